@@ -1,0 +1,81 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace app {
+namespace {
+
+template <class T> bool parseNumber(const std::string& text, T& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: duel [options]\n"
+           "  --headless            run without a window or audio device (fixed 0.02 s frames)\n"
+           "  --frames N            stop after N frames\n"
+           "  --seed S              seed of the random generator (the run repeats exactly)\n"
+           "  --prefs PATH          folder of the settings store (default: the user's data folder)\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --size WxH            window or offscreen size (default 1280x720)\n"
+           "  --device-memory MB    pretend the device has MB megabytes of memory\n"
+           "  --verbose             debug log lines\n"
+           "  --help                this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&r](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !parseNumber(v, s)) return fail("--seed needs a whole number");
+            o.seed = s;
+        } else if (a == "--prefs") {
+            if (!value(v) || v.empty()) return fail("--prefs needs a folder path");
+            o.prefsPath = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshot = v;
+        } else if (a == "--size") {
+            auto x = v.npos;
+            if (!value(v) || (x = v.find('x')) == v.npos || !parseNumber(v.substr(0, x), o.width) ||
+                !parseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192)
+                return fail("--size needs WIDTHxHEIGHT, each 64 to 8192 pixels");
+        } else if (a == "--device-memory") {
+            if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
+                return fail("--device-memory needs a number of megabytes");
+        } else {
+            return fail("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return r;
+}
+
+} // namespace app

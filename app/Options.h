@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the game. Parsing never exits: it returns the options or one clear
+// error line, and main() decides what to do with it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;           // stop after this many frames; -1 = run until quit
+    std::optional<uint64_t> seed;
+    std::string prefsPath;           // settings folder; empty = the platform's data folder
+    std::string screenshot;          // PNG of the last frame
+    int width = 1280, height = 720;
+    int deviceMemoryMB = -1;         // overrides the total memory the device reports
+    bool verbose = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;               // empty when the line was valid
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace app

@@ -1,0 +1,20 @@
+// duel: the Ragdoll Duel program.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::parseOptions(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "duel: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    return app::run(parsed.options);
+}

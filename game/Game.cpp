@@ -1,0 +1,2 @@
+// The game's own components live in this layer, one class per behaviour.
+namespace game {}
