@@ -1,0 +1,86 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+// The rectangle an element is laid out in: its parent's, or an empty one at the origin.
+Rect parentRect(const SceneObject& obj) {
+    if (const SceneObject* p = obj.parent())
+        if (const auto* prt = p->getComponent<RectTransform>()) return prt->rect();
+    return {};
+}
+
+Vec2 anchorReference(const RectTransform& rt) {
+    Rect pr = parentRect(rt.object());
+    float fx = rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x;
+    float fy = rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y;
+    return {pr.x + pr.width * fx, pr.y + pr.height * fy};
+}
+
+bool isScreenSpace(const SceneObject& obj) {
+    const Canvas* c = obj.getComponentInParent<Canvas>();
+    return c && c->renderMode != CanvasRenderMode::WorldSpace;
+}
+
+} // namespace
+
+Rect RectTransform::rect() const {
+    Rect pr = parentRect(object());
+    float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    Vec3 lp = transform().localPosition();
+    return Vec2{lp.x, lp.y} - anchorReference(*this);
+}
+
+void RectTransform::setAnchoredPosition(Vec2 p) {
+    Vec2 ref = anchorReference(*this);
+    Vec3 lp = transform().localPosition();
+    transform().setLocalPosition({ref.x + p.x, ref.y + p.y, lp.z});
+}
+
+void RectTransform::getWorldCorners(Vec3 out[4]) const {
+    Rect r = rect();
+    const Transform& t = transform();
+    out[0] = t.transformPoint({r.x, r.y, 0});
+    out[1] = t.transformPoint({r.x, r.y + r.height, 0});
+    out[2] = t.transformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = t.transformPoint({r.x + r.width, r.y, 0});
+}
+
+Rect RectTransform::worldRect() const {
+    Vec3 c[4];
+    getWorldCorners(c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool RectTransform::screenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const {
+    // Screen-space canvases are laid out in pixels, so the screen point is already a world
+    // point; a world-space canvas goes through the press camera.
+    Vec3 world{screen.x, screen.y, 0};
+    if (camera && !isScreenSpace(object())) {
+        world = camera->screenToWorldPoint({screen.x, screen.y, 0});
+    }
+    Vec3 l = transform().inverseTransformPoint(world);
+    local = {l.x, l.y};
+    return std::isfinite(l.x) && std::isfinite(l.y);
+}
+
+} // namespace eng
