@@ -1,0 +1,151 @@
+// Order of the lifecycle hooks, also for objects activated later and re-activated.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    std::string name;
+    int steps = 0, frames = 0;
+
+protected:
+    void awake() override { note(".awake"); }
+    void onEnable() override { note(".enable"); }
+    void onDisable() override { note(".disable"); }
+    void start() override { note(".start"); }
+    void fixedUpdate() override { ++steps; }
+    void update() override { ++frames; }
+    void onDestroy() override { note(".destroy"); }
+    void note(const char* hook) {
+        if (g_log) g_log->push_back(name + hook);
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;
+    Runtime rt;
+    LifecycleTest() { g_log = &log; }
+    ~LifecycleTest() override { g_log = nullptr; }
+    Scene& scene() { return rt.scene(); }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, HooksRunInOrderAfterTheBuilderFinishes) {
+    SceneObject* o = scene().createObject("A");
+    auto& r = o->addComponent<Recorder>("a");
+    EXPECT_TRUE(log.empty()) << "no hook may run before the builder is done";
+    scene().commit();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable"}));
+    rt.step();
+    EXPECT_EQ(log.back(), "a.start");
+    EXPECT_EQ(r.steps, 1);
+    EXPECT_EQ(r.frames, 1);
+    scene().destroy(o);
+    EXPECT_FALSE(o->isDestroyed()) << "destruction is deferred";
+    rt.step();
+    EXPECT_TRUE(o->isDestroyed());
+    EXPECT_EQ(log[log.size() - 2], "a.disable");
+    EXPECT_EQ(log.back(), "a.destroy");
+    EXPECT_EQ(r.steps, 2) << "the step that asked for the destroy still ran the component";
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoCallsUntilActivated) {
+    SceneObject* parent = scene().createObject("P");
+    SceneObject* child = scene().createObject("C", parent);
+    auto& r = child->addComponent<Recorder>("c");
+    parent->setActive(false);
+    scene().commit();
+    for (int i = 0; i < 3; ++i) rt.step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(r.steps, 0);
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.enable"}));
+    rt.step();
+    EXPECT_EQ(log.back(), "c.start");
+    EXPECT_EQ(r.steps, 1);
+
+    // Re-activation: enable/disable every time, awake and start once.
+    parent->setActive(false);
+    parent->setActive(true);
+    rt.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.enable", "c.start", "c.disable", "c.enable"}));
+    EXPECT_EQ(r.steps, 2);
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+    SceneObject* o = scene().createObject("A");
+    auto& r = o->addComponent<Recorder>("a");
+    r.setEnabled(false);
+    scene().commit();
+    rt.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake"}));
+    EXPECT_EQ(r.steps, 0);
+    r.setEnabled(true);
+    rt.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable", "a.start"}));
+    EXPECT_EQ(r.steps, 1);
+}
+
+TEST_F(LifecycleTest, ComponentAddedToLiveObjectWakesAtOnce) {
+    SceneObject* o = scene().createObject("A");
+    scene().commit();
+    o->addComponent<Recorder>("late");
+    EXPECT_EQ(log, (std::vector<std::string>{"late.awake", "late.enable"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
+    SceneObject* p = scene().createObject("P");
+    SceneObject* c = scene().createObject("C", p);
+    c->addComponent<Recorder>("c");
+    scene().commit();
+    scene().destroy(p);
+    rt.step();
+    EXPECT_TRUE(c->isDestroyed());
+    EXPECT_EQ(scene().find("C"), nullptr);
+    EXPECT_EQ(log.back(), "c.destroy");
+}
+
+namespace {
+// Destroys itself and deactivates its neighbour from inside its per-step hook.
+class SelfDestroyer : public Component {
+public:
+    SceneObject* other = nullptr;
+    int steps = 0;
+protected:
+    void fixedUpdate() override {
+        ++steps;
+        other->setActive(false);
+        scene().destroy(&object());
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, HooksMayDestroyAndDeactivateDuringTheStep) {
+    SceneObject* a = scene().createObject("A");
+    SceneObject* b = scene().createObject("B");
+    auto& d = a->addComponent<SelfDestroyer>();
+    auto& r = b->addComponent<Recorder>("b");
+    d.other = b;
+    scene().commit();
+    rt.step();
+    rt.step();
+    EXPECT_EQ(d.steps, 1);
+    EXPECT_TRUE(a->isDestroyed());
+    EXPECT_EQ(r.steps, 0) << "a component deactivated earlier in the step is skipped";
+}
