@@ -1,0 +1,129 @@
+#pragma once
+// The match configuration: which weapons, accessories, arena, mode and AI level were chosen,
+// the round counters of the current match, and the shared sounds and menu objects. One
+// persistent instance lives for the whole run; a copy built by a later visit to the menu
+// scene destroys itself at creation.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class AudioSource;
+class Camera;
+class Canvas;
+class SpriteRenderer;
+class Text;
+class TextMesh;
+struct AudioClip;
+} // namespace eng
+
+namespace game {
+
+class GameManager : public eng::Component {
+public:
+    // Fields in the design's declaration order. Scene references are set by the builder.
+    int nombreParty = 0;
+    int GaucheVictory = 0;
+    int DroiteVictory = 0;
+    bool Outline1 = false;
+    bool Outline2 = false;
+    eng::SceneObject* home = nullptr;
+    eng::SceneObject* sound = nullptr;
+    eng::SceneObject* SoundStop = nullptr;
+    eng::Canvas* screen = nullptr;
+    static inline GameManager* instance = nullptr;
+    float Volume = 0;
+    float VolumeMax = 1;
+    eng::Camera* CameNewScene = nullptr;
+    eng::Color skinColor{0.2f, 0.45f, 1.0f, 1};
+    eng::Color skinColor2{0.95f, 0.25f, 0.25f, 1};
+    int player1Skin = 0, player2Skin = 0;
+    eng::SceneObject* Skin1 = nullptr;
+    eng::SceneObject* Skin2 = nullptr;
+    int weaponB = 0;
+    int weaponR = 0;
+    int AccesorieB = 0;
+    int AccesorieR = 0;
+    eng::TextMesh* WeaponBlueText = nullptr;
+    eng::TextMesh* WeaponRedText = nullptr;
+    bool Changeweapon = false;
+    bool OnePlayer = false;
+    bool Survival = false;
+    // Weapon objects of the world-space menu; not read.
+    eng::SceneObject *SwordB = nullptr, *YoyoB = nullptr, *HammerB = nullptr, *GrappinB = nullptr,
+                     *GunB = nullptr, *ScepterB = nullptr, *ArcB = nullptr, *BootB = nullptr, *PunchB = nullptr,
+                     *GlaceB = nullptr, *ChaussureB = nullptr, *KnifeB = nullptr, *GuitarreB = nullptr,
+                     *KatanaB = nullptr, *BombB = nullptr;
+    eng::SceneObject *SwordR = nullptr, *YoyoR = nullptr, *HammerR = nullptr, *GrappinR = nullptr,
+                     *GunR = nullptr, *ScepterR = nullptr, *ArcR = nullptr, *BootR = nullptr, *PunchR = nullptr,
+                     *GlaceR = nullptr, *ChaussureR = nullptr, *KnifeR = nullptr, *GuitarreR = nullptr,
+                     *KatanaR = nullptr, *BombR = nullptr;
+    // Transition guards: set to 40 at a start, counted down by 1 every physics step.
+    int TransitionTimerHome = 0;
+    int TransitionTimerFight = 0;
+    bool HealthBar = false;
+    eng::SpriteRenderer* Coeur1 = nullptr;
+    eng::SceneObject *TeteB = nullptr, *chapeauB = nullptr, *EcharpeB = nullptr, *yeuxB = nullptr,
+                     *SpartanB = nullptr, *SamuraiB = nullptr;
+    eng::SceneObject *TeteR = nullptr, *chapeauR = nullptr, *EcharpeR = nullptr, *yeuxR = nullptr,
+                     *SpartanR = nullptr, *SamuraiR = nullptr;
+    bool CharCustomize = false;
+    std::string player2Te;
+    std::string AiLevelText;
+    int map = 21;
+    bool TwoPlayerSurvival = false;
+    bool LeftUser = false;
+    int AiLevel = 1;
+    float Experience = 0, Constante = 0;
+    int Level = 0;
+    int SkinNumber = 0;
+    int limitNumber = 0;
+    float ScoreSurvival = 0;
+    eng::SceneObject* SkinWinAffiche = nullptr;
+    eng::AudioSource* source = nullptr;
+    eng::AudioClip* wrongSound = nullptr;
+    eng::AudioClip* successSound = nullptr;
+    eng::AudioClip* clickSound = nullptr;
+    eng::AudioClip* ButtonPress1 = nullptr;
+    eng::AudioClip* ButtonPress2 = nullptr;
+    bool RandomSameWeapon = false;
+    eng::SceneObject* PrivacyButton = nullptr;
+    eng::SceneObject* soundbtn = nullptr;
+    eng::SceneObject* homebtn = nullptr;
+    bool ResetMenuScreen = true;
+    bool BlueVerrou = false;
+    eng::AudioClip* youwin = nullptr;
+    eng::AudioClip* youlose = nullptr;
+    static inline int weaponBcount = 0;
+    static inline int skinBcount = 0;
+    static inline eng::Color colrofPlayer{0, 0, 0, 0};
+    static inline eng::Color colrofEnemy{0, 0, 0, 0};
+    bool ischeckBarrscript = false;
+    eng::SceneObject* totaster = nullptr;
+    eng::Text* txt = nullptr;
+
+    // Operations.
+    void ToastMsg(const std::string& msg);
+    // The world-space touch menu; called every frame in which the primary pointer goes down.
+    void checkTouch(eng::Vec2 screenPosition);
+    void _FightFun();
+    void ForPlayer1();
+    void HBtn();
+    void delayvsText();
+    void volumeoffon();
+    void left() { LeftUser = true; }
+    void Right() { LeftUser = false; }
+
+    // Plays a menu sound on `source`, or on the audio source of "Main Camera" when unset.
+    void press(eng::AudioClip* clip, float volume);
+
+protected:
+    void awake() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+};
+
+} // namespace game
