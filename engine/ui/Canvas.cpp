@@ -22,6 +22,7 @@ void layoutRoot(Canvas& canvas) {
     Transform& t = canvas.transform();
     if (t.localPosition() != Vec3{w * 0.5f, h * 0.5f, 0}) t.setLocalPosition({w * 0.5f, h * 0.5f, 0});
     if (t.localScale() != Vec3{sf, sf, 1}) t.setLocalScale({sf, sf, 1});
+    for (SceneObject* child : canvas.object().children()) RectTransform::layoutTree(*child);
 }
 
 } // namespace

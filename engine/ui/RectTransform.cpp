@@ -17,13 +17,6 @@ Rect parentRect(const SceneObject& obj) {
     return {};
 }
 
-Vec2 anchorReference(const RectTransform& rt) {
-    Rect pr = parentRect(rt.object());
-    float fx = rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x;
-    float fy = rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y;
-    return {pr.x + pr.width * fx, pr.y + pr.height * fy};
-}
-
 bool isScreenSpace(const SceneObject& obj) {
     const Canvas* c = obj.getComponentInParent<Canvas>();
     return c && c->renderMode != CanvasRenderMode::WorldSpace;
@@ -38,15 +31,44 @@ Rect RectTransform::rect() const {
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
+Vec2 RectTransform::anchorReference() const {
+    Rect pr = parentRect(object());
+    float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.x + pr.width * fx, pr.y + pr.height * fy};
+}
+
 Vec2 RectTransform::anchoredPosition() const {
+    if (!laidOut_ && placed_) return anchoredPos_;
     Vec3 lp = transform().localPosition();
-    return Vec2{lp.x, lp.y} - anchorReference(*this);
+    return Vec2{lp.x, lp.y} - (laidOut_ ? lastRef_ : anchorReference());
 }
 
 void RectTransform::setAnchoredPosition(Vec2 p) {
-    Vec2 ref = anchorReference(*this);
+    anchoredPos_ = p;
+    placed_ = true;
+    Vec2 ref = anchorReference();
     Vec3 lp = transform().localPosition();
     transform().setLocalPosition({ref.x + p.x, ref.y + p.y, lp.z});
+    if (laidOut_) lastRef_ = ref;
+}
+
+void RectTransform::layout() {
+    Vec2 ref = anchorReference();
+    Vec3 lp = transform().localPosition();
+    Vec2 cur{lp.x, lp.y};
+    if (laidOut_) anchoredPos_ = cur - lastRef_;      // keeps a move made since the last layout
+    else if (!placed_) anchoredPos_ = cur - ref;      // placed through its transform while being built
+    Vec2 want = ref + anchoredPos_;
+    if (want != cur) transform().setLocalPosition({want.x, want.y, lp.z});
+    lastRef_ = ref;
+    laidOut_ = true;
+}
+
+void RectTransform::layoutTree(SceneObject& root) {
+    root.forEachInHierarchy([](SceneObject& o) {
+        if (auto* rt = o.getComponent<RectTransform>()) rt->layout();
+    });
 }
 
 void RectTransform::getWorldCorners(Vec3 out[4]) const {

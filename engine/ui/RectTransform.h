@@ -1,8 +1,10 @@
 #pragma once
 // Layout of a UI element inside its parent's rectangle: anchors, pivot and size delta.
-// The object's Transform stays the ground truth for position: for a screen-space canvas the
-// world position of an element's transform is its pivot in screen pixels (origin
-// bottom-left), so moving or tweening the transform moves the element.
+// The anchored position (the pivot relative to the anchors) is what is kept when the parent
+// changes size; the canvas lays its tree out every frame and writes the result to the
+// object's Transform. For a screen-space canvas the world position of an element's transform
+// is its pivot in screen pixels (origin bottom-left). Moving the transform directly (tweens,
+// a dragged joystick) is picked up as a new anchored position at the next layout.
 
 #include "engine/core/Component.h"
 
@@ -39,6 +41,19 @@ public:
     // Converts a screen point into this rectangle's local coordinates (pivot at the origin).
     // `camera` is the press camera (null for screen-space overlay). False when it fails.
     bool screenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const;
+
+    // Places the transform from the anchors in the parent's current rectangle (the canvas
+    // calls it for its whole tree, parents first).
+    void layout();
+    // Lays out `root` and every element under it, inactive ones included.
+    static void layoutTree(SceneObject& root);
+
+private:
+    Vec2 anchorReference() const;
+    Vec2 anchoredPos_;
+    Vec2 lastRef_;
+    bool placed_ = false;    // an anchored position was given before the first layout
+    bool laidOut_ = false;
 };
 
 } // namespace eng

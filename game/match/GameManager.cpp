@@ -55,6 +55,7 @@ void GameManager::awake() {
         scene().destroy(&object());
     }
     Changeweapon = false;
+    if (instance == this) applyVolume();
 }
 
 void GameManager::onDestroy() {
@@ -145,6 +146,21 @@ void GameManager::volumeoffon() {
     if (old != 0 && old != 1) return;
     store.set(keys::Volume, old == 0 ? 1 : 0);
     if (source) source->setEnabled(old == 1);
+    applyVolume();
+}
+
+void GameManager::applyVolume() {
+    runtime().audio().masterVolume = storeOf(*this).get(keys::Volume) == 1 ? 0.0f : 1.0f;
+    Volume = runtime().audio().masterVolume * VolumeMax;
+}
+
+void GameManager::goHome() {
+    setActive(home, false);
+    Survival = false;
+    CharCustomize = false;
+    TwoPlayerSurvival = false;
+    SelectItemsScript::isPlayerVs = false;
+    runtime().scenes().load(1);
 }
 
 } // namespace game

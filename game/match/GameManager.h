@@ -118,6 +118,10 @@ public:
 
     // Plays a menu sound on `source`, or on the audio source of "Main Camera" when unset.
     void press(eng::AudioClip* clip, float volume);
+    // The fight scene's home button: leave the match for the menu scene.
+    void goHome();
+    // Applies the stored sound switch to the mixer (sound off silences every source).
+    void applyVolume();
 
 protected:
     void awake() override;

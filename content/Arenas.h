@@ -1,0 +1,17 @@
+#pragma once
+// The 31 arena templates ("Map1" to "Map31"): ground, platforms, decor and the knock-out
+// zones that end a round (spikes, lava, saw blades, the void under an arena).
+
+#include <array>
+
+#include "engine/core/Scene.h"
+
+namespace content {
+
+// Template k - 1 builds "Map k".
+std::array<eng::Template, 31> arenaTemplates();
+
+// Marks an object as a knock-out zone: touching it ends the round for the fighter touched.
+void makeKnockout(eng::SceneObject* zone);
+
+} // namespace content

@@ -1,0 +1,49 @@
+#include "content/Common.h"
+
+#include "content/Palette.h"
+#include "content/UiKit.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/analytics/AMAnalytics.h"
+#include "game/match/SceneFlow.h"
+
+namespace content {
+
+eng::Camera& mainCamera(eng::Scene& scene, float orthographicSize, eng::Vec3 position, eng::Color background) {
+    eng::SceneObject* o = scene.createObject("Main Camera");
+    o->setTag("MainCamera");
+    o->transform().setPosition(position);
+    auto& cam = o->addComponent<eng::Camera>();
+    cam.orthographicSize = orthographicSize;
+    cam.backgroundColor = background;
+    o->addComponent<eng::AudioSource>();
+    return cam;
+}
+
+eng::SceneObject* soundEffect(eng::Scene& scene) {
+    eng::SceneObject* o = scene.createObject("SoundEffect");
+    o->addComponent<eng::AudioSource>();
+    return o;
+}
+
+void persistentServices(eng::Scene& scene) {
+    scene.createObject("AMAnalytics")->addComponent<game::AMAnalytics>();
+
+    // The quit prompt behind the back key.
+    eng::SceneObject* root = ui::canvas(scene, "ExitCanvas", 100);
+    auto& exit = root->addComponent<game::ExitCanvas>();
+    eng::SceneObject* dim = ui::panel(scene, root, "Quit Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
+                                      eng::Color(0, 0, 0, 0.6f), eng::Shape::rect({1, 1}));
+    eng::SceneObject* box = ui::panel(scene, dim, "Quit Box", ui::Anchor::centre(), {0, 0}, {520, 260}, palette::Panel);
+    ui::label(scene, box, "Quit Question", "Quit the game?", ui::Anchor::top(), {0, -40}, {480, 60}, 38, palette::Text);
+    ui::button(scene, box, "Quit Yes", "QUIT", ui::Anchor::bottom(), {-120, 36}, {200, 70}, [&exit] { exit.yes(); },
+               palette::Danger);
+    ui::button(scene, box, "Quit No", "PLAY ON", ui::Anchor::bottom(), {120, 36}, {200, 70}, [&exit] { exit.No(); },
+               palette::Button);
+    dim->setActive(false);
+    exit.panel = dim;
+}
+
+} // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// Objects every scene has: the main camera with its audio source, the sound effect source,
+// and the persistent services (quit prompt, analytics facade).
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Scene;
+class SceneObject;
+class Camera;
+} // namespace eng
+
+namespace content {
+
+// "Main Camera", tagged MainCamera, orthographic, with an audio source (hit sounds play there).
+eng::Camera& mainCamera(eng::Scene& scene, float orthographicSize, eng::Vec3 position, eng::Color background);
+// "SoundEffect": the audio source most components play their one-shots on.
+eng::SceneObject* soundEffect(eng::Scene& scene);
+// The quit prompt and the analytics facade; each keeps one persistent copy.
+void persistentServices(eng::Scene& scene);
+
+} // namespace content

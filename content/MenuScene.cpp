@@ -1,0 +1,82 @@
+// Build index 1, "Menu": a plain screen with the three starts (one player against the AI,
+// two players on one screen, quit).
+#include "content/Common.h"
+#include "content/MatchConfig.h"
+#include "content/Palette.h"
+#include "content/SceneBuilders.h"
+#include "content/UiKit.h"
+#include "engine/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "game/GameContext.h"
+#include "game/match/GameManager.h"
+#include "game/match/SceneFlow.h"
+
+namespace content {
+namespace {
+
+using namespace eng;
+
+game::GameManager& config() { return *game::GameManager::instance; }
+
+void startOnePlayer(Runtime& rt) {
+    game::GameManager& gm = config();
+    gm.ForPlayer1();
+    gm.HBtn();
+    game::Store(rt.prefs()).add(game::keys::Levels, 1);
+}
+
+void startTwoPlayers(Runtime& rt) {
+    game::GameManager& gm = config();
+    gm.OnePlayer = false;
+    gm.Survival = false;
+    gm.player2Te = "Player 2";
+    gm._FightFun();
+    gm.HBtn();
+    game::Store(rt.prefs()).add(game::keys::Levels, 1);
+}
+
+// The black fade that covers the screen when a fight starts.
+void fadeOverlay(Scene& scene, SceneObject* camera) {
+    SceneObject* fade = scene.createObject("Transition", camera);
+    fade->transform().setLocalPosition({0, 0, 1});
+    fade->addComponent<SpriteRenderer>(Shape::rect({400, 400}), Color(0, 0, 0, 0), 1000).sortingLayer = 10;
+    fade->addComponent<game::TransitionScene>().SpeedTrans = 0.08f;
+    fade->setActive(false);
+}
+
+} // namespace
+
+void buildMenuScene(Scene& scene) {
+    Runtime& rt = scene.runtime();
+    Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
+    soundEffect(scene);
+    buildGameManager(scene);
+    fadeOverlay(scene, &cam.object());
+
+    SceneObject* canvas = ui::canvas(scene, "Menu Canvas", 0);
+    auto& holder = canvas->addComponent<game::Forpanel>();
+    SceneObject* main = ui::element(scene, canvas, "Main Panel", ui::Anchor::stretch(), {0, 0}, {0, 0});
+    holder.mainPanel = main;
+    ui::label(scene, main, "Titre", "RAGDOLL DUEL", ui::Anchor::top(), {0, -70}, {900, 110}, 88, palette::Text)
+        .object()
+        .addComponent<game::MenuType>();
+    ui::button(scene, main, "One Player", "1 PLAYER", ui::Anchor::centre(), {0, 60}, {380, 90},
+               [&rt] { startOnePlayer(rt); }, palette::Blue);
+    ui::button(scene, main, "Two Players", "2 PLAYERS", ui::Anchor::centre(), {0, -50}, {380, 90},
+               [&rt] { startTwoPlayers(rt); }, palette::Red);
+    ui::button(scene, main, "Quit", "QUIT", ui::Anchor::centre(), {0, -160}, {380, 80},
+               [&rt] { rt.device().quit(); }, palette::Button);
+
+    SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
+                                     palette::Night, Shape::rect({1, 1}));
+    ui::label(scene, loading, "Loading Text", "LOADING...", ui::Anchor::centre(), {0, 0}, {600, 80}, 48, palette::Text);
+    loading->setActive(false);
+    holder.LoadingPanel = loading;
+}
+
+} // namespace content
