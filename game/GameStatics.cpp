@@ -1,0 +1,38 @@
+#include "game/GameStatics.h"
+
+#include "game/analytics/AMAnalytics.h"
+#include "game/analytics/MemoryGuard.h"
+#include "game/match/ForOnlineMOde.h"
+#include "game/match/GameBeginManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/SceneFlow.h"
+#include "game/menus/SelectItemsScript.h"
+
+namespace game {
+
+void resetStatics() {
+    GameManager::instance = nullptr;
+    GameManager::weaponBcount = 0;
+    GameManager::skinBcount = 0;
+    ExitCanvas::instance = nullptr;
+    Forpanel::instance = nullptr;
+    AMAnalytics::inst = nullptr;
+    GameBeginManager::isStop = false;
+    GameBeginManager::Valuebg = 0;
+    GameBeginManager::outfitnum = 0;
+    GameBeginManager::countLEvels = 0;
+    GameBeginManager::_inst = nullptr;
+    SelectItemsScript::instance = nullptr;
+    SelectItemsScript::IsCpu = false;
+    SelectItemsScript::_selectSkinNum = 0;
+    SelectItemsScript::ischeckTournament = false;
+    SelectItemsScript::isPlayerVs = false;
+    ForOnlineMOde::ischeckOnlinemode = false;
+    ForOnlineMOde::randNUmer = 0;
+    LevelLockSystem::mapValue = 0;
+    meminfo::minf = {};
+    RamInfo::RamSize = -1;
+    RamInfo::AvailableRam = -1;
+}
+
+} // namespace game

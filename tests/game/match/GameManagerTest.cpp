@@ -1,0 +1,138 @@
+// The match configuration: creation steps, the singleton across menu visits, fight starts,
+// the sound switch and the timed replacement.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/match/GameManager.h"
+#include "game/match/SceneFlow.h"
+#include "support/GameFixture.h"
+
+using namespace eng;
+using game::GameManager;
+
+namespace {
+
+class GameManagerTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        rt.scenes().registerScene(1, "Menu", [](Scene& s) { s.createObject("GameManager")->addComponent<GameManager>(); });
+        rt.scenes().registerScene(2, "Fight", [](Scene& s) { s.createObject("Fight Root"); });
+    }
+};
+
+} // namespace
+
+TEST_F(GameManagerTest, CreationDerivesTheAccessibleAccessoriesFromTheBestSurvivalScore) {
+    struct Case {
+        const char* what;
+        int skin;            // -1 = never written
+        float highScore;     // < 0 = never written
+        int expected;
+    };
+    const Case cases[] = {
+        {"first launch", -1, -1, 1},
+        {"score exactly 5", -1, 5.0f, 1},
+        {"score above 5", -1, 5.01f, 8380417},
+        {"another mask stored", 3, 9.0f, 3},
+    };
+    for (const Case& c : cases) {
+        game::resetStatics();
+        Runtime fresh;
+        if (c.skin >= 0) fresh.prefs().setInt("skin", c.skin);
+        if (c.highScore >= 0) fresh.prefs().setFloat("HighScore", c.highScore);
+        auto& gm = fresh.scene().createObject("GameManager")->addComponent<GameManager>();
+        fresh.scene().commit();
+        EXPECT_EQ(gm.SkinNumber, c.expected) << c.what;
+    }
+}
+
+TEST_F(GameManagerTest, FirstInstanceSurvivesMenuVisitsAndKeepsItsConfiguration) {
+    rt.loadScene(1);
+    GameManager* first = GameManager::instance;
+    ASSERT_NE(first, nullptr);
+    first->weaponB = 7;
+    first->AiLevel = 9;
+    first->map = 4;
+    rt.loadScene(2);
+    rt.loadScene(1);
+    rt.frame(0.02f);
+    EXPECT_EQ(GameManager::instance, first);
+    EXPECT_EQ(first->weaponB, 7);
+    EXPECT_EQ(first->AiLevel, 9);
+    EXPECT_EQ(first->map, 4);
+    EXPECT_EQ(scene().findObjectsOfType<GameManager>().size(), 1u) << "the duplicate removed itself";
+}
+
+TEST_F(GameManagerTest, FightStartAlwaysLoadsAndZeroesTheCountersEvenWhenTheGuardSkipsTheRest) {
+    rt.loadScene(1);
+    GameManager& gm = *GameManager::instance;
+    SceneObject* fade = scene().createObject("Fade");
+    fade->addComponent<game::TransitionScene>();
+    fade->setActive(false);
+    scene().commit();
+
+    gm.map = 22;
+    gm.HealthBar = false;
+    gm.TransitionTimerFight = 5;   // a start a moment ago
+    gm.nombreParty = 3;
+    gm.GaucheVictory = 2;
+    gm.DroiteVictory = 1;
+    gm._FightFun();
+    EXPECT_FALSE(gm.HealthBar) << "guarded: the arena-22 rule is skipped";
+    EXPECT_FALSE(fade->activeSelf()) << "guarded: no fade";
+    EXPECT_EQ(gm.nombreParty + gm.GaucheVictory + gm.DroiteVictory, 0);
+    rt.frame(0.02f);
+    EXPECT_EQ(scene().buildIndex(), 2);
+
+    // Once the guard has run down, a start applies every step.
+    rt.loadScene(1);
+    steps(40);
+    EXPECT_EQ(gm.TransitionTimerFight, 0);
+    SceneObject* fade2 = scene().createObject("Fade");
+    fade2->addComponent<game::TransitionScene>();
+    fade2->setActive(false);
+    scene().commit();
+    gm._FightFun();
+    EXPECT_TRUE(gm.HealthBar);
+    EXPECT_TRUE(fade2->activeSelf());
+    EXPECT_EQ(gm.TransitionTimerFight, 40);
+}
+
+TEST_F(GameManagerTest, SoundSwitchTogglesOnlyKnownValues) {
+    GameManager& gm = makeGameManager();
+    prefs().setInt("Volume", 0);
+    gm.volumeoffon();
+    EXPECT_EQ(prefs().getInt("Volume"), 1);
+    gm.volumeoffon();
+    EXPECT_EQ(prefs().getInt("Volume"), 0);
+    prefs().setInt("Volume", 2);
+    gm.volumeoffon();
+    EXPECT_EQ(prefs().getInt("Volume"), 2);
+}
+
+TEST_F(GameManagerTest, TimedReplacementHappensOncePerActivationAndAtOnceOnContact) {
+    SceneObject* replacement = scene().createObject("Replacement");
+    SceneObject* timerObj = scene().createObject("Timer");
+    timerObj->transform().setPosition({3, 4, 0});
+    auto& timer = timerObj->addComponent<game::AppTimerController>();
+    timer.ObjectApparaitre = replacement;
+    scene().commit();
+
+    steps(29);
+    EXPECT_TRUE(timerObj->activeSelf());
+    steps(1);
+    EXPECT_FALSE(timerObj->activeSelf()) << "replaced in the 30th step";
+    EXPECT_TRUE(replacement->activeSelf());
+    EXPECT_FLOAT_EQ(replacement->transform().position().x, 3);
+
+    replacement->transform().setPosition({0, 0, 0});
+    steps(50);
+    EXPECT_FLOAT_EQ(replacement->transform().position().x, 0) << "inactive: no second replacement";
+
+    timerObj->setActive(true);
+    EXPECT_EQ(timer.time, 0);
+    timer.onCollisionEnter(Collision{});
+    EXPECT_FALSE(timerObj->activeSelf());
+    EXPECT_FLOAT_EQ(replacement->transform().position().x, 3);
+}
