@@ -1,0 +1,95 @@
+#pragma once
+// The on-screen sticks, one per screen half. A press and drag on the background turns into an
+// input vector of length at most 0.25 (x and y are +-1 at the background's edges); IsTouching
+// tells a held stick from a released one, which is how weapons see a release. Keys and game
+// pads drive the same input (the stick is drawn where they push it).
+
+#include "engine/core/Component.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace eng {
+class Image;
+}
+
+namespace game {
+
+class StickBase : public eng::Component, public eng::PointerHandler {
+public:
+    static constexpr float kReach = 0.25f;
+
+    bool joystickStaysInFixedPosition = true;
+    int joystickHandleDistance = 4;
+    bool IsTouching = false;
+
+    eng::Vec3 GetInputDirection() const { return {inputVector.x, inputVector.y, 0}; }
+
+    void onPointerDown(const eng::PointerEventData& e) override;
+    void onDrag(const eng::PointerEventData& e) override;
+    void onPointerUp(const eng::PointerEventData& e) override;
+
+    // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none.
+    int deviceSide = -1;
+
+    eng::Vec3 inputVector;
+    eng::Vec3 unNormalizedInput;
+
+protected:
+    explicit StickBase(bool right) : right_(right) {}
+    void start() override;
+    void update() override;
+
+    eng::Image* bgImage = nullptr;
+    eng::Image* joystickKnobImage = nullptr;
+    eng::Vec3 fourCornersArray[4];
+    eng::Vec2 bgImageStartPosition;
+
+private:
+    void placeKnob();
+    bool right_;
+    bool deviceDriving_ = false;
+};
+
+class LeftJoystick : public StickBase {
+public:
+    LeftJoystick() : StickBase(false) {}
+};
+
+class RightJoystick : public StickBase {
+public:
+    RightJoystick() : StickBase(true) {}
+};
+
+// Two-player layout: shows a stick's background where a finger comes down on its half.
+class TwoPlayerJoyStickerController : public eng::Component {
+public:
+    eng::Image* leftJoystickBackgroundImage = nullptr;
+    eng::Image* rightJoystickBackgroundImage = nullptr;
+    bool leftJoystickAlwaysVisible = true;
+    bool rightJoystickAlwaysVisible = true;
+protected:
+    void start() override;
+    void fixedUpdate() override;
+private:
+    eng::Image* leftJoystickHandleImage = nullptr;
+    eng::Image* rightJoystickHandleImage = nullptr;
+    LeftJoystick* leftJoystick = nullptr;
+    RightJoystick* rightJoystick = nullptr;
+    int leftSideFingerID = -1;
+    int rightSideFingerID = -1;
+};
+
+// One-player layout with the right stick only.
+class RightJoystickTouchContoller : public eng::Component {
+public:
+    eng::Image* rightJoystickBackgroundImage = nullptr;
+    bool rightJoyStickAlwaysVisible = true;
+protected:
+    void start() override;
+    void fixedUpdate() override;
+private:
+    eng::Image* rightJoystickHandleImage = nullptr;
+    RightJoystick* rightJoystick = nullptr;
+    int rightSideFingerID = -1;
+};
+
+} // namespace game
