@@ -3,6 +3,7 @@
 // bootstrap that builds the chosen arena before the first frame.
 #include "content/Arenas.h"
 #include "content/Common.h"
+#include "content/FightRefs.h"
 #include "content/FighterPrefab.h"
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
@@ -121,7 +122,7 @@ SceneObject* healthBar(Scene& scene, SceneObject* camera, const char* name, floa
     return bar;
 }
 
-void joystick(Scene& scene, SceneObject* canvas, const char* name, bool right) {
+SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool right) {
     ui::Anchor a = right ? ui::Anchor::bottomRight() : ui::Anchor::bottomLeft();
     a.pivot = {1, 0};
     SceneObject* base = ui::panel(scene, canvas, name, a, {right ? -60.0f : 300.0f, 50}, {240, 240},
@@ -130,6 +131,7 @@ void joystick(Scene& scene, SceneObject* canvas, const char* name, bool right) {
               Color(1, 1, 1, 0.06f), Shape::ring(1, 0.04f));
     ui::panel(scene, base, std::string(name) + " Knob", ui::Anchor::centre(), {0, 0}, {96, 96},
               Color(1, 1, 1, 0.45f), Shape::circle(1));
+    return base;
 }
 
 } // namespace
@@ -142,13 +144,19 @@ void buildFightScene(Scene& scene) {
     SceneObject* nuages = clouds(scene);
     SceneObject* soleil = sun(scene);
     std::vector<SceneObject*> walls = boundaryWalls(scene);
-    endMessage(scene, camObj);
+    FightRefs refs;
+    refs.camera = &cam;
+    refs.endMessage = endMessage(scene, camObj);
 
     FighterRefs blue = buildFighter(scene, false, {-kStartX, 0});
     FighterRefs red = buildFighter(scene, true, {kStartX, 0});
+    refs.blue = blue;
+    refs.red = red;
 
     SceneObject* barLeft = healthBar(scene, camObj, "BarreGauche", -12, palette::Blue);
     SceneObject* barRight = healthBar(scene, camObj, "BarreDroite", 12, palette::Red);
+    refs.barLeft = barLeft;
+    refs.barRight = barRight;
 
     SceneObject* canvas = ui::canvas(scene, "Fight Canvas", 10);
     Text& scoreL = ui::label(scene, canvas, "ScoreGauche", "0", ui::Anchor::top(), {-80, -18}, {120, 90}, 72,
@@ -157,8 +165,9 @@ void buildFightScene(Scene& scene) {
                              palette::Red);
     scoreL.object().setActive(false);
     scoreR.object().setActive(false);
-    joystick(scene, canvas, "Left Joystick", false);
-    joystick(scene, canvas, "Right Joystick", true);
+    refs.canvas = canvas;
+    refs.leftStick = joystick(scene, canvas, "Left Joystick", false);
+    refs.rightStick = joystick(scene, canvas, "Right Joystick", true);
 
     // The fade from black at every round start.
     SceneObject* fadeIn = scene.createObject("Transition In", camObj);
@@ -186,8 +195,12 @@ void buildFightScene(Scene& scene) {
     gbm.ScoreDroite = &scoreR.object();
     gbm.Player1 = blue.root;
     gbm.Player2 = red.root;
-    gbm.JoystickToErase = scene.findIncludingInactive("Left Joystick");
-    gbm.JoystickDroiteToErase = scene.findIncludingInactive("Right Joystick");
+    gbm.JoystickToErase = refs.leftStick;
+    gbm.JoystickDroiteToErase = refs.rightStick;
+    refs.boot = &gbm;
+
+    wireControls(scene, refs);
+    wireDuel(scene, refs);
 }
 
 } // namespace content

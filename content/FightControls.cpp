@@ -1,0 +1,5 @@
+#include "content/FightRefs.h"
+
+namespace content {
+void wireControls(eng::Scene&, FightRefs&) {}
+} // namespace content
