@@ -72,7 +72,6 @@ struct UiSystem::Impl {
         Vec2 pressPosition;
         Vec2 lastPosition;
         Camera* camera;
-        bool seen;
     };
     std::vector<Capture> captures;
     // Counts resets: a handler that loads a scene at once ends the dispatch of this frame.
@@ -131,7 +130,6 @@ void UiSystem::dispatchPointerEvents() {
     Impl& im = *impl_;
     const uint64_t generation = im.generation;
     auto wasReset = [&] { return im.generation != generation; };
-    for (auto& c : im.captures) c.seen = false;
 
     // A capture may be used only while its object is alive; calls wait while it is inactive.
     auto alive = [](const Impl::Capture& c) { return !c.object->isDestroyed() && !c.component->isDestroyed(); };
@@ -145,8 +143,6 @@ void UiSystem::dispatchPointerEvents() {
     // Index loop with a copy: a handler may inject touches and so change the list.
     for (size_t i = 0; i < input.touches().size(); ++i) {
         const Touch t = input.touches()[i];
-        if (Impl::Capture* cap = im.find(t.fingerId)) cap->seen = true;
-
         if (t.phase == TouchPhase::Began) {
             if (im.find(t.fingerId)) dropCapture(t.fingerId);   // a press without a release before it
             Hit hit = raycastCanvases(runtime_->scene(), im.canvases, t.position);
@@ -156,7 +152,7 @@ void UiSystem::dispatchPointerEvents() {
             Camera* cam = hit.canvas->renderMode == CanvasRenderMode::ScreenSpaceCamera ? hit.canvas->worldCamera
                                                                                        : nullptr;
             im.captures.push_back(
-                {t.fingerId, h.component, h.handler, &h.component->object(), t.position, t.position, cam, true});
+                {t.fingerId, h.component, h.handler, &h.component->object(), t.position, t.position, cam});
             PointerEventData ev{t.fingerId, t.position, {}, t.position, cam};
             h.handler->onPointerDown(ev);
             if (wasReset()) return;
@@ -190,23 +186,6 @@ void UiSystem::dispatchPointerEvents() {
                 if (wasReset()) return;
             }
         }
-    }
-
-    // A captured pointer that vanished from the touch list without a release (the input was
-    // reset) still lets its handler go, without a click.
-    for (size_t i = 0; i < im.captures.size();) {
-        if (im.captures[i].seen) {
-            ++i;
-            continue;
-        }
-        Impl::Capture c = im.captures[i];
-        im.captures.erase(im.captures.begin() + std::ptrdiff_t(i));
-        if (callable(c)) {
-            PointerEventData ev{c.fingerId, c.lastPosition, {}, c.pressPosition, c.camera};
-            c.handler->onPointerUp(ev);
-            if (wasReset()) return;
-        }
-        i = 0;   // the handler may have changed the list
     }
 }
 
