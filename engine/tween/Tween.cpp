@@ -33,7 +33,7 @@ float TweenSystem::ease(EaseType type, float t) {
     switch (type) {
     case EaseType::Linear: return t;
     case EaseType::Spring:
-        // A damped swing towards the target: it overshoots by about a tenth, swings back
+        // A damped swing towards the target: it overshoots by about 15 %, swings back
         // and comes to rest exactly at 1 with zero speed.
         return 1.0f - (1.0f - t) * std::exp(-4.0f * t) * std::cos(2.5f * kPi * t);
     case EaseType::EaseInQuad: return t * t;
