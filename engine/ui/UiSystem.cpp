@@ -56,8 +56,12 @@ SceneObject* topmostIn(SceneObject& o, Vec2 p) {
     for (size_t i = kids.size(); i-- > 0;)
         if (SceneObject* hit = topmostIn(*kids[i], p)) return hit;
     if (!isRaycastTarget(o)) return nullptr;
+    // Tested in the element's own space: exact for rotated elements too (the world-space
+    // bounding box of a turned rectangle is larger than what the player sees).
     const auto* rt = o.getComponent<RectTransform>();
-    return rt && rt->worldRect().contains(p) ? &o : nullptr;
+    if (!rt) return nullptr;
+    Vec3 local = o.transform().inverseTransformPoint({p.x, p.y, 0});
+    return rt->rect().contains({local.x, local.y}) ? &o : nullptr;
 }
 
 } // namespace

@@ -44,6 +44,15 @@ TEST_F(RaycastTest, TopmostElementUnderThePointerWins) {
     EXPECT_EQ(ui.raycast({600, 450}), back);
 }
 
+TEST_F(RaycastTest, TurnedElementIsHitWhereItIsDrawn) {
+    auto* c = canvas();
+    auto* diamond = element(c, "diamond", {640, 360}, {100, 100});
+    lay();
+    diamond->transform().setAngle(45);
+    EXPECT_EQ(rt.ui().raycast({640, 360 + 65}), diamond);   // inside the top corner (70.7 up)
+    EXPECT_EQ(rt.ui().raycast({640 + 45, 360 + 45}), nullptr) << "the corner of its bounding box is empty";
+}
+
 TEST_F(RaycastTest, CanvasSortingOrderThenCreationOrder) {
     auto* high = canvas("high", 5);
     auto* a = element(high, "a", {640, 360});
