@@ -1,7 +1,13 @@
 #pragma once
 // The frame's input: touches with finger ids and phases (the mouse is finger 0), the back
-// key, and the stick vectors that keys and game pads produce for each side.
-// The app feeds SDL events in; tests and replays inject touches and sticks directly.
+// key, keyboard state, and the stick vectors that keys and game pads produce for each side.
+// The app feeds SDL events in; tests and replays inject touches and sticks directly, and
+// both go through the same phase logic.
+//
+// A frame sees one fixed touch list: events that arrive before Runtime::frame() shape it,
+// endFrame() then ages it (Began and Moved become Stationary, Ended and Canceled touches are
+// dropped). A touch that begins and ends before one frame shows Began in that frame and
+// Ended in the next, so no press is lost.
 
 #include <cstdint>
 #include <vector>
@@ -28,25 +34,43 @@ struct DeviceStick {
     bool held = false;
 };
 
+// Bindings of the device sticks, in one place so the docs and the code agree.
+struct InputBindings {
+    // Radial dead zone of a pad's left stick, as a fraction of full deflection.
+    static constexpr float kPadDeadZone = 0.24f;
+    // Most pads that can drive a side; pad 1 drives side 0 (blue), pad 2 side 1 (red).
+    static constexpr int kMaxPads = 2;
+};
+
 class Input {
 public:
     Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
     ~Input();
 
-    // Touches of the current frame, in finger-id order of first appearance.
+    // Touches of the current frame, in order of first appearance.
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return int(touches_.size()); }
-    // The primary pointer (first finger, or the mouse) went down this frame.
+    // The touch with this finger id in the current frame, or null.
+    const Touch* findTouch(int fingerId) const;
+    // The primary pointer (the mouse, or a finger pressed while no other was down) went down
+    // this frame, and where.
     bool primaryPointerDown() const { return primaryDown_; }
     Vec2 primaryPointerPosition() const { return primaryPos_; }
     // The back key (Escape; the phone's back key) went down this frame.
     bool backPressed() const { return backPressed_; }
 
+    // Stick of a side (0 = blue, 1 = red) from its keys and its pad, or the injected value.
     DeviceStick deviceStick(int side) const { return sticks_[side & 1]; }
+    // Number of game pads currently driving a side.
+    int padCount() const;
 
-    // Frame driving. beginFrame() turns last frame's Began into Stationary/Moved and drops
-    // Ended touches; events then update the list.
+    // Frame driving. beginFrame() starts gathering the events of the next frame; endFrame()
+    // (called by the runtime after the frame) ages the touch list and clears this-frame flags.
     void beginFrame();
+    // `screenW`, `screenH`: the drawing size in pixels (finger coordinates are normalised,
+    // mouse coordinates are scaled from the window size to it).
     void handleEvent(const SDL_Event& e, int screenW, int screenH);
     void endFrame();
 
@@ -54,18 +78,53 @@ public:
     void pressFinger(int fingerId, Vec2 pos);
     void moveFinger(int fingerId, Vec2 pos);
     void releaseFinger(int fingerId);
+    void cancelFinger(int fingerId);
+    // Cancels every held touch (focus lost, the app sent to the background).
+    void cancelAllTouches();
+    // An injected stick replaces the keys and pad of that side until the override is cleared.
     void setDeviceStick(int side, DeviceStick s) { sticks_[side & 1] = s; stickOverride_[side & 1] = true; }
-    void clearDeviceStickOverride(int side) { stickOverride_[side & 1] = false; }
+    void clearDeviceStickOverride(int side);
     void pressBack() { backPressed_ = true; }
 
     // Keyboard key state, SDL scancodes.
     bool keyDown(int scancode) const;       // held now
     bool keyPressed(int scancode) const;    // went down this frame
+    void setKey(int scancode, bool down);   // as a key event would (tests, replays)
 
 private:
+    enum class EventKind : uint8_t { Press, Move, Release, Cancel };
+    struct PendingEvent {
+        EventKind kind;
+        int fingerId;
+        Vec2 pos;
+    };
+    // Per-touch bookkeeping beside touches_ (same index).
+    struct TouchState {
+        bool endPending = false;   // released in the frame it began: Ended next frame
+        bool canceled = false;
+    };
+    struct FingerLink {   // an SDL finger and the finger id the game sees
+        int64_t touchId;
+        int64_t sdlFinger;
+        int fingerId;
+    };
+
+    void apply(EventKind kind, int fingerId, Vec2 pos);
+    void endTouch(int fingerId, bool cancel);
+    int indexOf(int fingerId) const;
+    bool hasPending(int fingerId) const;
+    int freeFingerId() const;
     void updateDeviceSticks();
+    void handleFinger(const SDL_Event& e, int screenW, int screenH);
+    void handleMouse(const SDL_Event& e, int screenW, int screenH);
+    void handlePad(const SDL_Event& e);
+
     struct Pads;
     std::vector<Touch> touches_;
+    std::vector<TouchState> states_;
+    std::vector<PendingEvent> pending_, replay_;
+    std::vector<FingerLink> links_;
+    bool mouseHeld_ = false;
     bool primaryDown_ = false;
     Vec2 primaryPos_;
     bool backPressed_ = false;

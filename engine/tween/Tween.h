@@ -1,6 +1,9 @@
 #pragma once
-// Tweening of scene objects on frame time: move-to and move-from (x and/or y, world or local),
-// scale-to and scale-from, with ease curves and loop types.
+// Tweening of scene objects on frame time (scaled): move-to and move-from (x and/or y, world
+// or local position), scale-to and scale-from, with a delay, ease curves and loop types.
+// A new tween of an object replaces the running one of the same kind (move or scale) on it.
+// Tweens wait while their object is inactive and end with it when it is destroyed.
+// A stopped tween leaves the object where it is.
 
 #include <cstdint>
 #include <optional>
@@ -22,12 +25,14 @@ enum class EaseType {
     EaseOutBounce, EaseOutElastic,
 };
 
+// None: once. Loop: restarts from the beginning each time. PingPong: there and back, each
+// leg taking `time`. The delay comes once, before the first run.
 enum class LoopType { None, Loop, PingPong };
 
 struct TweenParams {
-    std::optional<float> x, y;   // targets (or, for "from" tweens, starting values)
-    float time = 1;              // seconds
-    float delay = 0;
+    std::optional<float> x, y;   // targets (or, for "from" tweens, starting values); unset axes stay free
+    float time = 1;              // seconds per run
+    float delay = 0;             // seconds before the tween starts
     bool isLocal = false;        // move in the parent's space
     EaseType ease = EaseType::EaseOutExpo;
     LoopType loop = LoopType::None;
@@ -37,8 +42,13 @@ class TweenSystem {
 public:
     using Id = uint64_t;
 
+    TweenSystem();
+
+    // Start and end points are taken when the tween starts (after its delay): a move-to goes
+    // from where the object is then; a move-from jumps to the given point then and comes
+    // back to where the object stood.
     Id moveTo(SceneObject* obj, const TweenParams& p);
-    Id moveFrom(SceneObject* obj, const TweenParams& p);   // jumps to the point, then comes back
+    Id moveFrom(SceneObject* obj, const TweenParams& p);
     Id scaleTo(SceneObject* obj, const TweenParams& p);
     Id scaleFrom(SceneObject* obj, const TweenParams& p);
     void stop(SceneObject* obj);
@@ -48,7 +58,8 @@ public:
 
     void update(float dt);
 
-    // The curve: 0 at t = 0, 1 at t = 1 (spring and back overshoot in between).
+    // The curve: 0 at t = 0, 1 at t = 1 (spring, back and elastic overshoot in between);
+    // t is clamped to [0, 1].
     static float ease(EaseType type, float t);
 
 private:
@@ -58,14 +69,17 @@ private:
         SceneObject* obj;
         Kind kind;
         TweenParams p;
+        bool fromTween;
         Vec3 from, to;
-        float elapsed = 0;
+        float elapsed = 0;   // since the start (during the delay: since the call)
         bool started = false;
-        bool forward = true;
         bool dead = false;
     };
     Id add(SceneObject* obj, Kind kind, const TweenParams& p, bool from);
+    static Vec3 read(const Tween& tw);
+    static void write(const Tween& tw, float eased);
     Id nextId_ = 1;
+    bool updating_ = false;
     std::vector<Tween> tweens_;
 };
 

@@ -1,7 +1,13 @@
 #pragma once
-// Routes the frame's pointer input (touches, and the mouse as finger 0) to UI elements:
-// press to the topmost raycast-able element under the pointer, drags and the release to
-// the element that was pressed.
+// Routes the frame's pointer input (touches, and the mouse as finger 0) to UI elements of
+// the screen-space canvases: press to the topmost raycast-able element under the pointer
+// (or the nearest of its parents that handles pointer events), drags and the release to the
+// handler that was pressed, even once the pointer has left it. A click follows the release
+// when the pointer is still over the same handler. World-space canvases are not raycast:
+// the game hit-tests world objects with the physics queries.
+//
+// Handlers may activate, deactivate or destroy objects during dispatch: a handler whose
+// object is destroyed loses its capture, one that is inactive (or disabled) gets no calls.
 
 #include <memory>
 
@@ -20,10 +26,15 @@ public:
 
     // Called once per frame, before the physics steps.
     void dispatchPointerEvents();
-    // Topmost raycast-able UI element under a screen point (null if none).
+    // Topmost raycast-able UI element under a screen point (null if none): an active object
+    // with an enabled Image or Text whose raycastTarget is set and whose rectangle contains
+    // the point. Canvases with a higher sortingOrder are on top, then later-created ones;
+    // inside a canvas, later in depth-first hierarchy order is on top.
     SceneObject* raycast(Vec2 screenPoint) const;
-    // Drops pointer captures (scene loads).
+    // Drops pointer captures (scene loads); the handlers get no further calls.
     void reset();
+    // Number of pointers currently captured by a handler.
+    int captureCount() const;
 
 private:
     struct Impl;
