@@ -443,7 +443,11 @@ private:
         if (rc == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(st, 0);
             std::string result = t ? reinterpret_cast<const char*>(t) : "";
-            if (result != "ok") problem = "integrity check failed: " + result;
+            if (result != "ok") {
+                for (char& c : result)
+                    if (c == '\n' || c == '\r') c = ' ';
+                problem = "integrity check failed: " + result;
+            }
             rc = SQLITE_OK;
         } else if (rc == SQLITE_DONE) {
             rc = SQLITE_OK;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,7 @@ public:
         });
     }
     ~LogRecorder() {
+        if (std::getenv("DUEL_TEST_LOG")) std::fprintf(stderr, "%s", all().c_str());
         eng::Log::setSink({});
         eng::Log::setLevel(previous_);
     }
