@@ -28,14 +28,16 @@ const char* presetName(HapticPreset p) {
     return "?";
 }
 
-// The "MemTotal:" line of a memory report, in kilobytes; -1 when there is none.
+// The "MemTotal:" line of a memory report, in kilobytes; -1 when there is none. The name is
+// matched without case and blanks, as the game's own report reader does.
 long long memTotalKB(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     while (in && std::getline(in, line)) {
         std::string key;
         size_t i = 0;
-        while (i < line.size() && line[i] != ':') key += char(std::tolower(static_cast<unsigned char>(line[i++])));
+        for (; i < line.size() && line[i] != ':'; ++i)
+            if (!std::isspace(static_cast<unsigned char>(line[i]))) key += char(std::tolower(static_cast<unsigned char>(line[i])));
         if (i == line.size() || key != "memtotal") continue;
         auto digit = std::find_if(line.begin() + long(i), line.end(), [](char c) { return c >= '0' && c <= '9'; });
         long long kb = 0;
