@@ -1,6 +1,299 @@
-// Placeholder until the audio layer lands.
 #include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Runtime.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+
 namespace eng {
-AudioSystem::AudioSystem(bool) {}
-AudioSystem::~AudioSystem() = default;
+namespace {
+
+constexpr int kChannels = 24;
+constexpr int kMusicChannel = 0;
+constexpr int kEffectsGroup = 1;
+
+Mix_Chunk* chunkOf(const AudioClip* c) { return c ? static_cast<Mix_Chunk*>(c->chunk) : nullptr; }
+
+int mixerVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f); }
+
+void put16(std::vector<uint8_t>& b, uint16_t v) {
+    b.push_back(uint8_t(v & 0xff));
+    b.push_back(uint8_t(v >> 8));
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    put16(b, uint16_t(v & 0xffff));
+    put16(b, uint16_t(v >> 16));
+}
+
+// The clip as a WAV image in memory: the mixer converts it to the device's format.
+std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples) {
+    const uint32_t dataBytes = uint32_t(samples.size() * 2);
+    std::vector<uint8_t> b;
+    b.reserve(44 + dataBytes);
+    for (char c : std::string_view("RIFF")) b.push_back(uint8_t(c));
+    put32(b, 36 + dataBytes);
+    for (char c : std::string_view("WAVEfmt ")) b.push_back(uint8_t(c));
+    put32(b, 16);
+    put16(b, 1);   // PCM
+    put16(b, 1);   // mono
+    put32(b, uint32_t(synth::kSampleRate));
+    put32(b, uint32_t(synth::kSampleRate * 2));
+    put16(b, 2);
+    put16(b, 16);
+    for (char c : std::string_view("data")) b.push_back(uint8_t(c));
+    put32(b, dataBytes);
+    for (int16_t s : samples) put16(b, uint16_t(s));
+    return b;
+}
+
+} // namespace
+
+AudioSystem::AudioSystem(bool headless) {
+    if (!headless) {
+        std::string failure;
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) failure = SDL_GetError();
+            else ownsSdlAudio_ = true;
+        }
+        if (failure.empty() && Mix_OpenAudio(synth::kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+            failure = Mix_GetError();
+        if (failure.empty()) {
+            device_ = true;
+            Mix_AllocateChannels(kChannels);
+            Mix_ReserveChannels(1);   // channel 0 only ever plays the music
+            Mix_GroupChannels(1, kChannels - 1, kEffectsGroup);
+        } else {
+            logWarn("audio", "no sound device (" + failure + "); the game runs without sound");
+            if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ownsSdlAudio_ = false;
+        }
+    }
+    // With a device every clip is made now, so nothing is synthesized in the middle of a
+    // fight; headless runs make a clip when it is first asked for.
+    if (device_)
+        for (const auto& name : synth::clipNames()) clip(name);
+}
+
+AudioSystem::~AudioSystem() {
+    if (device_) {
+        Mix_HaltChannel(-1);
+        for (auto& c : clips_) freeChunk(c.get());
+        Mix_CloseAudio();
+    }
+    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const std::vector<std::string>& AudioSystem::builtInClipNames() { return synth::clipNames(); }
+
+AudioClip* AudioSystem::clip(std::string_view name) {
+    for (auto& c : clips_)
+        if (c->name == name) {
+            ensureLoaded(c.get());
+            return c.get();
+        }
+    auto samples = synth::makeClip(name);
+    if (samples.empty()) return nullptr;
+    auto c = std::make_unique<AudioClip>();
+    c->name = std::string(name);
+    c->samples = std::move(samples);
+    c->builtIn = true;
+    AudioClip* raw = c.get();
+    clips_.push_back(std::move(c));
+    ensureLoaded(raw);
+    return raw;
+}
+
+AudioClip* AudioSystem::addClip(std::unique_ptr<AudioClip> c) {
+    DUEL_ASSERT(c != nullptr, "pass a clip to add");
+    for (auto& existing : clips_)
+        if (existing->name == c->name) {
+            if (clipIsPlaying(existing.get())) {
+                if (music_ == existing.get()) stopMusic();
+                for (int ch = 1; ch < kChannels; ++ch)
+                    if (channelPlays(ch, existing.get())) haltChannel(ch);
+            }
+            freeChunk(existing.get());
+            existing->samples = std::move(c->samples);
+            existing->builtIn = false;
+            ensureLoaded(existing.get());
+            return existing.get();
+        }
+    c->chunk = nullptr;
+    AudioClip* raw = c.get();
+    clips_.push_back(std::move(c));
+    ensureLoaded(raw);
+    return raw;
+}
+
+bool AudioSystem::ensureLoaded(AudioClip* c) {
+    if (c->samples.empty() && c->builtIn) c->samples = synth::makeClip(c->name);
+    if (!device_ || c->chunk || c->samples.empty()) return !c->samples.empty();
+    auto wav = wavImage(c->samples);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (!chunk) {
+        logWarn("audio", "clip \"" + c->name + "\" could not be loaded into the mixer: " + Mix_GetError());
+        return false;
+    }
+    c->chunk = chunk;
+    return true;
+}
+
+void AudioSystem::freeChunk(AudioClip* c) {
+    if (Mix_Chunk* chunk = chunkOf(c)) Mix_FreeChunk(chunk);
+    c->chunk = nullptr;
+}
+
+void AudioSystem::playOneShot(AudioClip* c, float volume) { startOnEffectChannel(c, volume); }
+
+int AudioSystem::startOnEffectChannel(AudioClip* c, float volume) {
+    if (!c) return -1;
+    ++oneShots_;
+    lastClip_ = c->name;
+    lastVolume_ = std::clamp(volume * masterVolume, 0.0f, 1.0f);
+    if (!ensureLoaded(c) || !device_ || lastVolume_ <= 0) return -1;
+    int ch = Mix_GroupAvailable(kEffectsGroup);
+    if (ch < 0) ch = Mix_GroupOldest(kEffectsGroup);
+    if (ch < 0) return -1;
+    // The volume is set before the start so the first samples already play at it.
+    Mix_Volume(ch, mixerVolume(lastVolume_));
+    if (Mix_PlayChannel(ch, chunkOf(c), 0) < 0) {
+        logDebug("audio", "one-shot \"" + c->name + "\" not played: " + Mix_GetError());
+        return -1;
+    }
+    return ch;
+}
+
+bool AudioSystem::channelPlays(int channel, const AudioClip* c) const {
+    return device_ && channel >= 0 && c && c->chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunkOf(c);
+}
+
+void AudioSystem::haltChannel(int channel) {
+    if (device_ && channel >= 0) Mix_HaltChannel(channel);
+}
+
+void AudioSystem::playMusic(AudioClip* c, float volume) {
+    if (!c) return;
+    music_ = c;
+    musicVolume_ = volume;
+    if (!ensureLoaded(c) || !device_) return;
+    Mix_Volume(kMusicChannel, mixerVolume(volume * masterVolume));
+    if (Mix_PlayChannel(kMusicChannel, chunkOf(c), -1) < 0)
+        logWarn("audio", "music \"" + c->name + "\" not played: " + Mix_GetError());
+}
+
+void AudioSystem::setMusicVolume(float volume) {
+    musicVolume_ = volume;
+    if (device_) Mix_Volume(kMusicChannel, mixerVolume(volume * masterVolume));
+}
+
+void AudioSystem::stopMusic() {
+    music_ = nullptr;
+    musicOwner_ = nullptr;
+    if (device_) Mix_HaltChannel(kMusicChannel);
+}
+
+bool AudioSystem::clipIsPlaying(const AudioClip* c) const {
+    if (music_ == c) return true;
+    if (!device_) return false;
+    for (int ch = 1; ch < kChannels; ++ch)
+        if (channelPlays(ch, c)) return true;
+    return false;
+}
+
+void AudioSystem::releaseUnused() {
+    size_t freed = 0;
+    int count = 0;
+    for (auto& c : clips_) {
+        if (!c->builtIn || c->samples.empty()) continue;
+        bool referenced = std::any_of(sources_.begin(), sources_.end(), [&](AudioSource* s) { return s->clip == c.get(); });
+        if (referenced || clipIsPlaying(c.get())) continue;
+        freeChunk(c.get());
+        freed += c->samples.size() * sizeof(int16_t);
+        std::vector<int16_t>().swap(c->samples);
+        ++count;
+    }
+    logInfo("audio", "released " + std::to_string(count) + " unused clips (" + std::to_string(freed / 1024) + " KB)");
+}
+
+void AudioSystem::registerSource(AudioSource* s) {
+    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+}
+
+void AudioSystem::unregisterSource(AudioSource* s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+    if (musicOwner_ == s) stopMusic();
+}
+
+// ---- AudioSource ----
+
+void AudioSource::awake() {
+    system_ = &runtime().audio();
+    system_->registerSource(this);
+}
+
+void AudioSource::onEnable() {
+    if (playOnEnable && clip) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+void AudioSource::onDestroy() {
+    if (system_) system_->unregisterSource(this);
+    system_ = nullptr;
+}
+
+float AudioSource::effectiveVolume() const { return mute ? 0.0f : volume; }
+
+void AudioSource::playOneShot(AudioClip* c, float volumeScale) {
+    if (!c || mute || !isActiveAndEnabled() || !system_) return;
+    system_->playOneShot(c, volume * volumeScale);
+}
+
+void AudioSource::play() {
+    if (!clip || !isActiveAndEnabled() || !system_) return;
+    if (loop) {
+        appliedVolume_ = effectiveVolume() * system_->masterVolume;
+        system_->playMusic(clip, effectiveVolume());
+        system_->musicOwner_ = this;
+        playing_ = true;
+        return;
+    }
+    if (mute) return;
+    stop();
+    channel_ = system_->startOnEffectChannel(clip, volume);
+}
+
+void AudioSource::stop() {
+    if (!system_) return;
+    if (playing_ && system_->musicOwner_ == this) system_->stopMusic();
+    playing_ = false;
+    if (channel_ >= 0 && system_->channelPlays(channel_, clip)) system_->haltChannel(channel_);
+    channel_ = -1;
+}
+
+bool AudioSource::isPlaying() const {
+    if (!system_) return false;
+    if (playing_) return system_->musicOwner_ == this;
+    return system_->channelPlays(channel_, clip);
+}
+
+// Keeps the music channel at this source's volume, mute flag and the master volume.
+void AudioSource::update() {
+    if (!playing_ || !system_) return;
+    if (system_->musicOwner_ != this) {
+        playing_ = false;
+        return;
+    }
+    float v = effectiveVolume() * system_->masterVolume;
+    if (v != appliedVolume_) {
+        appliedVolume_ = v;
+        system_->setMusicVolume(effectiveVolume());
+    }
+}
+
 } // namespace eng

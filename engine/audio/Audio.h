@@ -2,7 +2,11 @@
 // Sound: clips synthesized at start-up (no sound files), one-shots on audio sources and a
 // looping music source, mixed by SDL2_mixer. Headless runs use a null device that still
 // counts what was played, so tests can check that a sound was asked for.
+//
+// Mixer channels: channel 0 is the music channel (one looping sound at a time, played with
+// loops = -1); the others play one-shots, the oldest one is cut when all are busy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,39 +16,77 @@
 
 namespace eng {
 
+class AudioSource;
+
 struct AudioClip {
     std::string name;
     std::vector<int16_t> samples;   // mono, 44100 Hz
     float length() const { return float(samples.size()) / 44100.0f; }
     void* chunk = nullptr;          // the mixer's copy, when a device is open
+    // Synthesized by the audio system: releaseUnused() may drop its samples, which are made
+    // again the next time the clip plays.
+    bool builtIn = false;
 };
 
 class AudioSystem {
 public:
+    // `headless`: no device is opened. A device that fails to open is logged once and the
+    // system behaves as headless.
     explicit AudioSystem(bool headless);
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
     ~AudioSystem();
 
     bool hasDevice() const { return device_; }
-    // A synthesized clip by name (see the clip list in Audio.cpp); null when unknown.
+    // A clip by name: the synthesized ones ("hit1".."hit3", "clash1".."clash3", "whoosh",
+    // "dash", "powerjump", "powerblock", "click", "buttonpress", "wrong", "success",
+    // "youwin", "youlose", "spark", "explosion", "music") or one added with addClip(); null
+    // when unknown. The pointer stays valid for the system's lifetime.
     AudioClip* clip(std::string_view name);
-    void addClip(std::unique_ptr<AudioClip> clip);
+    // Adds a clip; a clip of the same name takes the new samples (pointers to it stay valid).
+    AudioClip* addClip(std::unique_ptr<AudioClip> clip);
+    // Every clip the synthesizer makes.
+    static const std::vector<std::string>& builtInClipNames();
 
+    // `volume` is multiplied by masterVolume and clamped to [0, 1].
     void playOneShot(AudioClip* clip, float volume);
     void playMusic(AudioClip* clip, float volume);
     void setMusicVolume(float volume);
     void stopMusic();
+    const AudioClip* currentMusic() const { return music_; }
 
+    // Applies to one-shots from the next one on and to the music at its next volume change
+    // (music sources pick it up every frame).
     float masterVolume = 1;
     // Counters for tests and the headless run.
     int oneShotsPlayed() const { return oneShots_; }
     const std::string& lastClipPlayed() const { return lastClip_; }
-    // Drops clips that no source refers to (low-memory handling).
+    float lastOneShotVolume() const { return lastVolume_; }   // after master and clamping
+    // Low-memory handling: drops the samples and mixer copies of synthesized clips that no
+    // audio source refers to and nothing is playing.
     void releaseUnused();
 
 private:
+    friend class AudioSource;
+    void registerSource(AudioSource* s);
+    void unregisterSource(AudioSource* s);
+    // Plays on a one-shot channel; the channel, or -1 without a device.
+    int startOnEffectChannel(AudioClip* clip, float volume);
+    bool channelPlays(int channel, const AudioClip* clip) const;
+    void haltChannel(int channel);
+    bool ensureLoaded(AudioClip* clip);
+    void freeChunk(AudioClip* clip);
+    bool clipIsPlaying(const AudioClip* clip) const;
+
     bool device_ = false;
+    bool ownsSdlAudio_ = false;
     std::vector<std::unique_ptr<AudioClip>> clips_;
+    std::vector<AudioSource*> sources_;
+    AudioClip* music_ = nullptr;
+    const AudioSource* musicOwner_ = nullptr;
+    float musicVolume_ = 1;
     int oneShots_ = 0;
+    float lastVolume_ = 0;
     std::string lastClip_;
 };
 
@@ -53,21 +95,32 @@ class AudioSource : public Component {
 public:
     AudioClip* clip = nullptr;
     float volume = 1;
-    bool loop = false;
+    bool loop = false;   // a looping source plays on the music channel
     bool mute = false;
     bool playOnEnable = false;
 
+    // Plays `c` once at volume * volumeScale * master; nothing when the source is disabled,
+    // its object inactive, or it is muted.
     void playOneShot(AudioClip* c, float volumeScale = 1);
+    // Plays `clip`: looping on the music channel when `loop` is set, else once.
     void play();
     void stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const;
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void update() override;
+    void onDestroy() override;
 
 private:
-    bool playing_ = false;
+    float effectiveVolume() const;
+
+    AudioSystem* system_ = nullptr;
+    bool playing_ = false;        // looping on the music channel
+    int channel_ = -1;            // one-shot channel of the last play()
+    float appliedVolume_ = -1;    // what the music channel was last set to
 };
 
 } // namespace eng

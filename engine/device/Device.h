@@ -17,7 +17,9 @@ class Device {
 public:
     explicit Device(Runtime& runtime);
 
-    // Total memory in megabytes: the override when set, else the operating system's report.
+    // Total memory in megabytes: the override when set, else the "MemTotal:" line of the
+    // memory report at memInfoPath, else the system's own figure. An unreadable report is
+    // logged once.
     int totalMemoryMB() const;
     void setTotalMemoryOverrideMB(int mb) { memOverrideMB_ = mb; }
     // Where the operating system's memory report is read (tests point it elsewhere).
@@ -26,15 +28,19 @@ public:
     bool internetReachable() const { return internet_; }
     void setInternetReachable(bool on) { internet_ = on; }
 
+    // Plays a vibration pattern; desktops feel nothing (a debug log line), the count and the
+    // last preset are kept for tests.
     void haptic(HapticPreset preset);
     int hapticCount() const { return haptics_; }
     HapticPreset lastHaptic() const { return lastHaptic_; }
 
+    // Opens a web page in the system's browser when a window exists; always records the URL.
     void openUrl(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastUrl_; }
-    void quit();
+    void quit();   // asks the runtime to end the run after this frame
 
-    // Low-memory notification.
+    // Low-memory notification (the app routes the system's low-memory event to notify).
+    // Listeners run in the order they subscribed; one may unsubscribe itself or others.
     using Listener = std::function<void()>;
     int subscribeLowMemory(Listener fn);
     void unsubscribeLowMemory(int id);
@@ -48,6 +54,7 @@ public:
 private:
     Runtime* runtime_;
     int memOverrideMB_ = -1;
+    mutable bool memReportWarned_ = false;
     bool internet_ = false;
     int haptics_ = 0;
     HapticPreset lastHaptic_ = HapticPreset::Selection;

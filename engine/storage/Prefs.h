@@ -1,9 +1,20 @@
 #pragma once
 // The per-device store of integers, floats and strings. Every write is durable when the
-// call returns (SQLite in WAL mode, synchronous commits); there is no save call.
-// A key never written reads 0, 0.0 or the empty string unless the reader passes a default.
-// A damaged or unreadable file is moved aside as a backup, one log line names it, and a
-// fresh store is used: the game keeps running.
+// call returns (SQLite in WAL mode, one committed transaction per write); there is no save
+// call. A key never written reads 0, 0.0 or the empty string unless the reader passes a
+// default. A damaged or unreadable file is moved aside as a backup, one log line names it,
+// and a fresh store is used: the game keeps running.
+//
+// Each key holds one value of one type (the type of its last write). Reading it as another
+// type converts:
+//   int   -> float  exact for |value| < 2^24;       int   -> string  decimal text ("42")
+//   float -> int    truncated toward zero, clamped;  float -> string  shortest text that
+//                   NaN reads as the default                         reads back exactly
+//   string-> int / float  when the whole text is a number in range, else the default
+// Reads come from a copy in memory; writes go to the file at once.
+//
+// Main thread only. Nothing here throws or aborts on a storage failure: failures are logged
+// once and the values live on in memory for the run.
 
 #include <memory>
 #include <string>
@@ -11,10 +22,18 @@
 
 namespace eng {
 
+// What a returned write survives. Process: a killed or crashed game (the write is in the
+// operating system's hands when the call returns); a power cut may roll back the last
+// writes, never corrupt the file. PowerLoss: also a power cut or kernel crash, at the cost
+// of one flush to the storage device per write.
+enum class Durability { Process, PowerLoss };
+
 class Prefs {
 public:
-    // `path` empty: an in-memory store (tests). `what` names the store in log lines.
-    static std::unique_ptr<Prefs> open(const std::string& path, std::string_view what);
+    // `path` empty: an in-memory store (tests). `what` names the store in log lines. A
+    // missing folder is created.
+    static std::unique_ptr<Prefs> open(const std::string& path, std::string_view what,
+                                       Durability durability = Durability::Process);
     virtual ~Prefs() = default;
 
     virtual int getInt(std::string_view key, int defaultValue = 0) = 0;
@@ -30,8 +49,10 @@ public:
     const std::string& path() const { return path_; }
     // Set when the file was damaged at open and a fresh store replaced it.
     const std::string& backupPath() const { return backupPath_; }
-    // False once a write could not be stored (disk full, read-only): the value is kept in
-    // memory for this run and the failure was logged once.
+    // False while the file lags behind the values in memory: it could not be opened for
+    // writing (read-only file, folder that cannot be created: for the whole run) or a write
+    // failed (disk full). Failed writes are retried with the next write and the store is
+    // healthy again once they land. Each fall from healthy is logged once.
     bool healthy() const { return healthy_; }
 
 protected:

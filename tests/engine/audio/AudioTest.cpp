@@ -1,0 +1,239 @@
+// Sound: the synthesized clips are there and clean, sources play (or stay silent) as asked,
+// and the null device counts what was played.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+using eng::AudioClip;
+using eng::AudioSource;
+using eng::AudioSystem;
+
+const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
+                                  "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+
+// ---- the clips ----
+
+class SynthesizedClip : public ::testing::TestWithParam<std::string> {
+protected:
+    static AudioSystem& audio() {
+        static AudioSystem system(true);
+        return system;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Audio, SynthesizedClip, ::testing::ValuesIn(AudioSystem::builtInClipNames()),
+                         [](const auto& p) { return p.param; });
+
+TEST_P(SynthesizedClip, IsCleanAtBothEndsAndBelowFullScale) {
+    AudioClip* c = audio().clip(GetParam());
+    ASSERT_NE(c, nullptr);
+    ASSERT_FALSE(c->samples.empty());
+    const auto& s = c->samples;
+    const int nearZero = 32768 / 100;   // a jump from silence larger than this clicks
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_LE(std::abs(int(s[i])), nearZero) << "sample " << i;
+        EXPECT_LE(std::abs(int(s[s.size() - 1 - i])), nearZero) << "sample " << i << " from the end";
+    }
+    int peak = 0;
+    double sum = 0;
+    for (int16_t v : s) {
+        peak = std::max(peak, std::abs(int(v)));
+        sum += v;
+    }
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_GT(peak, 32767 / 4) << "too quiet to hear beside the others";
+    EXPECT_LT(std::fabs(sum / double(s.size())), 0.02 * 32767) << "offset from zero";
+    if (GetParam() == "music") {
+        EXPECT_GE(c->length(), 8.0f);
+        EXPECT_LE(c->length(), 16.0f);
+    } else {
+        EXPECT_LE(c->length(), 2.0f) << "sound effects are short";
+    }
+}
+
+TEST(AudioClips, EveryClipTheGameUsesExistsAndUnknownNamesDoNot) {
+    AudioSystem audio(true);
+    for (const char* name : kGameClips) {
+        AudioClip* c = audio.clip(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->name, name);
+        EXPECT_EQ(audio.clip(name), c) << "one clip per name";
+    }
+    EXPECT_EQ(audio.clip("no such sound"), nullptr);
+    // Each run sounds the same.
+    EXPECT_EQ(audio.clip("hit2")->samples, eng::synth::makeClip("hit2"));
+    // Variants of a sound are different sounds.
+    EXPECT_NE(audio.clip("hit1")->samples, audio.clip("hit2")->samples);
+    EXPECT_NE(audio.clip("clash1")->samples, audio.clip("clash3")->samples);
+}
+
+TEST(AudioClips, AnAddedClipReplacesSamplesBehindTheSamePointer) {
+    AudioSystem audio(true);
+    auto mine = std::make_unique<AudioClip>();
+    mine->name = "bell";
+    mine->samples.assign(100, 0);
+    AudioClip* bell = audio.addClip(std::move(mine));
+    EXPECT_EQ(audio.clip("bell"), bell);
+    auto again = std::make_unique<AudioClip>();
+    again->name = "bell";
+    again->samples.assign(200, 0);
+    EXPECT_EQ(audio.addClip(std::move(again)), bell);
+    EXPECT_EQ(bell->samples.size(), 200u);
+}
+
+// ---- sources on the null device ----
+
+class AudioSources : public ::testing::Test {
+protected:
+    AudioSource& makeSource(const char* name = "SoundEffect") {
+        auto* obj = runtime.scene().createObject(name);
+        auto& s = obj->addComponent<AudioSource>();
+        runtime.scene().commit();
+        return s;
+    }
+    eng::Runtime runtime;   // headless: the null device
+    AudioSystem& audio = runtime.audio();
+};
+
+TEST_F(AudioSources, OneShotsAreCountedAtSourceTimesScaleTimesMasterVolume) {
+    ASSERT_FALSE(audio.hasDevice());
+    AudioSource& source = makeSource();
+    source.volume = 0.5f;
+    audio.masterVolume = 0.8f;
+    source.playOneShot(audio.clip("hit1"), 0.5f);
+    EXPECT_EQ(audio.oneShotsPlayed(), 1);
+    EXPECT_EQ(audio.lastClipPlayed(), "hit1");
+    EXPECT_FLOAT_EQ(audio.lastOneShotVolume(), 0.5f * 0.5f * 0.8f);
+    source.playOneShot(audio.clip("clash2"), 4.0f);
+    EXPECT_EQ(audio.oneShotsPlayed(), 2);
+    EXPECT_EQ(audio.lastClipPlayed(), "clash2");
+    EXPECT_FLOAT_EQ(audio.lastOneShotVolume(), 1.0f) << "louder than full is full";
+    source.playOneShot(nullptr);
+    EXPECT_EQ(audio.oneShotsPlayed(), 2);
+}
+
+TEST_F(AudioSources, DisabledMutedOrInactiveSourcesPlayNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(AudioSource&)> silence;
+    };
+    const Case cases[] = {
+        {"disabled", [](AudioSource& s) { s.setEnabled(false); }},
+        {"muted", [](AudioSource& s) { s.mute = true; }},
+        {"object inactive", [](AudioSource& s) { s.object().setActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioSource& source = makeSource();
+        c.silence(source);
+        const int before = audio.oneShotsPlayed();
+        source.playOneShot(audio.clip("click"));
+        source.clip = audio.clip("buttonpress");
+        source.play();
+        EXPECT_EQ(audio.oneShotsPlayed(), before);
+        EXPECT_FALSE(source.isPlaying());
+    }
+}
+
+TEST_F(AudioSources, AMusicSourceLoopsUntilStoppedDisabledOrDestroyed) {
+    AudioSource& music = makeSource("Music");
+    music.clip = audio.clip("music");
+    music.loop = true;
+    music.play();
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(audio.currentMusic(), music.clip);
+    EXPECT_EQ(audio.oneShotsPlayed(), 0) << "music is not a one-shot";
+    music.stop();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(audio.currentMusic(), nullptr);
+
+    music.play();
+    music.setEnabled(false);
+    EXPECT_EQ(audio.currentMusic(), nullptr);
+    music.setEnabled(true);
+    EXPECT_EQ(audio.currentMusic(), nullptr) << "enabling does not restart it unless asked";
+
+    AudioSource& other = makeSource("Jukebox");
+    other.clip = music.clip;
+    other.loop = true;
+    other.playOnEnable = true;
+    other.object().setActive(false);
+    other.object().setActive(true);
+    EXPECT_TRUE(other.isPlaying());
+    runtime.scene().destroy(other.gameObject());
+    runtime.step();
+    EXPECT_EQ(audio.currentMusic(), nullptr);
+}
+
+TEST_F(AudioSources, ReleaseUnusedKeepsWhatSourcesHoldAndRemakesTheRest) {
+    AudioSource& source = makeSource();
+    source.clip = audio.clip("whoosh");
+    AudioClip* spark = audio.clip("spark");
+    const auto sparkSamples = spark->samples;
+    audio.releaseUnused();
+    EXPECT_FALSE(source.clip->samples.empty());
+    EXPECT_TRUE(spark->samples.empty());
+    source.playOneShot(spark);
+    EXPECT_EQ(spark->samples, sparkSamples) << "a released clip is made again when it plays";
+}
+
+// ---- a real mixer device (SDL's dummy driver in tests) ----
+
+class AudioDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_F(AudioDevice, PlaysOneShotsAndMusicOnTheMixer) {
+    AudioSystem audio(false);
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver here";
+    // Every clip is ready at start-up.
+    for (const char* name : kGameClips) EXPECT_NE(audio.clip(name)->chunk, nullptr) << name;
+    for (int i = 0; i < 40; ++i) audio.playOneShot(audio.clip(i % 2 ? "hit1" : "clash1"), 0.7f);
+    EXPECT_EQ(audio.oneShotsPlayed(), 40) << "more one-shots than channels cut the oldest";
+    audio.playMusic(audio.clip("music"), 0.5f);
+    audio.setMusicVolume(0.2f);
+    EXPECT_EQ(audio.currentMusic(), audio.clip("music"));
+    audio.releaseUnused();
+    EXPECT_FALSE(audio.clip("music")->samples.empty()) << "playing music is never released";
+    audio.stopMusic();
+}
+
+TEST_F(AudioDevice, ADeviceThatFailsToOpenLeavesASilentGameThatStillCounts) {
+    std::string previous = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::vector<std::string> lines;
+    eng::LogLevel level = eng::Log::level();
+    eng::Log::setLevel(eng::LogLevel::Info);
+    eng::Log::setSink([&](eng::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    {
+        AudioSystem audio(false);
+        EXPECT_FALSE(audio.hasDevice());
+        audio.playOneShot(audio.clip("hit3"), 1);
+        EXPECT_EQ(audio.oneShotsPlayed(), 1);
+        EXPECT_EQ(audio.lastClipPlayed(), "hit3");
+    }
+    eng::Log::setSink({});
+    eng::Log::setLevel(level);
+    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no sound device"), std::string::npos) << lines[0];
+}
+
+} // namespace
