@@ -103,6 +103,7 @@ int run(const Options& o) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) runtime.requestQuit();
+                if (e.type == SDL_APP_LOWMEMORY) runtime.device().notifyLowMemory();
                 input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
             }
             Uint64 now = SDL_GetPerformanceCounter();
