@@ -117,6 +117,28 @@ void Collider::create() {
     computeRelativePose(relPos_, relAngle_, relScale_);
     buildShapes(*body);
     if (attached_) attached_->applyMassData();
+    wakeOverlapping();
+}
+
+void Collider::wakeOverlapping() {
+    // Box2D does not update contacts between sleeping and static bodies: a shape that
+    // appears (or is rebuilt larger) around a sleeping body would never see it.
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    b2World& w = world_->world();
+    for (b2Fixture* f : fixtures_) {
+        f->GetBody()->SetAwake(true);
+        const b2Shape* s = f->GetShape();
+        for (int32 i = 0; i < s->GetChildCount(); ++i) {
+            b2AABB box;
+            s->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+            w.QueryAABB(&waker, box);
+        }
+    }
 }
 
 void Collider::destroyFixtures(bool updateMass) {

@@ -76,6 +76,7 @@ private:
     void create();
     void destroyFixtures(bool updateMass);
     void applyFilter();
+    void wakeOverlapping();
     bool computeRelativePose(Vec2& pos, float& angle, Vec2& scale) const;
     RigidBody* findBody() const;
 
