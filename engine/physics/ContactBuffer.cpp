@@ -1,0 +1,302 @@
+#include "engine/physics/ContactBuffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace eng {
+
+namespace {
+
+size_t hashPair(const Collider* a, const Collider* b, bool trigger) {
+    auto x = uint64_t(reinterpret_cast<uintptr_t>(a));
+    auto y = uint64_t(reinterpret_cast<uintptr_t>(b));
+    uint64_t h = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2));
+    h ^= trigger ? 0xD6E8FEB86659FD93ull : 0;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return size_t(h);
+}
+
+b2Vec2 centreOf(const Collider* c) {
+    RigidBody* rb = c->attachedRigidbody();
+    if (rb && rb->body()) return toB2(rb->worldCenterOfMass());
+    Vec3 p = c->transform().position();
+    return {p.x, p.y};
+}
+
+void fill(Collision& c, Collider* self, Collider* other, b2Vec2 normal, b2Vec2 relVel, const b2Vec2* pts, int n) {
+    c.collider = other;
+    c.otherCollider = self;
+    c.rigidbody = other->attachedRigidbody();
+    c.gameObject = other->gameObject();
+    c.bodyObject = c.rigidbody ? c.rigidbody->gameObject() : other->gameObject();
+    c.normal = fromB2(normal);
+    c.relativeVelocity = fromB2(relVel);
+    c.pointCount = n;
+    for (int i = 0; i < n; ++i) c.points[i] = fromB2(pts[i]);
+}
+
+void mergePoints(b2Vec2* into, int& count, const b2Vec2* pts, int n) {
+    for (int i = 0; i < n && count < Collision::kMaxPoints; ++i) into[count++] = pts[i];
+}
+
+} // namespace
+
+b2Vec2 ContactBuffer::velocityAt(const Collider* c, b2Vec2 p) {
+    RigidBody* rb = c->attachedRigidbody();
+    if (!rb || !rb->body()) return {0, 0};   // static colliders stand still
+    return toB2(rb->stepVelocityAt(fromB2(p)));
+}
+
+b2Vec2 ContactBuffer::relativeVelocity(const Collider* a, const Collider* b, const b2Vec2* pts, int n) {
+    if (n == 0) return velocityAt(b, centreOf(b)) - velocityAt(a, centreOf(a));
+    b2Vec2 p(0, 0);
+    for (int i = 0; i < n; ++i) p += pts[i];
+    p *= 1.0f / float(n);
+    return velocityAt(b, p) - velocityAt(a, p);
+}
+
+ContactBuffer::ContactBuffer(const PhysicsWorld& world) : world_(&world) {
+    raw_.reserve(256);
+    pairs_.reserve(256);
+    events_.reserve(256);
+    slots_.assign(512, -1);
+}
+
+ContactBuffer::Raw& ContactBuffer::record(b2Contact* contact, bool begin) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Raw& r = raw_.emplace_back();
+    r.a = colliderOf(fa);
+    r.b = colliderOf(fb);
+    r.trigger = fa->IsSensor() || fb->IsSensor();
+    r.begin = begin;
+    r.count = 0;
+    r.normal.SetZero();
+    r.relVel.SetZero();
+    return r;
+}
+
+void ContactBuffer::BeginContact(b2Contact* contact) {
+    Raw& r = record(contact, true);
+    if (!r.a || !r.b) {
+        raw_.pop_back();
+        return;
+    }
+    if (!r.trigger) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        r.count = contact->GetManifold()->pointCount;
+        for (int i = 0; i < r.count; ++i) r.points[i] = wm.points[i];
+        r.normal = wm.normal;
+    }
+    // Taken now, before the solver resolves the impact: the speed of the hit.
+    r.relVel = relativeVelocity(r.a, r.b, r.points, r.count);
+    if (r.b->serial() < r.a->serial()) {
+        std::swap(r.a, r.b);
+        r.normal = -r.normal;
+        r.relVel = -r.relVel;
+    }
+}
+
+void ContactBuffer::EndContact(b2Contact* contact) {
+    Raw& r = record(contact, false);
+    if (!r.a || !r.b) {
+        raw_.pop_back();
+        return;
+    }
+    if (r.b->serial() < r.a->serial()) std::swap(r.a, r.b);
+}
+
+int ContactBuffer::findPair(const Collider* a, const Collider* b, bool trigger) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t i = hashPair(a, b, trigger) & mask;; i = (i + 1) & mask) {
+        int32_t s = slots_[i];
+        if (s < 0) return -1;
+        const Pair& p = pairs_[size_t(s)];
+        if (p.a == a && p.b == b && p.trigger == trigger) return s;
+    }
+}
+
+int ContactBuffer::addPair(Collider* a, Collider* b, bool trigger) {
+    Pair& p = pairs_.emplace_back();
+    p.a = a;
+    p.b = b;
+    p.trigger = trigger;
+    int index = int(pairs_.size() - 1);
+    if (pairs_.size() * 2 > slots_.size()) {
+        rebuildIndex();
+    } else {
+        size_t mask = slots_.size() - 1;
+        size_t i = hashPair(a, b, trigger) & mask;
+        while (slots_[i] >= 0) i = (i + 1) & mask;
+        slots_[i] = index;
+    }
+    return index;
+}
+
+void ContactBuffer::rebuildIndex() {
+    size_t size = slots_.size();
+    while (pairs_.size() * 2 > size) size *= 2;
+    slots_.assign(size, -1);
+    size_t mask = size - 1;
+    for (size_t k = 0; k < pairs_.size(); ++k) {
+        size_t i = hashPair(pairs_[k].a, pairs_[k].b, pairs_[k].trigger) & mask;
+        while (slots_[i] >= 0) i = (i + 1) & mask;
+        slots_[i] = int32_t(k);
+    }
+}
+
+void ContactBuffer::gatherTouching(b2World& world) {
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
+        Collider* a = colliderOf(fa);
+        Collider* b = colliderOf(fb);
+        if (!a || !b) continue;
+        bool flip = b->serial() < a->serial();
+        if (flip) std::swap(a, b);
+        int index = findPair(a, b, false);
+        if (index < 0) continue;
+        Pair& p = pairs_[size_t(index)];
+        if (p.before == 0 || p.count == 0) continue;   // only stays need the live points
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        if (p.stayCount == 0) p.stayNormal = flip ? -wm.normal : wm.normal;
+        mergePoints(p.stayPoints, p.stayCount, wm.points, c->GetManifold()->pointCount);
+    }
+}
+
+void ContactBuffer::pushEvent(Kind kind, const Pair& p) {
+    Event& e = events_.emplace_back();
+    e.kind = kind;
+    e.trigger = p.trigger;
+    e.a = p.a;
+    e.b = p.b;
+    b2Vec2 normal(0, 0), relVel(0, 0);
+    const b2Vec2* pts = nullptr;
+    int n = 0;
+    if (kind == Kind::Enter) {
+        normal = p.enterNormal;
+        relVel = p.enterRelVel;
+        pts = p.enterPoints;
+        n = p.enterCount;
+    } else if (kind == Kind::Stay) {
+        normal = p.stayNormal;
+        pts = p.stayPoints;
+        n = p.stayCount;
+        relVel = relativeVelocity(p.a, p.b, pts, n);
+    } else {
+        relVel = relativeVelocity(p.a, p.b, nullptr, 0);
+    }
+    fill(e.onA, p.a, p.b, normal, relVel, pts, n);
+    fill(e.onB, p.b, p.a, -normal, -relVel, pts, n);
+}
+
+void ContactBuffer::snapshot() {
+    events_.clear();
+    for (const Pair& p : pairs_) {
+        // An effector's trigger sees every layer; its callbacks still follow the matrix.
+        if (p.trigger && !world_->layersCollide(p.a->gameObject()->layer(), p.b->gameObject()->layer()))
+            continue;
+        bool was = p.before > 0, now = p.count > 0;
+        if (!was && now) {
+            pushEvent(Kind::Enter, p);
+        } else if (was && now) {
+            pushEvent(Kind::Stay, p);
+        } else if (was && !now) {
+            pushEvent(Kind::Exit, p);
+        } else if (p.began) {
+            // Touched and let go again before anyone could see it.
+            pushEvent(Kind::Enter, p);
+            pushEvent(Kind::Exit, p);
+        }
+    }
+}
+
+void ContactBuffer::dispatch(b2World& world) {
+    DUEL_ASSERT(!dispatching_, "contacts are dispatched once per step, not from a contact handler");
+    for (Pair& p : pairs_) {
+        p.before = p.count;
+        p.began = false;
+        p.enterCount = p.stayCount = 0;
+    }
+    for (const Raw& r : raw_) {
+        int index = findPair(r.a, r.b, r.trigger);
+        if (index < 0) index = addPair(r.a, r.b, r.trigger);
+        Pair& p = pairs_[size_t(index)];
+        if (r.begin) {
+            ++p.count;
+            if (!p.began) {
+                p.began = true;
+                p.enterNormal = r.normal;
+                p.enterRelVel = r.relVel;
+            }
+            mergePoints(p.enterPoints, p.enterCount, r.points, r.count);
+        } else if (p.count > 0) {
+            --p.count;
+        }
+    }
+    raw_.clear();
+    gatherTouching(world);
+    snapshot();
+    size_t before = pairs_.size();
+    std::erase_if(pairs_, [](const Pair& p) { return p.count == 0; });
+    if (pairs_.size() != before) rebuildIndex();
+
+    dispatching_ = true;
+    for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
+    dispatching_ = false;
+}
+
+namespace {
+
+void call(Component& c, bool trigger, int kind, const Collision& col) {
+    if (trigger) {
+        if (kind == 0) c.onTriggerEnter(col);
+        else if (kind == 1) c.onTriggerStay(col);
+        else c.onTriggerExit(col);
+    } else {
+        if (kind == 0) c.onCollisionEnter(col);
+        else if (kind == 1) c.onCollisionStay(col);
+        else c.onCollisionExit(col);
+    }
+}
+
+void deliverTo(SceneObject* o, bool trigger, int kind, const Collision& col) {
+    if (!o || !o->activeInHierarchy()) return;
+    const auto& comps = o->components();
+    // Components added by a handler wait for the next step.
+    size_t n = comps.size();
+    for (size_t i = 0; i < n && i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->isActiveAndEnabled()) call(*c, trigger, kind, col);
+    }
+}
+
+void deliverSide(Collider* self, bool trigger, int kind, const Collision& col) {
+    SceneObject* o = self->gameObject();
+    deliverTo(o, trigger, kind, col);
+    RigidBody* rb = self->attachedRigidbody();
+    if (rb && rb->gameObject() != o) deliverTo(rb->gameObject(), trigger, kind, col);
+}
+
+} // namespace
+
+void ContactBuffer::deliver(const Event& e) {
+    int kind = e.kind == Kind::Enter ? 0 : (e.kind == Kind::Stay ? 1 : 2);
+    deliverSide(e.a, e.trigger, kind, e.onA);
+    deliverSide(e.b, e.trigger, kind, e.onB);
+}
+
+} // namespace eng

@@ -1,0 +1,170 @@
+#include "engine/physics/ConvexDecomposition.h"
+
+#include <algorithm>
+
+namespace eng::geom {
+
+namespace {
+
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Removes welded neighbours and collinear points from a closed outline, in place.
+void cleanOutline(std::vector<Vec2>& p) {
+    const float weld2 = kWeldDistance * kWeldDistance;
+    bool changed = true;
+    while (changed && p.size() >= 3) {
+        changed = false;
+        for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
+            size_t n = p.size();
+            Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+            bool welded = (cur - prev).sqrMagnitude() < weld2;
+            // Collinear: the point lies on the segment between its neighbours (within a
+            // tolerance scaled by that segment's length).
+            float len = distance(prev, next);
+            bool collinear = len > 0 && std::fabs(cross(prev, cur, next)) <= 1e-6f * len;
+            if (welded || collinear) {
+                p.erase(p.begin() + long(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+bool isConvexCCW(const std::vector<Vec2>& p) {
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        if (cross(p[i], p[(i + 1) % n], p[(i + 2) % n]) <= 0) return false;
+    return true;
+}
+
+bool pointInTriangle(Vec2 q, Vec2 a, Vec2 b, Vec2 c) {
+    // Inclusive, so a reflex vertex touching the ear's edge blocks it.
+    return cross(a, b, q) >= 0 && cross(b, c, q) >= 0 && cross(c, a, q) >= 0;
+}
+
+// Ear clipping over a counter-clockwise simple outline; triangles as index triples.
+bool triangulate(const std::vector<Vec2>& p, std::vector<std::vector<int>>& tris) {
+    std::vector<int> idx(p.size());
+    for (size_t i = 0; i < p.size(); ++i) idx[i] = int(i);
+    while (idx.size() > 3) {
+        bool cut = false;
+        size_t n = idx.size();
+        for (size_t i = 0; i < n; ++i) {
+            int a = idx[(i + n - 1) % n], b = idx[i], c = idx[(i + 1) % n];
+            if (cross(p[size_t(a)], p[size_t(b)], p[size_t(c)]) <= 0) continue;   // reflex
+            bool blocked = false;
+            for (size_t j = 0; j < n && !blocked; ++j) {
+                int q = idx[j];
+                if (q == a || q == b || q == c) continue;
+                blocked = pointInTriangle(p[size_t(q)], p[size_t(a)], p[size_t(b)], p[size_t(c)]);
+            }
+            if (blocked) continue;
+            tris.push_back({a, b, c});
+            idx.erase(idx.begin() + long(i));
+            cut = true;
+            break;
+        }
+        if (!cut) return false;
+    }
+    tris.push_back({idx[0], idx[1], idx[2]});
+    return true;
+}
+
+// Greedy merge of neighbouring pieces while the union stays convex and small enough.
+void mergePieces(const std::vector<Vec2>& p, std::vector<std::vector<int>>& pieces, int maxVertices) {
+    auto convex = [&](const std::vector<int>& poly) {
+        size_t n = poly.size();
+        for (size_t i = 0; i < n; ++i)
+            if (cross(p[size_t(poly[i])], p[size_t(poly[(i + 1) % n])], p[size_t(poly[(i + 2) % n])]) <= 0)
+                return false;
+        return true;
+    };
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < pieces.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < pieces.size() && !merged; ++j) {
+                auto& A = pieces[i];
+                auto& B = pieces[j];
+                if (int(A.size() + B.size()) - 2 > maxVertices) continue;
+                // A shared edge runs a->b in A and b->a in B (both counter-clockwise).
+                for (size_t ea = 0; ea < A.size() && !merged; ++ea) {
+                    int a0 = A[ea], a1 = A[(ea + 1) % A.size()];
+                    for (size_t eb = 0; eb < B.size(); ++eb) {
+                        if (B[eb] != a1 || B[(eb + 1) % B.size()] != a0) continue;
+                        // Union: A from a1 round to a0, then B's points strictly between a0 and a1.
+                        std::vector<int> u;
+                        for (size_t k = 0; k < A.size(); ++k) u.push_back(A[(ea + 1 + k) % A.size()]);
+                        for (size_t k = 2; k < B.size(); ++k) u.push_back(B[(eb + k) % B.size()]);
+                        if (convex(u)) {
+                            A = std::move(u);
+                            pieces.erase(pieces.begin() + long(j));
+                            merged = true;
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+float signedArea(const Vec2* p, int n) {
+    float a = 0;
+    for (int i = 0; i < n; ++i) {
+        Vec2 u = p[i], v = p[(i + 1) % n];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return 0.5f * a;
+}
+
+int convexHull(const Vec2* in, int n, Vec2* out) {
+    if (n < 3) return 0;
+    std::vector<Vec2> pts(in, in + n);
+    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Andrew's monotone chain; strict turns drop collinear points.
+    std::vector<Vec2> h(2 * pts.size());
+    int k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[size_t(k - 2)], h[size_t(k - 1)], pts[i]) <= 0) --k;
+        h[size_t(k++)] = pts[i];
+    }
+    for (int i = int(pts.size()) - 2, t = k + 1; i >= 0; --i) {
+        while (k >= t && cross(h[size_t(k - 2)], h[size_t(k - 1)], pts[size_t(i)]) <= 0) --k;
+        h[size_t(k++)] = pts[size_t(i)];
+    }
+    h.resize(size_t(k > 0 ? k - 1 : 0));
+    std::vector<Vec2> cleaned(h.begin(), h.end());
+    cleanOutline(cleaned);
+    if (cleaned.size() < 3 || signedArea(cleaned.data(), int(cleaned.size())) < kMinArea) return 0;
+    std::copy(cleaned.begin(), cleaned.end(), out);
+    return int(cleaned.size());
+}
+
+bool decomposeConvex(const std::vector<Vec2>& outline, std::vector<std::vector<Vec2>>& out, int maxVertices) {
+    out.clear();
+    std::vector<Vec2> p = outline;
+    cleanOutline(p);
+    if (p.size() < 3) return false;
+    float area = signedArea(p.data(), int(p.size()));
+    if (std::fabs(area) < kMinArea) return false;
+    if (area < 0) std::reverse(p.begin(), p.end());
+    if (isConvexCCW(p) && int(p.size()) <= maxVertices) {
+        out.push_back(p);
+        return true;
+    }
+    std::vector<std::vector<int>> pieces;
+    if (!triangulate(p, pieces)) return false;
+    mergePieces(p, pieces, maxVertices);
+    for (auto& piece : pieces) {
+        std::vector<Vec2> poly;
+        for (int i : piece) poly.push_back(p[size_t(i)]);
+        if (signedArea(poly.data(), int(poly.size())) >= kMinArea) out.push_back(std::move(poly));
+    }
+    return !out.empty();
+}
+
+} // namespace eng::geom
