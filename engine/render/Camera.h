@@ -22,7 +22,8 @@ public:
     Vec3 viewportToWorldPoint(Vec3 viewport) const;
     Vec3 worldToViewportPoint(Vec3 world) const;
 
-    // The camera of the object tagged "MainCamera" in the loaded scene (null if none).
+    // The enabled camera of the active object tagged "MainCamera"; failing that the first
+    // enabled camera on an active object; null if there is none.
     static Camera* main(Scene& scene);
 };
 

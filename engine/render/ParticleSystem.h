@@ -1,6 +1,13 @@
 #pragma once
-// Simple particle bursts (sparks, dust, jets): particles live in world space, move with an
-// initial speed in a cone, fall with gravity and fade through the colour over lifetime.
+// Simple particle bursts (sparks, dust, jets, trails): particles live in world space, leave
+// the object in a cone around its up direction, fall with gravity and fade through the
+// colour and size over their lifetime. Runs on game time, so a paused game freezes them,
+// and draws its randomness from the run's generator, so a seeded run repeats exactly.
+//
+// Playing: play() emits `burstOnPlay` at once and then `rateOverTime` per second for
+// `duration` seconds; a looping system starts a new cycle (burst included) after each
+// duration. stop() ends the emission and lets the living particles finish; clear() removes
+// them. isPlaying() stays true until the emission ended and the last particle died.
 
 #include <vector>
 
@@ -10,12 +17,16 @@ namespace eng {
 
 class ParticleSystem : public Component {
 public:
-    int maxParticles = 64;
+    int maxParticles = 64;          // capacity, reserved once: a full system drops new particles
+    float duration = 1.0f;          // seconds of emission per cycle
     float startLifetime = 0.5f;
+    float lifetimeRandomness = 0.2f; // each lifetime is scaled by [1 - r, 1]
     float startSpeed = 4.0f;
-    float startSize = 0.15f;
+    float speedRandomness = 0.3f;   // each speed is scaled by [1 - r, 1]
+    float startSize = 0.15f;        // diameter, world units
     float endSize = 0.0f;
     float coneAngle = 360.0f;       // degrees, centred on the object's up direction
+    float spawnRadius = 0.0f;       // particles start within this distance of the object
     float gravity = 0.0f;           // world units per second squared, downwards
     float rateOverTime = 0.0f;      // continuous emission while playing
     bool loop = false;
@@ -31,13 +42,16 @@ public:
     void clear();
     void emit(int count);
     bool isPlaying() const { return playing_; }
-    int aliveCount() const;
+    bool isEmitting() const { return emitting_; }
+    int aliveCount() const { return int(particles_.size()); }
 
     struct Particle {
         Vec2 pos, vel;
         float age = 0, life = 1;
     };
     const std::vector<Particle>& particles() const { return particles_; }
+    // Advances the particles by dt seconds of game time (the per-frame hook calls it).
+    void simulate(float dt);
 
 protected:
     void awake() override;
@@ -47,6 +61,8 @@ protected:
 private:
     std::vector<Particle> particles_;
     bool playing_ = false;
+    bool emitting_ = false;
+    float cycleTime_ = 0;
     float emitCarry_ = 0;
 };
 

@@ -1,0 +1,115 @@
+#include "engine/render/Painter.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+namespace {
+
+float horizontalFactor(TextAnchor a) {
+    switch (a) {
+    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return 0.0f;
+    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
+    default: return 0.5f;
+    }
+}
+
+float verticalFactor(TextAnchor a) {   // 1 = upper
+    switch (a) {
+    case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return 1.0f;
+    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 0.0f;
+    default: return 0.5f;
+    }
+}
+
+uint8_t byte(float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); }
+
+} // namespace
+
+Affine2 objectAffine(const Transform& t) {
+    Vec3 p = t.position();
+    Vec3 s = t.lossyScale();
+    float a = t.angle() * kDeg2Rad;
+    float c = std::cos(a), sn = std::sin(a);
+    return {s.x * c, -s.y * sn, s.x * sn, s.y * c, p.x, p.y};
+}
+
+Painter::Painter(SDL_Renderer* sdl, Renderer::Stats& stats) : sdl_(sdl), stats_(&stats), text_(sdl) {}
+
+void Painter::beginFrame(int outputW, int outputH, int quality, bool software) {
+    outW_ = outputW;
+    outH_ = outputH;
+    quality_ = quality;
+    tess_.setFeather(quality > 0 ? 1.0f : 0.0f);
+    software_ = software;
+    tess_.setMaxPiece(software ? 40.0f : 0.0f);
+    tess_.clear();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::endFrame() {
+    flush();
+    text_.endFrame();
+    stats_->textCacheEntries = text_.entryCount();
+}
+
+void Painter::flush() {
+    if (tess_.empty()) return;
+    if (software_) tess_.translateAll({0.5f, 0.5f});
+    const auto& v = tess_.vertices();
+    const auto& i = tess_.indices();
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), i.data(), int(i.size()));
+    stats_->triangles += int(i.size() / 3);
+    ++stats_->geometryCalls;
+    tess_.clear();
+}
+
+void Painter::text(const TextBlock& b, const Affine2& toPx, Color color) {
+    if (!text_.available() || b.text.empty() || color.a <= 0 || b.em <= 0 || b.pointSize <= 0) return;
+    float wrapPx = b.wrapWidth > 0 ? b.wrapWidth / b.em + 0.5f : 0.0f;
+    const auto& spans = text_.wrap(b.text, b.pointSize, b.bold, wrapPx);
+    float pt = float(b.pointSize);
+    float skip = text_.lineSkipPerPoint() * pt * b.em;
+    float lineH = text_.heightPerPoint() * pt * b.em;
+    float blockH = float(spans.size() - 1) * skip + lineH;
+    float hx = horizontalFactor(b.align), vy = verticalFactor(b.align);
+    float top = b.box.y + b.box.height - (b.box.height - blockH) * (1.0f - vy);
+
+    // Output pixels have y down, so an unmirrored mapping has a negative determinant; a
+    // mirrored one is drawn flipped, turned so the text still runs along the local x axis.
+    bool mirrored = toPx.det() > 0;
+    Vec2 ex = toPx.applyVector({1, 0});
+    float angle = mirrored ? std::atan2(-ex.y, -ex.x) * kRad2Deg : std::atan2(ex.y, ex.x) * kRad2Deg;
+    float sx = toPx.scaleX(), sy = toPx.scaleY();
+    bool upright = std::fabs(angle) < 1e-3f && !mirrored;
+
+    for (size_t i = 0; i < spans.size(); ++i) {
+        std::string_view s = b.text.substr(spans[i].start, spans[i].length);
+        const TextCache::Line* line = text_.line(s, b.pointSize, b.bold);
+        if (!line) continue;
+        float lw = float(line->width) * b.em, lh = float(line->height) * b.em;
+        float x = b.box.x + (b.box.width - lw) * hx;
+        float y = top - float(i) * skip;
+        Vec2 centre = toPx.apply({x + lw * 0.5f, y - lh * 0.5f});
+        float w = lw * sx, h = lh * sy;
+        if (!visible(centre, 0.5f * std::sqrt(w * w + h * h))) {
+            ++stats_->culled;
+            continue;
+        }
+        flush();   // what was drawn before lies under the text
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        // Glyphs drawn at their own size land on whole pixels, so they stay crisp.
+        if (upright && std::fabs(w - float(line->width)) < 0.01f && std::fabs(h - float(line->height)) < 0.01f) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
+        SDL_SetTextureColorMod(line->texture, byte(color.r), byte(color.g), byte(color.b));
+        SDL_SetTextureAlphaMod(line->texture, byte(color.a));
+        SDL_RenderCopyExF(sdl_, line->texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        ++stats_->textDraws;
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,452 @@
+#include "engine/render/Tessellator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr float kSamePointSq = 1e-4f;   // points closer than 0.01 px are one point
+constexpr float kMaxFillMiter = 4.0f;   // feather spikes at sharp polygon corners stay short
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 leftNormal(Vec2 d) { return {-d.y, d.x}; }
+Vec2 rotateRad(Vec2 v, float rad) {
+    float c = std::cos(rad), s = std::sin(rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+uint8_t lerpByte(uint8_t a, uint8_t b, float t) { return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f); }
+SDL_Color lerpColor(SDL_Color a, SDL_Color b, float t) {
+    return {lerpByte(a.r, b.r, t), lerpByte(a.g, b.g, t), lerpByte(a.b, b.b, t), lerpByte(a.a, b.a, t)};
+}
+SDL_Color withAlpha(SDL_Color c, float alphaScale) {
+    c.a = uint8_t(std::clamp(float(c.a) * alphaScale + 0.5f, 0.0f, 255.0f));
+    return c;
+}
+
+bool strictlyInside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return cross(b - a, p - a) > 0 && cross(c - b, p - b) > 0 && cross(a - c, p - c) > 0;
+}
+
+} // namespace
+
+SDL_Color toSdl(Color c) {
+    auto byte = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+int Tessellator::arcSegments(float radiusPx, float angle) {
+    angle = std::fabs(angle);
+    constexpr float kTolerance = 0.25f;   // largest gap between chord and arc, pixels
+    if (radiusPx <= kTolerance * 2) return std::max(1, int(std::ceil(angle / (kPi * 0.5f))));
+    float step = 2.0f * std::acos(1.0f - kTolerance / radiusPx);
+    return std::clamp(int(std::ceil(angle / step)), 1, 256);
+}
+
+int Tessellator::addVertex(Vec2 p, SDL_Color c) {
+    SDL_Vertex v;
+    v.position = {p.x, p.y};
+    v.color = c;
+    v.tex_coord = {0, 0};
+    verts_.push_back(v);
+    return int(verts_.size()) - 1;
+}
+
+// Triangles without area are dropped: besides being wasted work, SDL's software renderer
+// pairs consecutive triangles into rectangles and mistakes some flat ones for a quad's half.
+void Tessellator::triangle(int i0, int i1, int i2) {
+    const SDL_FPoint a = verts_[size_t(i0)].position, b = verts_[size_t(i1)].position, c = verts_[size_t(i2)].position;
+    float area2 = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (std::fabs(area2) < 1e-6f) return;
+    indices_.push_back(i0);
+    indices_.push_back(i1);
+    indices_.push_back(i2);
+}
+
+// Zigzag between the two sides, starting at the vertex farthest from the centre: long thin
+// shapes become a ribbon of small triangles instead of a fan of slivers.
+void Tessellator::triangulateConvex(int base, int n) {
+    Vec2 centre;
+    for (int i = 0; i < n; ++i) centre += cleanPts_[size_t(i)];
+    centre = centre / float(n);
+    int start = 0;
+    float best = -1;
+    for (int i = 0; i < n; ++i) {
+        float d = (cleanPts_[size_t(i)] - centre).sqrMagnitude();
+        if (d > best) best = d, start = i;
+    }
+    auto at = [&](int k) { return base + (start + k) % n; };
+    int lo = 0, hi = n - 1;
+    bool fromLow = true;
+    while (hi - lo >= 2) {
+        if (fromLow) {
+            triangle(at(lo), at(lo + 1), at(hi));
+            ++lo;
+        } else {
+            triangle(at(lo), at(hi - 1), at(hi));
+            --hi;
+        }
+        fromLow = !fromLow;
+    }
+}
+
+// Ear clipping over the cleaned contour; false when the outline crosses itself (the rest is
+// then fanned, which is wrong only for such broken input).
+bool Tessellator::triangulateEars(int base, int n, bool ccw) {
+    ear_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) ear_[size_t(i)] = ccw ? i : n - 1 - i;
+    const auto& p = cleanPts_;
+    while (ear_.size() > 3) {
+        size_t m = ear_.size();
+        bool found = false;
+        for (size_t k = 0; k < m && !found; ++k) {
+            int i0 = ear_[(k + m - 1) % m], i1 = ear_[k], i2 = ear_[(k + 1) % m];
+            Vec2 a = p[size_t(i0)], b = p[size_t(i1)], c = p[size_t(i2)];
+            if (cross(b - a, c - b) <= 0) continue;   // reflex or flat corner
+            bool blocked = false;
+            for (size_t q = 0; q < m && !blocked; ++q) {
+                int iq = ear_[q];
+                if (iq == i0 || iq == i1 || iq == i2) continue;
+                blocked = strictlyInside(p[size_t(iq)], a, b, c);
+            }
+            if (blocked) continue;
+            triangle(base + i0, base + i1, base + i2);
+            ear_.erase(ear_.begin() + long(k));
+            found = true;
+        }
+        if (!found) {
+            for (size_t k = 1; k + 1 < ear_.size(); ++k) triangle(base + ear_[0], base + ear_[k], base + ear_[k + 1]);
+            return false;
+        }
+    }
+    triangle(base + ear_[0], base + ear_[1], base + ear_[2]);
+    return true;
+}
+
+void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
+                       float inset) {
+    cleanPts_.clear();
+    cleanCols_.clear();
+    for (int i = 0; i < count; ++i) {
+        if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
+        cleanPts_.push_back(pts[i]);
+        cleanCols_.push_back(colors ? colors[i] : color);
+    }
+    if (cleanPts_.size() > 1 && (cleanPts_.front() - cleanPts_.back()).sqrMagnitude() < kSamePointSq) {
+        cleanPts_.pop_back();
+        cleanCols_.pop_back();
+    }
+    if (cleanPts_.size() < 3) return;
+
+    if (maxPiece_ > 0) {
+        subPts_.clear();
+        subCols_.clear();
+        size_t n = cleanPts_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Vec2 a = cleanPts_[i], b = cleanPts_[(i + 1) % n];
+            SDL_Color ca = cleanCols_[i], cb = cleanCols_[(i + 1) % n];
+            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            subPts_.push_back(a);
+            subCols_.push_back(ca);
+            for (int k = 1; k < pieces; ++k) {
+                float t = float(k) / float(pieces);
+                subPts_.push_back(a + (b - a) * t);
+                subCols_.push_back(lerpColor(ca, cb, t));
+            }
+        }
+        cleanPts_.swap(subPts_);
+        cleanCols_.swap(subCols_);
+    }
+
+    const int n = int(cleanPts_.size());
+    float area2 = 0;
+    for (int i = 0; i < n; ++i) area2 += cross(cleanPts_[size_t(i)], cleanPts_[size_t((i + 1) % n)]);
+    if (std::fabs(area2) < 1e-3f) return;
+    // Positive area: the inside is on the left of each edge, so outwards is the right.
+    float outSign = area2 > 0 ? -1.0f : 1.0f;
+
+    offs_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        Vec2 p0 = cleanPts_[size_t((i + n - 1) % n)], p1 = cleanPts_[size_t(i)], p2 = cleanPts_[size_t((i + 1) % n)];
+        Vec2 o0 = leftNormal((p1 - p0).normalized()) * outSign;
+        Vec2 o1 = leftNormal((p2 - p1).normalized()) * outSign;
+        Vec2 m = o0 + o1;
+        float ml = m.magnitude();
+        if (ml < 1e-4f) {
+            offs_[size_t(i)] = o0;
+            continue;
+        }
+        m = m / ml;
+        float cosHalf = std::max(dot(m, o0), 1.0f / kMaxFillMiter);
+        offs_[size_t(i)] = m / cosHalf;
+    }
+
+    const int base = int(verts_.size());
+    if (half_ > 0) {
+        for (int i = 0; i < n; ++i) addVertex(cleanPts_[size_t(i)] - offs_[size_t(i)] * (half_ + inset), cleanCols_[size_t(i)]);
+        for (int i = 0; i < n; ++i) {
+            SDL_Color c = cleanCols_[size_t(i)];
+            c.a = 0;
+            addVertex(cleanPts_[size_t(i)] + offs_[size_t(i)] * (half_ - inset), c);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) addVertex(cleanPts_[size_t(i)] - offs_[size_t(i)] * inset, cleanCols_[size_t(i)]);
+    }
+    if (convex) {
+        triangulateConvex(base, n);
+    } else {
+        triangulateEars(base, n, area2 > 0);
+    }
+    if (half_ > 0) {
+        for (int i = 0; i < n; ++i) {
+            int j = (i + 1) % n;
+            triangle(base + i, base + j, base + n + j);
+            triangle(base + i, base + n + j, base + n + i);
+        }
+    }
+}
+
+void Tessellator::disc(Vec2 centre, float radius, SDL_Color color) {
+    if (radius <= 0 || color.a == 0) return;
+    if (half_ > 0 && radius < 2 * half_) {
+        // A speck: a transparent ring around a centre whose alpha carries the coverage.
+        int segs = std::max(6, arcSegments(radius + half_, 2 * kPi));
+        SDL_Color inner = withAlpha(color, std::min(1.0f, radius / (2 * half_)));
+        SDL_Color outer = color;
+        outer.a = 0;
+        int c = addVertex(centre, inner);
+        for (int i = 0; i < segs; ++i)
+            addVertex(centre + rotateRad({radius + half_, 0}, 2 * kPi * float(i) / float(segs)), outer);
+        for (int i = 0; i < segs; ++i) triangle(c, c + 1 + i, c + 1 + (i + 1) % segs);
+        return;
+    }
+    int segs = std::max(8, arcSegments(radius, 2 * kPi));
+    pts_.resize(size_t(segs));
+    for (int i = 0; i < segs; ++i) pts_[size_t(i)] = centre + rotateRad({radius, 0}, 2 * kPi * float(i) / float(segs));
+    fill(pts_.data(), nullptr, color, segs, true);
+}
+
+void Tessellator::computeLanes(float width, float align) {
+    width = std::max(width, 0.0f);
+    float offL = width * (1 + align) * 0.5f, offR = -width * (1 - align) * 0.5f;
+    if (half_ <= 0) {
+        laneCount_ = 2;
+        laneOff_[0] = offL, laneOff_[1] = offR;
+        laneAlpha_[0] = laneAlpha_[1] = 1;
+    } else if (width >= 2 * half_) {
+        laneCount_ = 4;
+        laneOff_[0] = offL + half_, laneOff_[1] = offL - half_, laneOff_[2] = offR + half_, laneOff_[3] = offR - half_;
+        laneAlpha_[0] = 0, laneAlpha_[1] = 1, laneAlpha_[2] = 1, laneAlpha_[3] = 0;
+    } else {
+        // Thinner than the feather: a soft line of twice the feather's width whose peak alpha
+        // carries its coverage (wide enough that no pixel centre along it is missed).
+        float mid = (offL + offR) * 0.5f;
+        float reach = 2 * half_;
+        float a = width / reach;
+        laneCount_ = 4;
+        laneOff_[0] = mid + reach, laneOff_[1] = mid, laneOff_[2] = mid, laneOff_[3] = mid - reach;
+        laneAlpha_[0] = 0, laneAlpha_[1] = a, laneAlpha_[2] = a, laneAlpha_[3] = 0;
+    }
+}
+
+void Tessellator::column(const Vec2* lanes, SDL_Color c) {
+    int base = int(verts_.size());
+    for (int k = 0; k < laneCount_; ++k) addVertex(lanes[k], withAlpha(c, laneAlpha_[k]));
+    if (prevColumn_ >= 0) {
+        for (int k = 0; k + 1 < laneCount_; ++k) {
+            int a0 = prevColumn_ + k, a1 = a0 + 1, b0 = base + k, b1 = b0 + 1;
+            triangle(a0, a1, b1);
+            triangle(a0, b1, b0);
+        }
+    }
+    if (firstColumn_ < 0) firstColumn_ = base;
+    prevColumn_ = base;
+}
+
+void Tessellator::straightColumn(Vec2 p, Vec2 n, SDL_Color c) {
+    Vec2 lanes[kMaxLanes];
+    for (int k = 0; k < laneCount_; ++k) lanes[k] = p + n * laneOff_[k];
+    column(lanes, c);
+}
+
+void Tessellator::capColumns(Vec2 p, Vec2 d, bool start, SDL_Color c, const StrokeStyle& st) {
+    Vec2 n = leftNormal(d);
+    Vec2 lanes[kMaxLanes];
+    if (st.cap == LineCap::Round) {
+        float rmax = 0;
+        for (int k = 0; k < laneCount_; ++k) rmax = std::max(rmax, std::fabs(laneOff_[k]));
+        int segs = arcSegments(rmax, kPi * 0.5f);
+        float along = start ? -1.0f : 1.0f;
+        for (int j = 0; j <= segs; ++j) {
+            float t = float(j) / float(segs);
+            float a = kPi * 0.5f * (start ? t : 1.0f - t);
+            float s = std::sin(a), co = std::cos(a);
+            for (int k = 0; k < laneCount_; ++k) {
+                float o = laneOff_[k];
+                lanes[k] = p + n * (o * s) + d * (along * std::fabs(o) * co);
+            }
+            column(lanes, c);
+        }
+        return;
+    }
+    SDL_Color clearC = c;
+    clearC.a = 0;
+    if (start) {
+        if (half_ > 0) straightColumn(p - d * half_, n, clearC);
+        straightColumn(p, n, c);
+    } else {
+        straightColumn(p, n, c);
+        if (half_ > 0) straightColumn(p + d * half_, n, clearC);
+    }
+}
+
+void Tessellator::joinColumns(Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1, SDL_Color c,
+                              const StrokeStyle& st) {
+    Vec2 n0 = leftNormal(d0), n1 = leftNormal(d1);
+    float cr = cross(d0, d1), dt = dot(d0, d1);
+    if (dt > 0.99995f) {
+        straightColumn(p, (n0 + n1).normalized(), c);
+        return;
+    }
+    Vec2 m = n0 + n1;
+    float ml = m.magnitude();
+    float miterScale;
+    if (ml < 1e-4f) {   // the path folds straight back
+        m = n0;
+        miterScale = 0;
+    } else {
+        m = m / ml;
+        miterScale = 1.0f / std::max(dot(m, n0), 1e-4f);
+    }
+    float tanHalf = std::sqrt(std::max(0.0f, miterScale * miterScale - 1.0f));
+    float shortest = std::min(len0, len1);
+    // Inner corners meet at the miter point unless that lies beyond a neighbouring segment.
+    auto innerScale = [&](float o) {
+        float ao = std::fabs(o);
+        if (ao * tanHalf <= shortest || ao <= 0) return miterScale;
+        return std::sqrt(1.0f + (shortest / ao) * (shortest / ao));
+    };
+    bool turnLeft = cr >= 0;
+    auto isOuter = [&](float o) { return turnLeft ? o < 0 : o > 0; };
+    Vec2 lanes[kMaxLanes];
+    if (st.join == LineJoin::Miter && miterScale > 0 && miterScale <= st.miterLimit) {
+        for (int k = 0; k < laneCount_; ++k) {
+            float o = laneOff_[k];
+            lanes[k] = p + m * (o * (isOuter(o) ? miterScale : innerScale(o)));
+        }
+        column(lanes, c);
+        return;
+    }
+    float theta = std::acos(std::clamp(dt, -1.0f, 1.0f));
+    float rmax = 0;
+    for (int k = 0; k < laneCount_; ++k)
+        if (isOuter(laneOff_[k])) rmax = std::max(rmax, std::fabs(laneOff_[k]));
+    int segs = arcSegments(rmax, theta);
+    float sign = turnLeft ? 1.0f : -1.0f;
+    for (int j = 0; j <= segs; ++j) {
+        Vec2 dir = rotateRad(n0, sign * theta * float(j) / float(segs));
+        for (int k = 0; k < laneCount_; ++k) {
+            float o = laneOff_[k];
+            lanes[k] = isOuter(o) ? p + dir * o : p + m * (o * innerScale(o));
+        }
+        column(lanes, c);
+    }
+}
+
+void Tessellator::stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
+                         const StrokeStyle& st) {
+    cleanPts_.clear();
+    cleanCols_.clear();
+    cleanWidths_.clear();
+    for (int i = 0; i < count; ++i) {
+        if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
+        cleanPts_.push_back(pts[i]);
+        cleanCols_.push_back(colors[i]);
+        cleanWidths_.push_back(widths[i]);
+    }
+    bool closed = st.closed;
+    if (closed && cleanPts_.size() > 1 && (cleanPts_.front() - cleanPts_.back()).sqrMagnitude() < kSamePointSq) {
+        cleanPts_.pop_back();
+        cleanCols_.pop_back();
+        cleanWidths_.pop_back();
+    }
+    if (cleanPts_.empty()) return;
+    if (cleanPts_.size() == 1) {
+        if (st.cap == LineCap::Round && !closed) disc(cleanPts_[0], cleanWidths_[0] * 0.5f, cleanCols_[0]);
+        return;
+    }
+    if (cleanPts_.size() < 3) closed = false;
+
+    if (maxPiece_ > 0) {
+        subPts_.clear();
+        subCols_.clear();
+        subWidths_.clear();
+        size_t n = cleanPts_.size();
+        size_t segsCount = closed ? n : n - 1;
+        for (size_t i = 0; i < segsCount; ++i) {
+            size_t j = (i + 1) % n;
+            Vec2 a = cleanPts_[i], b = cleanPts_[j];
+            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            subPts_.push_back(a);
+            subCols_.push_back(cleanCols_[i]);
+            subWidths_.push_back(cleanWidths_[i]);
+            for (int k = 1; k < pieces; ++k) {
+                float t = float(k) / float(pieces);
+                subPts_.push_back(a + (b - a) * t);
+                subCols_.push_back(lerpColor(cleanCols_[i], cleanCols_[j], t));
+                subWidths_.push_back(lerp(cleanWidths_[i], cleanWidths_[j], t));
+            }
+        }
+        if (!closed) {
+            subPts_.push_back(cleanPts_.back());
+            subCols_.push_back(cleanCols_.back());
+            subWidths_.push_back(cleanWidths_.back());
+        }
+        cleanPts_.swap(subPts_);
+        cleanCols_.swap(subCols_);
+        cleanWidths_.swap(subWidths_);
+    }
+
+    const int n = int(cleanPts_.size());
+    const int segs = closed ? n : n - 1;
+    dirs_.resize(size_t(segs));
+    lens_.resize(size_t(segs));
+    for (int i = 0; i < segs; ++i) {
+        Vec2 v = cleanPts_[size_t((i + 1) % n)] - cleanPts_[size_t(i)];
+        lens_[size_t(i)] = v.magnitude();
+        dirs_[size_t(i)] = v / lens_[size_t(i)];
+    }
+
+    prevColumn_ = -1;
+    firstColumn_ = -1;
+    auto at = [&](int i) { return size_t(i); };
+    if (!closed) {
+        computeLanes(cleanWidths_[0], st.align);
+        capColumns(cleanPts_[0], dirs_[0], true, cleanCols_[0], st);
+        for (int i = 1; i < n - 1; ++i) {
+            computeLanes(cleanWidths_[at(i)], st.align);
+            joinColumns(cleanPts_[at(i)], dirs_[at(i - 1)], dirs_[at(i)], lens_[at(i - 1)], lens_[at(i)],
+                        cleanCols_[at(i)], st);
+        }
+        computeLanes(cleanWidths_[at(n - 1)], st.align);
+        capColumns(cleanPts_[at(n - 1)], dirs_[at(n - 2)], false, cleanCols_[at(n - 1)], st);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            int prev = (i + n - 1) % n;
+            computeLanes(cleanWidths_[at(i)], st.align);
+            joinColumns(cleanPts_[at(i)], dirs_[at(prev)], dirs_[at(i)], lens_[at(prev)], lens_[at(i)],
+                        cleanCols_[at(i)], st);
+        }
+        // Close the ribbon onto its first column.
+        for (int k = 0; k + 1 < laneCount_; ++k) {
+            int a0 = prevColumn_ + k, a1 = a0 + 1, b0 = firstColumn_ + k, b1 = b0 + 1;
+            triangle(a0, a1, b1);
+            triangle(a0, b1, b0);
+        }
+    }
+    prevColumn_ = -1;
+    firstColumn_ = -1;
+}
+
+} // namespace eng

@@ -1,0 +1,123 @@
+#pragma once
+// Turns filled contours and thick polylines, given in output pixels, into triangles for
+// SDL_RenderGeometry. Anti-aliasing without shaders: every edge gets a feather band one
+// pixel wide, centred on the edge, whose outer vertices are fully transparent, so the
+// rasteriser's colour interpolation fades the edge over one pixel at any zoom. Lines
+// thinner than a pixel are drawn two pixels wide, peaking at their coverage as alpha.
+//
+// Coordinates are SDL's: pixels, origin top-left, y down. The buffers are kept between
+// frames, so a running game does not allocate here once they have grown.
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// Maps local coordinates to output pixels: x' = a x + b y + tx, y' = c x + d y + ty.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    Vec2 applyVector(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+    float det() const { return a * d - b * c; }
+    // Pixels per local unit along the local x and y axes.
+    float scaleX() const { return std::sqrt(a * a + c * c); }
+    float scaleY() const { return std::sqrt(b * b + d * d); }
+    // This mapping followed by `outer`.
+    Affine2 then(const Affine2& o) const {
+        return {o.a * a + o.b * c, o.a * b + o.b * d, o.c * a + o.d * c,
+                o.c * b + o.d * d, o.a * tx + o.b * ty + o.tx, o.c * tx + o.d * ty + o.ty};
+    }
+    static Affine2 scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Affine2 translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+};
+
+enum class LineJoin { Round, Miter };   // a miter sharper than the limit becomes round
+enum class LineCap { Round, Butt };
+
+struct StrokeStyle {
+    LineJoin join = LineJoin::Round;
+    LineCap cap = LineCap::Round;
+    bool closed = false;
+    // Where the width lies across the path: 0 centred, +1 wholly on the left of the direction
+    // of travel (x' = -dy, y' = dx), -1 wholly on the right. Outlines use it to stay inside.
+    float align = 0;
+    float miterLimit = 2.5f;
+};
+
+SDL_Color toSdl(Color c);
+
+class Tessellator {
+public:
+    // Width of the anti-aliasing band in pixels; 0 draws hard edges (lowest quality).
+    void setFeather(float px) { half_ = px > 0 ? px * 0.5f : 0.0f; }
+    float feather() const { return half_ * 2.0f; }
+    // Longest straight piece emitted, in pixels (0 = no limit). The software rasteriser
+    // scans each triangle's bounding box, so long diagonal slivers are split.
+    void setMaxPiece(float px) { maxPiece_ = px; }
+
+    void clear() {
+        verts_.clear();
+        indices_.clear();
+    }
+    bool empty() const { return indices_.empty(); }
+    // Moves every vertex (SDL's software rasteriser truncates positions to whole pixels;
+    // half a pixel turns that into rounding).
+    void translateAll(Vec2 d) {
+        for (auto& v : verts_) v.position.x += d.x, v.position.y += d.y;
+    }
+    const std::vector<SDL_Vertex>& vertices() const { return verts_; }
+    const std::vector<int>& indices() const { return indices_; }
+
+    // A simple polygon (either winding). `colors` may be null for a uniform `color`. `inset`
+    // moves the edge inwards by that many pixels (a fill under an outline).
+    void fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
+              float inset = 0);
+    // A thick polyline with a width in pixels and a colour per point.
+    void stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
+                const StrokeStyle& style);
+    void disc(Vec2 centre, float radius, SDL_Color color);
+
+    // Segments for an arc of `angle` radians at `radius` pixels, close to the true curve
+    // within a fraction of a pixel.
+    static int arcSegments(float radiusPx, float angle);
+
+private:
+    int addVertex(Vec2 p, SDL_Color c);
+    void triangle(int i0, int i1, int i2);
+    void triangulateConvex(int base, int n);
+    bool triangulateEars(int base, int n, bool ccw);
+    void column(const Vec2* lanes, SDL_Color c);
+    void computeLanes(float width, float align);
+    void joinColumns(Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1, SDL_Color c, const StrokeStyle& st);
+    void capColumns(Vec2 p, Vec2 d, bool start, SDL_Color c, const StrokeStyle& st);
+    void straightColumn(Vec2 p, Vec2 n, SDL_Color c);
+
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    float half_ = 0.5f;
+    float maxPiece_ = 0;
+
+    // Scratch, reused.
+    std::vector<Vec2> pts_, offs_, cleanPts_;
+    std::vector<SDL_Color> cleanCols_;
+    std::vector<float> cleanWidths_, lens_;
+    std::vector<Vec2> dirs_;
+    std::vector<int> ear_;
+    std::vector<Vec2> subPts_;
+    std::vector<SDL_Color> subCols_;
+    std::vector<float> subWidths_;
+
+    // The stroke being built: lane offsets and alphas across the line, the previous column.
+    static constexpr int kMaxLanes = 4;
+    int laneCount_ = 0;
+    float laneOff_[kMaxLanes] = {};
+    float laneAlpha_[kMaxLanes] = {};
+    int prevColumn_ = -1;
+    int firstColumn_ = -1;
+};
+
+} // namespace eng
