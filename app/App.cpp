@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -91,7 +92,18 @@ int run(const Options& o) {
     }
 
     content::registerScenes(runtime);
-    runtime.loadScene(0);
+    if (o.fight.empty()) {
+        runtime.loadScene(content::kStartupScene);
+    } else {
+        content::FightSetup setup;
+        setup.onePlayer = o.fight == "one-player";
+        setup.aiLevel = o.aiLevel;
+        setup.weaponBlue = o.weaponBlue;
+        setup.weaponRed = o.weaponRed;
+        setup.map = o.map;
+        setup.healthBars = o.healthBars;
+        content::startFight(runtime, setup);
+    }
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());

@@ -24,6 +24,11 @@ std::string usage() {
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
+           "  --fight MODE          start a fight at once: one-player (red is the AI) or two-player\n"
+           "  --ai-level L          AI level 1 to 9 (default 1)\n"
+           "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords)\n"
+           "  --map M               arena 0 to 31 (21 = random, the default)\n"
+           "  --no-health-bars      rounds end only on a knock-out\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -68,6 +73,24 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 !parseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
                 o.height > 8192)
                 return fail("--size needs WIDTHxHEIGHT, each 64 to 8192 pixels");
+        } else if (a == "--fight") {
+            if (!value(v) || (v != "one-player" && v != "two-player"))
+                return fail("--fight needs one-player or two-player");
+            o.fight = v;
+        } else if (a == "--ai-level") {
+            if (!value(v) || !parseNumber(v, o.aiLevel) || o.aiLevel < 1 || o.aiLevel > 9)
+                return fail("--ai-level needs a level from 1 to 9");
+        } else if (a == "--weapons") {
+            auto c = v.npos;
+            if (!value(v) || (c = v.find(',')) == v.npos || !parseNumber(v.substr(0, c), o.weaponBlue) ||
+                !parseNumber(v.substr(c + 1), o.weaponRed) || o.weaponBlue < 0 || o.weaponBlue > 31 ||
+                o.weaponRed < 0 || o.weaponRed > 31)
+                return fail("--weapons needs two weapon numbers 0 to 31, like 1,7");
+        } else if (a == "--map") {
+            if (!value(v) || !parseNumber(v, o.map) || o.map < 0 || o.map > 31)
+                return fail("--map needs an arena number 0 to 31");
+        } else if (a == "--no-health-bars") {
+            o.healthBars = false;
         } else if (a == "--device-memory") {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");

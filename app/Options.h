@@ -19,6 +19,12 @@ struct Options {
     int deviceMemoryMB = -1;         // overrides the total memory the device reports
     bool verbose = false;
     bool help = false;
+    // A fight started from the command line instead of the menus.
+    std::string fight;               // "", "one-player" or "two-player"
+    int aiLevel = 1;
+    int weaponBlue = 1, weaponRed = 1;
+    int map = 21;
+    bool healthBars = true;
 };
 
 struct ParseResult {

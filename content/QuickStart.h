@@ -1,0 +1,25 @@
+#pragma once
+// Starts a fight straight from the command line (or a test or tool) as the menu's start
+// buttons would: the menu scene is built (it creates the match configuration), the choices are
+// written into it, and the fight scene is requested.
+
+namespace eng {
+class Runtime;
+}
+
+namespace content {
+
+struct FightSetup {
+    bool onePlayer = true;     // red is the AI
+    int aiLevel = 1;           // 1 to 9
+    int weaponBlue = 1;        // 0 = random, 1 to 31 (1 = sword)
+    int weaponRed = 1;
+    int map = 21;              // 0 to 31, 21 = random
+    bool healthBars = true;
+    bool leftHanded = false;
+};
+
+// Loads the menu scene now and asks for the fight; the fight is built at the end of the next frame.
+void startFight(eng::Runtime& runtime, const FightSetup& setup);
+
+} // namespace content
