@@ -2,9 +2,11 @@
 
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/MemoryGuard.h"
+#include "game/fighters/AiSetup.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 #include "game/match/SceneFlow.h"
 #include "game/menus/SelectItemsScript.h"
 
@@ -33,6 +35,9 @@ void resetStatics() {
     meminfo::minf = {};
     RamInfo::RamSize = -1;
     RamInfo::AvailableRam = -1;
+    AiSetup::blueAiLevel = 0;
+    RoundLog::roundsDecided = 0;
+    RoundLog::roundStartStep = 0;
 }
 
 } // namespace game
