@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 namespace app {
@@ -11,6 +12,25 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* e = b + text.size();
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e;
+}
+
+// An option as it may be shown in an error line: control characters escaped, length capped.
+std::string shown(const std::string& a) {
+    std::string out;
+    for (unsigned char c : a) {
+        if (out.size() > 60) {
+            out += "...";
+            break;
+        }
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out.push_back(char(c));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -118,7 +138,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
         } else {
-            return fail("unknown option '" + a + "' (see --help)");
+            return fail("unknown option '" + shown(a) + "' (see --help)");
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");

@@ -34,6 +34,8 @@ TEST(Options, BadLinesGiveOneClearError) {
         {"--fight", "three-player"},
         {"--record", "a", "--replay", "b"},
         {"--rounds", "0"},
+        {"\n"},                 // found by fuzzing: the error line must stay one line
+        {"--x\r\nInjected"},
     };
     for (const auto& args : bad) {
         auto r = parseOptions(args);
