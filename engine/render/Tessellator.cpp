@@ -8,6 +8,12 @@ namespace {
 
 constexpr float kSamePointSq = 1e-4f;   // points closer than 0.01 px are one point
 constexpr float kMaxFillMiter = 4.0f;   // feather spikes at sharp polygon corners stay short
+constexpr int kMaxPiecesPerEdge = 128;  // a huge shape crossing the view is not cut into millions
+
+int piecesFor(float length, float maxPiece) {
+    return std::clamp(int(std::ceil(length / maxPiece)), 1, kMaxPiecesPerEdge);
+}
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 leftNormal(Vec2 d) { return {-d.y, d.x}; }
@@ -201,6 +207,7 @@ void Tessellator::fillLayer(const Vec2* pts, const SDL_Color* colors, SDL_Color 
     cleanPts_.clear();
     cleanCols_.clear();
     for (int i = 0; i < count; ++i) {
+        if (!finite(pts[i])) return;   // a broken pose draws nothing rather than garbage
         if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
         cleanPts_.push_back(pts[i]);
         cleanCols_.push_back(colors ? colors[i] : color);
@@ -219,7 +226,7 @@ void Tessellator::fillLayer(const Vec2* pts, const SDL_Color* colors, SDL_Color 
         for (size_t i = 0; i < n; ++i) {
             Vec2 a = cleanPts_[i], b = cleanPts_[(i + 1) % n];
             SDL_Color ca = cleanCols_[i], cb = cleanCols_[(i + 1) % n];
-            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            int pieces = piecesFor((b - a).magnitude(), maxPiece_);
             subPts_.push_back(a);
             subCols_.push_back(ca);
             for (int k = 1; k < pieces; ++k) {
@@ -348,7 +355,7 @@ bool Tessellator::fillAxisAlignedRect(float half, float inset) {
 }
 
 void Tessellator::discLayer(Vec2 centre, float radius, SDL_Color color) {
-    if (radius <= 0 || color.a == 0) return;
+    if (!(radius > 0) || color.a == 0 || !finite(centre) || !std::isfinite(radius)) return;
     if (half_ > 0 && radius < 2 * half_) {
         // A speck: a transparent ring around a centre whose alpha carries the coverage.
         int segs = std::max(6, arcSegments(radius + half_, 2 * kPi));
@@ -500,6 +507,7 @@ void Tessellator::strokeLayer(const Vec2* pts, const float* widths, const SDL_Co
     cleanCols_.clear();
     cleanWidths_.clear();
     for (int i = 0; i < count; ++i) {
+        if (!finite(pts[i]) || !std::isfinite(widths[i])) continue;
         if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
         cleanPts_.push_back(pts[i]);
         cleanCols_.push_back(colors[i]);
@@ -527,7 +535,7 @@ void Tessellator::strokeLayer(const Vec2* pts, const float* widths, const SDL_Co
         for (size_t i = 0; i < segsCount; ++i) {
             size_t j = (i + 1) % n;
             Vec2 a = cleanPts_[i], b = cleanPts_[j];
-            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            int pieces = piecesFor((b - a).magnitude(), maxPiece_);
             subPts_.push_back(a);
             subCols_.push_back(cleanCols_[i]);
             subWidths_.push_back(cleanWidths_[i]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
@@ -346,6 +347,23 @@ TEST_F(Rendering, ObjectsOutsideTheViewAreCulled) {
     sprite(Shape::rect({20, 1}), kGreen, {14, 3});
     draw();
     EXPECT_PIXEL(atWorld({5, 3}), kGreen);
+}
+
+TEST_F(Rendering, HugeAndBrokenShapesAreSafe) {
+    // A backdrop thousands of screens wide still covers the view; a circle and a polygon
+    // (not axis-aligned) of that size too; a pose with NaN draws nothing.
+    sprite(Shape::gradient({4000, 3000}, kGreen, kGreen), Color::white(), {0, 0}, -3);
+    auto& ring = sprite(Shape::circle(5000), kBlue, {2498, 0}, -2);   // its edge crosses x = -2
+    ring.transform().setLocalAngle(10);
+    sprite(Shape::polygon({{0, -1}, {9000, -1}, {9000, -9000}}), kRed, {0, 0}, -1).transform().setLocalAngle(1);
+    auto& broken = sprite(Shape::rect({2, 2}), kRed, {0, 0}, 5);
+    broken.transform().setLocalPosition({std::nanf(""), 0, 0});
+    draw();
+    EXPECT_PIXEL(atWorld({-5, 2}), kGreen);
+    EXPECT_PIXEL(atWorld({-5, -3}), kGreen);
+    EXPECT_PIXEL(atWorld({0, 2}), kBlue);
+    EXPECT_PIXEL(atWorld({0, -3}), kBlue);
+    EXPECT_PIXEL(atWorld({5, -3}), kRed);
 }
 
 TEST_F(Rendering, NoCameraGivesABlackFrameAndStillDrawsTheUi) {
