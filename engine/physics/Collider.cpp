@@ -105,12 +105,15 @@ void Collider::create() {
     }
     if (!body) {
         attached_ = nullptr;
+        Vec3 p = transform().position();
+        float angle = transform().angle() * kDeg2Rad;
         if (!ownStatic_) {
             b2BodyDef d;
-            Vec3 p = transform().position();
             d.position.Set(p.x, p.y);
-            d.angle = transform().angle() * kDeg2Rad;
+            d.angle = angle;
             ownStatic_ = w.createBody(d);
+        } else {
+            ownStatic_->SetTransform(b2Vec2(p.x, p.y), angle);   // it may have moved while switched off
         }
         body = ownStatic_;
     }

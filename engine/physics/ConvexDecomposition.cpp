@@ -31,6 +31,30 @@ void cleanOutline(std::vector<Vec2>& p) {
     }
 }
 
+// Whether segments ab and cd cross or touch.
+bool segmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {   // r on pq, given collinear
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c)) ||
+           (d4 == 0 && onSegment(a, b, d));
+}
+
+// No two edges meet except neighbours at their shared point.
+bool isSimple(const std::vector<Vec2>& p) {
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;   // neighbours
+            if (segmentsMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return false;
+        }
+    }
+    return true;
+}
+
 bool isConvexCCW(const std::vector<Vec2>& p) {
     size_t n = p.size();
     for (size_t i = 0; i < n; ++i)
@@ -152,6 +176,7 @@ bool decomposeConvex(const std::vector<Vec2>& outline, std::vector<std::vector<V
     float area = signedArea(p.data(), int(p.size()));
     if (std::fabs(area) < kMinArea) return false;
     if (area < 0) std::reverse(p.begin(), p.end());
+    if (!isSimple(p)) return false;
     if (isConvexCCW(p) && int(p.size()) <= maxVertices) {
         out.push_back(p);
         return true;
