@@ -118,6 +118,7 @@ void Collider::create() {
         body = ownStatic_;
     }
     computeRelativePose(relPos_, relAngle_, relScale_);
+    rememberParents();
     buildShapes(*body);
     if (attached_) attached_->applyMassData();
     wakeOverlapping();
@@ -161,6 +162,26 @@ void Collider::refresh() {
     if (old && old != attached_ && old->body_) old->applyMassData();
 }
 
+void Collider::rememberParents() {
+    int n = 0;
+    for (const SceneObject* o = gameObject()->parent(); o; o = o->parent()) {
+        if (n == kMaxParents) {
+            parentCount_ = -1;
+            return;
+        }
+        parents_[n++] = o;
+    }
+    parentCount_ = n;
+}
+
+bool Collider::parentsChanged() const {
+    if (parentCount_ < 0) return findBody() != attached_;
+    int n = 0;
+    for (const SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (n >= parentCount_ || parents_[n++] != o) return true;
+    return n != parentCount_;
+}
+
 bool Collider::computeRelativePose(Vec2& pos, float& angle, Vec2& scale) const {
     Vec3 s = transform().lossyScale();
     scale = {s.x, s.y};
@@ -172,7 +193,7 @@ void Collider::onObjectChanged(unsigned flags) {
     if (flags & LayerChanged) applyFilter();
     if (!(flags & (PoseChanged | ScaleChanged)) || !wanted_ || !world_) return;
     // A new parent (always announced with ScaleChanged) may bring another nearest body.
-    if ((flags & ScaleChanged) && findBody() != attached_) {
+    if ((flags & ScaleChanged) && parentsChanged()) {
         refresh();
         return;
     }
@@ -248,6 +269,8 @@ bool Collider::overlapPoint(Vec2 worldPoint) const {
 void Collider::bounds(Vec2& min, Vec2& max) const {
     bool any = false;
     b2AABB all;
+    all.lowerBound.SetZero();
+    all.upperBound.SetZero();
     for (const b2Fixture* f : fixtures_) {
         const b2Shape* s = f->GetShape();
         for (int32 i = 0; i < s->GetChildCount(); ++i) {

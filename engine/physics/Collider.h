@@ -79,6 +79,10 @@ private:
     void wakeOverlapping();
     bool computeRelativePose(Vec2& pos, float& angle, Vec2& scale) const;
     RigidBody* findBody() const;
+    // The parents as the shapes were built: while they are the same, so is the nearest body.
+    void rememberParents();
+    bool parentsChanged() const;
+    static constexpr int kMaxParents = 16;
 
     bool trigger_ = false;
     float friction_ = 0.4f;
@@ -93,6 +97,8 @@ private:
     Vec2 relPos_, relScale_{1, 1};
     float relAngle_ = 0;
     bool wanted_ = false;   // active and enabled: the shapes should exist
+    const SceneObject* parents_[kMaxParents] = {};
+    int parentCount_ = -1;  // -1: too deep to remember, look the body up again
 };
 
 class BoxCollider : public Collider {
