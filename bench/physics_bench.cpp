@@ -6,7 +6,8 @@
 // transforms, contact dispatch to a handler on every part); BareStep builds the same bodies,
 // shapes, masses and joints directly in a b2World and does the same moves by hand around a
 // plain Step. The ratio LayerStep / BareStep is the layer's overhead (target: below 1.15).
-// RuntimeStep is the whole engine step for the same scene, for reference.
+// LayerStepWithShield adds a trigger rebuilt every step; RuntimeStep is the whole engine
+// step for the same scene, for reference. Each reports its heap allocations per step.
 //
 //   cmake --preset bench && cmake --build --preset bench && build/bench/physics_bench
 
@@ -224,6 +225,28 @@ void BM_BareStep(benchmark::State& state) {
     state.counters["contacts"] = double(scene.world.GetContactCount());
 }
 BENCHMARK(BM_BareStep)->Unit(benchmark::kMicrosecond);
+
+// The same with a shield over the red chain that grows and shrinks every step, so its shape
+// is rebuilt every step (the case the game's power block produces).
+void BM_LayerStepWithShield(benchmark::State& state) {
+    LayerScene scene;
+    eng::SceneObject* shield = scene.rt.scene().createObject("Shield");
+    shield->transform().setPosition({chainX(1), 3, 0});
+    shield->addComponent<eng::BoxCollider>(eng::Vec2{1, 1}).setTrigger(true);
+    shield->addComponent<Counter>();
+    scene.rt.scene().commit();
+    long n = 0;
+    auto pulse = [&] {
+        float s = 2.5f + std::sin(float(++n) * 0.1f);
+        shield->transform().setLocalScale({s, s, 1});
+        scene.step();
+    };
+    for (int i = 0; i < kWarmup; ++i) pulse();
+    long before = gAllocations.load();
+    for (auto _ : state) pulse();
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_LayerStepWithShield)->Unit(benchmark::kMicrosecond);
 
 // The whole engine step (every component hook, the frame work) for the same scene.
 class TipDriver : public eng::Component {

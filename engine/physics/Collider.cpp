@@ -35,8 +35,10 @@ bool relativePose(const SceneObject* o, const SceneObject* top, Vec2& pos, float
 
 void skipShape(const Collider& c, const char* what, Vec2 scale) {
     // A collider scaled to nothing (a shield shrunk away) is expected; anything else is content to fix.
+    bool expected = scale.x == 0 || scale.y == 0;
+    if (expected && !Log::enabled(LogLevel::Debug)) return;
     std::string msg = std::string("collider on '") + c.gameObject()->name() + "': " + what + ", shape skipped";
-    if (scale.x == 0 || scale.y == 0) logDebug("physics", msg);
+    if (expected) logDebug("physics", msg);
     else logWarn("physics", msg);
 }
 
@@ -86,14 +88,14 @@ RigidBody* Collider::findBody() const {
     return rb && !rb->isDestroyed() ? rb : nullptr;
 }
 
-void Collider::create() {
+void Collider::create(bool findBodyAgain) {
     if (!wanted_ || !fixtures_.empty() || isDestroyed()) return;
     PhysicsWorld& w = scene().physics();
     DUEL_ASSERT(!w.isLocked(), "create colliders outside the physics step");
     if (world_ && world_ != &w) ownStatic_ = nullptr;   // the old world went with its scene
     world_ = &w;
     w.addCollider(this);
-    attached_ = findBody();
+    if (findBodyAgain || !attached_ || attached_->isDestroyed()) attached_ = findBody();
     b2Body* body = nullptr;
     if (attached_) {
         attached_->ensureBody();
@@ -154,11 +156,55 @@ void Collider::destroyFixtures(bool updateMass) {
     if (updateMass && attached_ && attached_->body_ == b) attached_->applyMassData();
 }
 
+struct Collider::ShapeCopy {
+    b2Shape::Type type;
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2EdgeShape edge;
+};
+
+bool Collider::reshape() {
+    // One scratch list for every collider: shapes are rebuilt one collider at a time.
+    static std::vector<ShapeCopy> scratch;
+    scratch.clear();
+    b2Body* body = fixtures_.front()->GetBody();
+    Vec2 pos = relPos_, scale = relScale_;
+    float angle = relAngle_;
+    computeRelativePose(relPos_, relAngle_, relScale_);
+    reshapeInto_ = &scratch;
+    buildShapes(*body);
+    reshapeInto_ = nullptr;
+    bool same = scratch.size() == fixtures_.size();
+    for (size_t i = 0; same && i < scratch.size(); ++i) same = scratch[i].type == fixtures_[i]->GetType();
+    if (!same) {
+        relPos_ = pos;
+        relAngle_ = angle;
+        relScale_ = scale;
+        return false;
+    }
+    for (size_t i = 0; i < scratch.size(); ++i) {
+        b2Shape* s = fixtures_[i]->GetShape();
+        switch (scratch[i].type) {
+        case b2Shape::e_polygon: *static_cast<b2PolygonShape*>(s) = scratch[i].polygon; break;
+        case b2Shape::e_circle: *static_cast<b2CircleShape*>(s) = scratch[i].circle; break;
+        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(s) = scratch[i].edge; break;
+        default: break;
+        }
+    }
+    // Setting the body where it stands refits the shapes' broad-phase boxes.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (attached_) attached_->applyMassData();
+    wakeOverlapping();
+    return true;
+}
+
 void Collider::refresh() {
     if (!wanted_ || isDestroyed()) return;
+    if (!fixtures_.empty() && !parentsChanged() && reshape()) return;
     RigidBody* old = attached_;
+    bool moved = parentsChanged();
     destroyFixtures(false);
-    create();
+    create(moved);
     if (old && old != attached_ && old->body_) old->applyMassData();
 }
 
@@ -217,7 +263,12 @@ void Collider::applyFilter() {
 void Collider::setTrigger(bool t) {
     if (trigger_ == t) return;
     trigger_ = t;
-    refresh();   // a rebuilt shape ends its contacts, so the pairs start again as their new kind
+    // New fixtures: their contacts end and begin again, so the pairs start as their new kind.
+    if (!wanted_) return;
+    RigidBody* old = attached_;
+    destroyFixtures(false);
+    create();
+    if (old && old != attached_ && old->body_) old->applyMassData();
 }
 
 namespace {
@@ -303,6 +354,15 @@ Vec2 Collider::toBodySpace(Vec2 local) const {
 }
 
 void Collider::addShape(b2Body& body, const void* b2shape) {
+    if (reshapeInto_) {
+        const auto* shape = static_cast<const b2Shape*>(b2shape);
+        ShapeCopy& c = reshapeInto_->emplace_back();
+        c.type = shape->GetType();
+        if (c.type == b2Shape::e_polygon) c.polygon = *static_cast<const b2PolygonShape*>(shape);
+        else if (c.type == b2Shape::e_circle) c.circle = *static_cast<const b2CircleShape*>(shape);
+        else if (c.type == b2Shape::e_edge) c.edge = *static_cast<const b2EdgeShape*>(shape);
+        return;
+    }
     b2FixtureDef fd;
     fd.shape = static_cast<const b2Shape*>(b2shape);
     fd.density = 1;   // the body's mass is set as a whole; density only spreads it
@@ -314,24 +374,34 @@ void Collider::addShape(b2Body& body, const void* b2shape) {
 }
 
 void Collider::addPolygon(b2Body& body, const Vec2* points, int count, float radius) {
-    std::vector<Vec2> hull(size_t(std::max(count, 0)));
-    int n = geom::convexHull(points, count, hull.data());
+    constexpr int kSmall = 32;
+    Vec2 small[kSmall];
+    std::vector<Vec2> big;
+    Vec2* hull = small;
+    if (count > kSmall) {
+        big.resize(size_t(count));
+        hull = big.data();
+    }
+    int n = geom::convexHull(points, count, hull);
     if (n < 3) {
         skipShape(*this, "polygon too small or flat", relScale_);
         return;
     }
-    hull.resize(size_t(n));
-    std::vector<std::vector<Vec2>> pieces;
-    if (n <= geom::kMaxPolygonVertices) pieces.push_back(hull);
-    else geom::decomposeConvex(hull, pieces);
-    for (const auto& piece : pieces) {
+    auto add = [&](const Vec2* p, int m) {
         b2Vec2 v[b2_maxPolygonVertices];
-        for (size_t i = 0; i < piece.size(); ++i) v[i] = toB2(piece[i]);
+        for (int i = 0; i < m; ++i) v[i] = toB2(p[i]);
         b2PolygonShape s;
-        s.Set(v, int32(piece.size()));
+        s.Set(v, m);
         s.m_radius = std::max(b2_polygonRadius, radius);
         addShape(body, &s);
+    };
+    if (n <= geom::kMaxPolygonVertices) {
+        add(hull, n);
+        return;
     }
+    std::vector<std::vector<Vec2>> pieces;
+    geom::decomposeConvex(std::vector<Vec2>(hull, hull + n), pieces);
+    for (const auto& piece : pieces) add(piece.data(), int(piece.size()));
 }
 
 void Collider::addCircle(b2Body& body, Vec2 centre, float radius) {
