@@ -163,7 +163,9 @@ TEST_F(PhysicsTest, AScaleChangeRebuildsTheShapeAndKeepsTheMass) {
     // Resting on the ground with Box2D's skin and slop: within a few centimetres.
     expectBounds(body, {-0.5f, 0}, {0.5f, 1}, 0.04f);
 
+    const b2Fixture* built = body.fixtures().front();
     rb.transform().setLocalScale({1.3f, 1.3f, 1});   // a growth power-up
+    EXPECT_EQ(body.fixtures().front(), built) << "same kind of shape: reshaped in place";
     steps(60);
     expectBounds(body, {-0.65f, 0}, {0.65f, 1.3f}, 0.04f);
     EXPECT_FLOAT_EQ(rb.body()->GetMass(), 2);
@@ -174,6 +176,11 @@ TEST_F(PhysicsTest, AScaleChangeRebuildsTheShapeAndKeepsTheMass) {
     Bounds after = boundsOf(bladeShape);
     EXPECT_NEAR(after.max.y - after.min.y, 5 * (before.max.y - before.min.y), 0.05f);
     EXPECT_FLOAT_EQ(rb.body()->GetMass(), 2);
+    // Squashed until the capsule is a circle: another set of shapes, built anew.
+    blade->transform().setLocalScale({1, 0.1f, 1});
+    EXPECT_EQ(bladeShape.fixtures().size(), 1u);
+    blade->transform().setLocalScale({1, 1, 1});
+    EXPECT_EQ(bladeShape.fixtures().size(), 3u);
 }
 
 TEST_F(PhysicsTest, TheEnabledFlagCreatesAndRemovesTheShapes) {

@@ -109,6 +109,22 @@ TEST_F(PhysicsTest, AGrowingShapeKeepsItsContactsInsteadOfReEnteringEveryStep) {
     (void)b;
 }
 
+TEST_F(PhysicsTest, ASolidColliderTurnedIntoATriggerSwitchesItsCallbacks) {
+    eng::SceneObject* g = ground(0);
+    RigidBody& b = ball("Ball", {0, 0.5f}, 0.5f);
+    Recorder& onBall = record(b);
+    commit();
+    steps(10);
+    ASSERT_EQ(onBall.count("CollisionEnter"), 1);
+    g->getComponent<eng::Collider>()->setTrigger(true);
+    steps(3);
+    EXPECT_EQ(onBall.count("CollisionExit"), 1);
+    EXPECT_EQ(onBall.count("TriggerEnter"), 1);
+    steps(60);
+    EXPECT_LT(b.position().y, -1) << "falls through what is now a trigger";
+    EXPECT_EQ(onBall.count("TriggerExit"), 1);
+}
+
 // ------------------------------------------------------------------ the layer matrix
 
 struct LayerCase {
