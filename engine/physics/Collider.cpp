@@ -37,7 +37,8 @@ void skipShape(const Collider& c, const char* what, Vec2 scale) {
     // A collider scaled to nothing (a shield shrunk away) is expected; anything else is content to fix.
     bool expected = scale.x == 0 || scale.y == 0;
     if (expected && !Log::enabled(LogLevel::Debug)) return;
-    std::string msg = std::string("collider on '") + c.gameObject()->name() + "': " + what + ", shape skipped";
+    std::string msg =
+        std::string("collider on '") + c.gameObject()->name() + "': " + what + ", shape skipped";
     if (expected) logDebug("physics", msg);
     else logWarn("physics", msg);
 }

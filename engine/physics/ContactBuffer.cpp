@@ -32,7 +32,8 @@ b2Vec2 centreOf(const Collider* c) {
     return {p.x, p.y};
 }
 
-void fill(Collision& c, Collider* self, Collider* other, b2Vec2 normal, b2Vec2 relVel, const b2Vec2* pts, int n) {
+void fill(Collision& c, Collider* self, Collider* other, b2Vec2 normal, b2Vec2 relVel, const b2Vec2* pts,
+          int n) {
     c.collider = other;
     c.otherCollider = self;
     c.rigidbody = other->attachedRigidbody();

@@ -55,7 +55,8 @@ TEST_P(Shapes, BuildTheExpectedBox2DShapes) {
 std::vector<ShapeCase> shapeCases() {
     using namespace eng;
     return {
-        {"Box", [](SceneObject& o) -> Collider& { return o.addComponent<BoxCollider>(Vec2{2, 1}); }, 1, {-1, -0.5f}, {1, 0.5f}},
+        {"Box", [](SceneObject& o) -> Collider& { return o.addComponent<BoxCollider>(Vec2{2, 1}); }, 1,
+         {-1, -0.5f}, {1, 0.5f}},
         {"BoxWithOffset",
          [](SceneObject& o) -> Collider& {
              auto& b = o.addComponent<BoxCollider>(Vec2{1, 1});
@@ -63,7 +64,8 @@ std::vector<ShapeCase> shapeCases() {
              return b;
          },
          1, {1.5f, -0.5f}, {2.5f, 0.5f}},
-        {"Circle", [](SceneObject& o) -> Collider& { return o.addComponent<CircleCollider>(0.75f); }, 1, {-0.75f, -0.75f}, {0.75f, 0.75f}},
+        {"Circle", [](SceneObject& o) -> Collider& { return o.addComponent<CircleCollider>(0.75f); }, 1,
+         {-0.75f, -0.75f}, {0.75f, 0.75f}},
         {"CapsuleVertical",
          [](SceneObject& o) -> Collider& { return o.addComponent<CapsuleCollider>(Vec2{0.5f, 2}); }, 3,
          {-0.25f, -1}, {0.25f, 1}},
@@ -77,7 +79,8 @@ std::vector<ShapeCase> shapeCases() {
          {-0.5f, -0.5f}, {0.5f, 0.5f}},
         {"PolygonConcaveL",
          [](SceneObject& o) -> Collider& {
-             return o.addComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+             std::vector<Vec2> l{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+             return o.addComponent<PolygonCollider>(l);
          },
          2, {0, 0}, {2, 2}},
         {"PolygonTwelveSides",
@@ -105,7 +108,8 @@ TEST_F(PhysicsTest, DegenerateShapesAreSkippedWithAClearWarning) {
         if (l >= eng::LogLevel::Warn) warnings.emplace_back(m);
     });
     auto& flat = object("Flat", {0, 0})->addComponent<eng::BoxCollider>(Vec2{1, 0});
-    auto& line = object("Line", {3, 0})->addComponent<eng::PolygonCollider>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}});
+    auto& line =
+        object("Line", {3, 0})->addComponent<eng::PolygonCollider>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}});
     auto& bowTie = object("BowTie", {6, 0})->addComponent<eng::PolygonCollider>(
         std::vector<Vec2>{{0, 0}, {2, 2}, {2, 0}, {0, 1}});
     eng::SceneObject* shrunk = object("Shrunk", {9, 0});
@@ -241,7 +245,8 @@ TEST_P(Decomposition, SplitsIntoConvexPiecesOfAtMostEightThatCoverTheOutline) {
         ASSERT_GE(p.size(), 3u);
         ASSERT_LE(p.size(), 8u);
         Vec2 hull[8];
-        EXPECT_EQ(eng::geom::convexHull(p.data(), int(p.size()), hull), int(p.size())) << "each piece is convex";
+        EXPECT_EQ(eng::geom::convexHull(p.data(), int(p.size()), hull), int(p.size()))
+            << "each piece is convex";
         total += eng::geom::signedArea(p.data(), int(p.size()));
     }
     EXPECT_NEAR(total, std::fabs(eng::geom::signedArea(c.outline.data(), int(c.outline.size()))), 1e-4f);

@@ -19,7 +19,8 @@ public:
         tip->movePosition(tip->position() + Vec2{std::cos(phase), std::sin(phase)} * 0.12f);
     }
     void onCollisionEnter(const eng::Collision& c) override {
-        if (c.rigidbody && c.contactCount() > 0) c.rigidbody->addForce((c.point(0) - tip->position()) * 40.0f);
+        if (c.rigidbody && c.contactCount() > 0)
+            c.rigidbody->addForce((c.point(0) - tip->position()) * 40.0f);
     }
 };
 
@@ -32,7 +33,8 @@ void buildScene(eng::Scene& scene, float nudge) {
         RigidBody* prev = nullptr;
         for (int i = 0; i < 8; ++i) {
             eng::SceneObject* o = scene.createObject("Part");
-            o->transform().setPosition({float(side) * 1.5f - 0.75f + (i == 0 ? nudge : 0), 4.0f - 0.45f * float(i), 0});
+            float x = float(side) * 1.5f - 0.75f + (i == 0 ? nudge : 0);
+            o->transform().setPosition({x, 4.0f - 0.45f * float(i), 0});
             o->setLayer(side ? 11 : 8);
             auto& rb = o->addComponent<RigidBody>();
             o->addComponent<eng::CapsuleCollider>(Vec2{0.2f, 0.5f});

@@ -19,7 +19,8 @@ protected:
         float pixelsPerUnit = h / (2 * halfH);
         return {w / 2 + (p.x - 2) * pixelsPerUnit, h / 2 + (p.y - 1) * pixelsPerUnit};
     }
-    eng::Collider* panel(const std::string& name, Vec2 at, float z, Vec2 size, int layer = 5, bool trigger = false) {
+    eng::Collider* panel(const std::string& name, Vec2 at, float z, Vec2 size, int layer = 5,
+                         bool trigger = false) {
         eng::SceneObject* o = object(name, at, nullptr, layer);
         o->transform().setPosition({at.x, at.y, z});
         auto& c = o->addComponent<eng::BoxCollider>(size);
