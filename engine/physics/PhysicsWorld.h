@@ -99,6 +99,7 @@ public:
     // Hash over every enabled body's position, angle and velocities (bit exact), in body
     // creation order: the determinism and replay checks compare it.
     uint64_t stateHash() const;
+    // Rigid bodies that have a Box2D body in this world, enabled or not.
     int bodyCount() const;
 
     void debugDraw(PhysicsDebugSink& sink) const;
