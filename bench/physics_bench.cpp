@@ -5,7 +5,8 @@
 // LayerStep steps them through PhysicsWorld (kinematic moves, the solver, write-back to the
 // transforms, contact dispatch to a handler on every part); BareStep builds the same bodies,
 // shapes, masses and joints directly in a b2World and does the same moves by hand around a
-// plain Step. The ratio LayerStep / BareStep is the layer's overhead (target: below 1.15).
+// plain Step. Both follow the same trajectory bit for bit, so the ratio LayerStep / BareStep
+// is the layer's own overhead (target: below 1.15).
 // LayerStepWithShield adds a trigger rebuilt every step; RuntimeStep is the whole engine
 // step for the same scene, for reference. Each reports its heap allocations per step.
 //
@@ -135,13 +136,23 @@ struct BareScene {
     b2Body* tips[2] = {};
     long steps = 0;
 
+    // The layer's defaults: density 1, friction 0.4, no bounce.
+    static void addFixture(b2Body* b, const b2Shape& shape) {
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1;
+        fd.friction = 0.4f;
+        b->CreateFixture(&fd);
+    }
+
     BareScene() {
         b2BodyDef gd;
         gd.position.Set(0, -0.5f);
         b2Body* ground = world.CreateBody(&gd);
         b2PolygonShape gs;
-        gs.SetAsBox(20, 0.5f);
-        ground->CreateFixture(&gs, 0);
+        b2Vec2 groundCorners[4] = {{-20, -0.5f}, {20, -0.5f}, {20, 0.5f}, {-20, 0.5f}};
+        gs.Set(groundCorners, 4);
+        addFixture(ground, gs);
         const float r = kPartWidth * 0.5f, half = kPartLength * 0.5f - r;
         for (int side = 0; side < 2; ++side) {
             b2Body* prev = nullptr;
@@ -151,14 +162,17 @@ struct BareScene {
                 bd.position.Set(chainX(side) + kCircle, kTop - kSpacing * float(i));
                 bd.angularDamping = 0.05f;
                 b2Body* b = world.CreateBody(&bd);
+                // The corners in the order the layer hands them to Box2D, so both get the same
+                // polygon to the last bit.
                 b2PolygonShape box;
-                box.SetAsBox(r, half);
-                b->CreateFixture(&box, 1);
+                b2Vec2 corners[4] = {{-r, -half}, {r, -half}, {r, half}, {-r, half}};
+                box.Set(corners, 4);
+                addFixture(b, box);
                 for (float y : {half, -half}) {
                     b2CircleShape c;
                     c.m_radius = r;
                     c.m_p.Set(0, y);
-                    b->CreateFixture(&c, 1);
+                    addFixture(b, c);
                 }
                 b2MassData md;
                 b->GetMassData(&md);
@@ -172,8 +186,8 @@ struct BareScene {
                     jd.localAnchorB.Set(0, kSpacing * 0.5f);
                     jd.localAnchorA = prev->GetLocalPoint(b->GetWorldPoint(jd.localAnchorB));
                     jd.enableLimit = true;
-                    jd.lowerAngle = -70 * b2_pi / 180;
-                    jd.upperAngle = 70 * b2_pi / 180;
+                    jd.lowerAngle = -70 * (b2_pi / 180);
+                    jd.upperAngle = 70 * (b2_pi / 180);
                     world.CreateJoint(&jd);
                 } else {
                     tips[side] = b;
@@ -189,8 +203,13 @@ struct BareScene {
         for (int side = 0; side < 2; ++side) {
             b2Body* b = tips[side];
             saved[side] = b->GetLinearVelocity();
-            b2Vec2 dc = tipTarget(side, steps) - b->GetPosition();
+            // Aim the centre of mass so that the origin lands on the target, as the layer does.
+            float dampW = 1.0f / (1.0f + kDt * b->GetAngularDamping());
+            float angleEnd = b->GetAngle() + kDt * b->GetAngularVelocity() * dampW;
+            b2Vec2 centreEnd = tipTarget(side, steps) + b2Mul(b2Rot(angleEnd), b->GetLocalCenter());
+            b2Vec2 dc = centreEnd - b->GetWorldCenter();
             b->SetLinearVelocity((1.0f / kDt) * dc - kDt * g);
+            b->SetAwake(true);
         }
         world.Step(kDt, 8, 3);
         for (int side = 0; side < 2; ++side) tips[side]->SetLinearVelocity(saved[side]);
@@ -214,7 +233,9 @@ void BM_LayerStep(benchmark::State& state) {
     reportAllocations(state, before);
     state.counters["bodies"] = double(scene.rt.scene().physics().bodyCount());
 }
-BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps: both scenes then time the very same stretch of simulation.
+constexpr int kSteps = 20000;
+BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 void BM_BareStep(benchmark::State& state) {
     BareScene scene;
@@ -224,7 +245,7 @@ void BM_BareStep(benchmark::State& state) {
     reportAllocations(state, before);
     state.counters["contacts"] = double(scene.world.GetContactCount());
 }
-BENCHMARK(BM_BareStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 // The same with a shield over the red chain that grows and shrinks every step, so its shape
 // is rebuilt every step (the case the game's power block produces).

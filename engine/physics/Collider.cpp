@@ -385,7 +385,7 @@ void Collider::addPolygon(b2Body& body, const Vec2* points, int count, float rad
     }
     int n = geom::convexHull(points, count, hull);
     if (n < 3) {
-        skipShape(*this, "polygon too small or flat", relScale_);
+        if (!reshapeInto_) skipShape(*this, "polygon too small or flat", relScale_);
         return;
     }
     auto add = [&](const Vec2* p, int m) {
@@ -407,7 +407,7 @@ void Collider::addPolygon(b2Body& body, const Vec2* points, int count, float rad
 
 void Collider::addCircle(b2Body& body, Vec2 centre, float radius) {
     if (!(radius >= kMinRadius)) {
-        skipShape(*this, "circle too small", relScale_);
+        if (!reshapeInto_) skipShape(*this, "circle too small", relScale_);
         return;
     }
     b2CircleShape s;
@@ -457,7 +457,7 @@ void PolygonCollider::buildShapes(b2Body& body) {
     pts.reserve(points_.size());
     for (Vec2 p : points_) pts.push_back(toBodySpace(p));
     if (pts.size() < 3 || std::fabs(geom::signedArea(pts.data(), int(pts.size()))) < geom::kMinArea) {
-        skipShape(*this, "polygon too small or flat", scaleXY());
+        addPolygon(body, pts.data(), int(pts.size()));   // skipped there, with the warning
         return;
     }
     std::vector<std::vector<Vec2>> pieces;
