@@ -57,6 +57,7 @@ Collider::~Collider() {
     }
     if (ownStatic_) world_->destroyBody(ownStatic_);
     world_->removeCollider(this);
+    world_->forgetCollider(this);
 }
 
 // ------------------------------------------------------------------ lifecycle

@@ -260,6 +260,13 @@ void ContactBuffer::dispatch(b2World& world) {
     dispatching_ = false;
 }
 
+void ContactBuffer::forget(const Collider* c) {
+    std::erase_if(raw_, [c](const Raw& r) { return r.a == c || r.b == c; });
+    size_t before = pairs_.size();
+    std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+    if (pairs_.size() != before) rebuildIndex();
+}
+
 namespace {
 
 void call(Component& c, bool trigger, int kind, const Collision& col) {

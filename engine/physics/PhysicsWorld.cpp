@@ -172,6 +172,8 @@ void PhysicsWorld::addCollider(Collider* c) {
 
 void PhysicsWorld::removeCollider(Collider* c) { std::erase(colliders_, c); }
 
+void PhysicsWorld::forgetCollider(const Collider* c) { impl_->contacts.forget(c); }
+
 void PhysicsWorld::addJoint(Joint* j) {
     if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
 }

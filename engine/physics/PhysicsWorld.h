@@ -113,6 +113,8 @@ public:
     void removeBody(RigidBody* rb);
     void addCollider(Collider* c);
     void removeCollider(Collider* c);
+    // A collider freed outside the normal destroy: no contact record may point at it.
+    void forgetCollider(const Collider* c);
     void addJoint(Joint* j);
     void removeJoint(Joint* j);
     void queueMove(RigidBody* rb);
