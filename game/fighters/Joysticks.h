@@ -27,8 +27,11 @@ public:
     void onDrag(const eng::PointerEventData& e) override;
     void onPointerUp(const eng::PointerEventData& e) override;
 
-    // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none.
+    // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none. In a one-player
+    // match the right stick answers to side 0 (the blue player's keys), as it is then the
+    // blue fighter's source.
     int deviceSide = -1;
+    int effectiveDeviceSide() const;
 
     eng::Vec3 inputVector;
     eng::Vec3 unNormalizedInput;
@@ -37,6 +40,7 @@ protected:
     explicit StickBase(bool right) : right_(right) {}
     void start() override;
     void update() override;
+    void onDisable() override;
 
     eng::Image* bgImage = nullptr;
     eng::Image* joystickKnobImage = nullptr;
@@ -45,8 +49,11 @@ protected:
 
 private:
     void placeKnob();
+    // Zero input, knob back to the centre, not touching.
+    void release();
     bool right_;
-    bool deviceDriving_ = false;
+    bool deviceDriving_ = false;   // keys or a pad hold the stick
+    bool pointerHeld_ = false;     // a finger or the mouse holds it (wins over keys and pads)
 };
 
 class LeftJoystick : public StickBase {
