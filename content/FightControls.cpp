@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/match/GameManager.h"
@@ -14,10 +15,24 @@ namespace {
 using namespace eng;
 
 struct StickTuning {
-    bool fixedPosition = true;   // a floating base can only follow a drag that starts on it
-    int handleDistance = 1;      // the knob travels a quarter of the stick's size at full reach
-    bool alwaysVisible = true;   // hidden backgrounds would not catch the press that shows them
+    bool fixedPosition = false;  // floating: a stick comes to where a finger lands on its half
+    int handleDistance = 2;      // at full reach the knob sits under the finger
+    bool alwaysVisible = true;   // resting sticks show where they are
 };
+
+// The catch area over one screen half, above its stick on the fight canvas (panels added
+// to the canvas later stay above it).
+void touchZone(Scene& scene, SceneObject* canvas, const char* name, bool right, game::StickBase& stick) {
+    SceneObject* o = scene.createObject(name, canvas);
+    o->setLayer(5);
+    auto& rt = o->addComponent<RectTransform>();
+    rt.anchorMin = {right ? 0.5f : 0.0f, 0};
+    rt.anchorMax = {right ? 1.0f : 0.5f, 1};
+    rt.sizeDelta = {0, 0};
+    rt.setAnchoredPosition({0, 0});
+    o->addComponent<Image>(Shape::rect({1, 1}), Color::clear());
+    o->addComponent<game::StickTouchZone>().stick = &stick;
+}
 
 // Layers: 8 / 11 the blue / red fighter, 9 / 12 their weapons (and shields), 18 / 19 the
 // weapons during some power moves, 10 the ground, 20 a part that no longer counts.
@@ -42,6 +57,10 @@ void wireControls(Scene& scene, FightRefs& refs) {
     for (game::StickBase* s : {static_cast<game::StickBase*>(&left), static_cast<game::StickBase*>(&right)}) {
         s->joystickStaysInFixedPosition = tuning.fixedPosition;
         s->joystickHandleDistance = tuning.handleDistance;
+    }
+    if (!tuning.fixedPosition) {
+        touchZone(scene, refs.canvas, "Left Touch Zone", false, left);
+        touchZone(scene, refs.canvas, "Right Touch Zone", true, right);
     }
     left.deviceSide = 0;    // WASD and pad 1
     right.deviceSide = 1;   // arrow keys and pad 2 (the blue keys in a one-player match)

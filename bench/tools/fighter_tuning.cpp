@@ -201,6 +201,7 @@ void walking(const Options& o) {
     });
     float x1 = f.torso->position().x;
     f.shot("walk");
+    f.wideShot("walk-wide");
     for (int i = 0; i < 12; ++i) {
         f.sheetFrame();
         f.steps(3);

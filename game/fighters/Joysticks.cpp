@@ -113,6 +113,19 @@ void StickBase::onDrag(const eng::PointerEventData& e) {
     }
 }
 
+void StickBase::comeUnder(eng::Vec2 p) {
+    if (joystickStaysInFixedPosition) return;
+    auto* rt = getComponent<eng::RectTransform>();
+    if (!rt) return;
+    eng::Vec2 px = pixelSize(*rt);
+    float screenW = float(runtime().screenWidth()), screenH = float(runtime().screenHeight());
+    float minX, maxX;
+    halfBounds(right_, px.x, screenW, minX, maxX);
+    eng::Transform& t = transform();
+    eng::Vec3 centred{p.x + px.x * 0.5f, p.y - px.y * 0.5f, t.position().z};
+    t.setPosition(clampToHalf(centred, minX, maxX, px.y, screenH));
+}
+
 void StickBase::onPointerUp(const eng::PointerEventData&) {
     pointerHeld_ = false;
     release();
@@ -165,6 +178,26 @@ void StickBase::update() {
     }
 }
 
+// ---------------------------------------------------------------- touch zones
+
+bool StickTouchZone::live() const { return stick && stick->isActiveAndEnabled(); }
+
+void StickTouchZone::onPointerDown(const eng::PointerEventData& e) {
+    pressed_ = live();
+    if (!pressed_) return;
+    stick->comeUnder(e.position);
+    stick->onPointerDown(e);
+}
+
+void StickTouchZone::onDrag(const eng::PointerEventData& e) {
+    if (pressed_ && live()) stick->onDrag(e);
+}
+
+void StickTouchZone::onPointerUp(const eng::PointerEventData& e) {
+    if (pressed_ && live()) stick->onPointerUp(e);
+    pressed_ = false;
+}
+
 // ---------------------------------------------------------------- the layouts
 
 namespace {
@@ -180,28 +213,21 @@ struct Half {
     bool right;
 };
 
-void onTouchBegan(const Half& h, const eng::Touch& touch, float screenW, float screenH) {
+void onTouchBegan(const Half& h, const eng::Touch& touch) {
     *h.fingerId = touch.fingerId;
-    if (!h.background) return;
+    if (!h.background || !h.stick) return;
     auto* rt = h.background->getComponent<eng::RectTransform>();
     if (!rt) return;
-    eng::Transform& t = h.background->transform();
-    eng::Vec2 px = pixelSize(*rt);
-    eng::Image* shown = imageOfChild(t, 0);
-    if (h.stick && h.stick->joystickStaysInFixedPosition) {
-        eng::Vec3 p = t.position();
+    eng::Image* shown = imageOfChild(h.background->transform(), 0);
+    if (h.stick->joystickStaysInFixedPosition) {
+        eng::Vec3 p = h.background->transform().position();
+        eng::Vec2 px = pixelSize(*rt);
         bool inside = touch.position.x >= p.x - px.x && touch.position.x <= p.x && touch.position.y >= p.y &&
                       touch.position.y <= p.y + px.y;
-        if (inside) {
-            h.background->setEnabled(true);
-            enableImage(shown, true);
-        }
-        return;
+        if (!inside) return;
+    } else {
+        h.stick->comeUnder(touch.position);
     }
-    float minX, maxX;
-    halfBounds(h.right, px.x, screenW, minX, maxX);
-    eng::Vec3 centred{touch.position.x + px.x * 0.5f, touch.position.y - px.y * 0.5f, t.position().z};
-    t.setPosition(clampToHalf(centred, minX, maxX, px.y, screenH));
     h.background->setEnabled(true);
     enableImage(shown, true);
 }
@@ -213,13 +239,12 @@ void onTouchEnded(const Half& h, const eng::Touch& touch) {
 }
 
 void runLayout(eng::Runtime& rt, const Half* halves, int count) {
-    const float screenW = float(rt.screenWidth()), screenH = float(rt.screenHeight());
     const float half = float(rt.screenWidth() / 2);
     for (const eng::Touch& touch : rt.input().touches()) {
         if (touch.phase == eng::TouchPhase::Began) {
             for (int i = 0; i < count; ++i) {
                 bool mine = halves[i].right ? touch.position.x > half : touch.position.x < half;
-                if (mine) onTouchBegan(halves[i], touch, screenW, screenH);
+                if (mine) onTouchBegan(halves[i], touch);
             }
         } else if (touch.phase == eng::TouchPhase::Ended) {
             for (int i = 0; i < count; ++i) onTouchEnded(halves[i], touch);

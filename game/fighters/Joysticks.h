@@ -27,6 +27,10 @@ public:
     void onDrag(const eng::PointerEventData& e) override;
     void onPointerUp(const eng::PointerEventData& e) override;
 
+    // A floating stick moves so that the screen point is its centre, kept on its half (the
+    // layouts do this where a finger comes down). Fixed sticks stay.
+    void comeUnder(eng::Vec2 screenPoint);
+
     // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none. In a one-player
     // match the right stick answers to side 0 (the blue player's keys), as it is then the
     // blue fighter's source.
@@ -64,6 +68,22 @@ public:
 class RightJoystick : public StickBase {
 public:
     RightJoystick() : StickBase(true) {}
+};
+
+// A transparent catch area over a screen half, on top of its stick: a press anywhere on the
+// half brings a floating stick under the finger before the stick takes the press, so the
+// first input of a touch is measured from where the finger came down.
+class StickTouchZone : public eng::Component, public eng::PointerHandler {
+public:
+    StickBase* stick = nullptr;
+
+    void onPointerDown(const eng::PointerEventData& e) override;
+    void onDrag(const eng::PointerEventData& e) override;
+    void onPointerUp(const eng::PointerEventData& e) override;
+
+private:
+    bool live() const;
+    bool pressed_ = false;   // this zone passed a press on to the stick
 };
 
 // Two-player layout: shows a stick's background where a finger comes down on its half.

@@ -220,6 +220,31 @@ TEST_F(Joystick, MissingImagesAreReportedAndTheStickStaysIdle) {
     EXPECT_FALSE(noImages.IsTouching);
 }
 
+TEST_F(Joystick, ATouchZoneBringsAFloatingStickUnderTheFingerBeforeItTakesThePress) {
+    auto& left = addStick<LeftJoystick>("Left Joystick", false);
+    left.joystickStaysInFixedPosition = false;
+    SceneObject* zone = content::ui::element(scene(), canvas, "Left Touch Zone", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}},
+                                             {0, 0}, {0, 0});
+    zone->addComponent<Image>(Shape::rect({1, 1}), Color::clear());
+    zone->addComponent<game::StickTouchZone>().stick = &left;
+    settle();
+
+    press(1, {500, 400});
+    EXPECT_EQ(centreOf(corner(left.object())), Vec2(500, 400));
+    EXPECT_TRUE(left.IsTouching);
+    EXPECT_NEAR(left.inputVector.magnitude(), 0, 1e-5f) << "measured from where the finger came down";
+    drag(1, {490, 408});
+    EXPECT_LT(left.inputVector.x, 0);
+    EXPECT_GT(left.inputVector.y, 0);
+    lift(1);
+    EXPECT_FALSE(left.IsTouching);
+
+    left.object().setActive(false);
+    press(2, {300, 300});
+    left.object().setActive(true);
+    EXPECT_FALSE(left.IsTouching) << "a hidden stick takes no presses";
+}
+
 // ---------------------------------------------------------------- layouts
 
 class Layout : public fightertest::StickFixture {
