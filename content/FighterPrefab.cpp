@@ -117,6 +117,8 @@ private:
         return {0, (size.y - size.x) * 0.5f};
     }
     HingeJoint& limbHinge(SceneObject* child, RigidBody* parent) { return hinge(child, parent, topOf(child)); }
+    // Limits given for a fighter facing right, turned for this one's facing.
+    JointLimits mirrored(JointLimits l) const { return facing_ > 0 ? l : JointLimits{-l.max, -l.min}; }
     static void limit(HingeJoint& h, JointLimits l) {
         h.setUseLimits(true);
         h.setLimits(l);
@@ -237,8 +239,9 @@ FighterRefs Builder::build() {
     const Vec2 offWrist = at(-0.38f, shoulderY - 1.30f);
     SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, "membre", kBackArm);
     SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, "membre", kBackArm);
-    limbHinge(offUpper, refs_.torso);
-    limit(limbHinge(offFore, offUpper->getComponent<RigidBody>()), {-10, 120});
+    // It swings backwards freely but never in front of the body; the elbow bends forwards.
+    limit(limbHinge(offUpper, refs_.torso), mirrored(t.backShoulder));
+    limit(limbHinge(offFore, offUpper->getComponent<RigidBody>()), mirrored(t.backElbow));
     SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, "membre", kBackArm);
     hinge(offHand, offFore->getComponent<RigidBody>(), {0, 0});
     refs_.offHand = offHand;

@@ -34,7 +34,7 @@ struct FighterTuning {
     // Driving.
     float speed = 13.0f;               // arm-tip speed, units per second
     // Legs and feet (lower legs).
-    float legRevSpeed = 420.0f;        // leg swing rate, degrees per second
+    float legRevSpeed = 1000.0f;        // leg swing rate, degrees per second
     float puissanceJump = 0.0f;        // added to the 5.5 units/s lift after a ground contact
     float footJumpX = 0.0f;            // sideways part of that lift
     float footFriction = 0.8f;
@@ -52,10 +52,13 @@ struct FighterTuning {
     float angularDrag = 0.05f;
     float linearDrag = 0.0f;
     // Hinge limits, degrees.
-    eng::JointLimits neck{-20, 20};
+    eng::JointLimits neck{-10, 10};
     eng::JointLimits waist{-15, 15};
     eng::JointLimits hip{-50, 50};     // beyond the +-45 at which a walking leg turns back
     float kneeBend = 40.0f;            // standing knee range (the leg rules set it every step)
+    // The other arm, for a fighter facing right, from its starting pose (hanging 25 degrees back).
+    eng::JointLimits backShoulder{-100, 15};
+    eng::JointLimits backElbow{-10, 120};
     // Shield of the power block.
     float shieldBaseScale = 1.0f;      // diameter at the start of a block
     float growFactor = 0.25f;          // growth per physics step
@@ -75,7 +78,7 @@ struct FighterTuning {
     float handDiameter = 0.34f;
     // Look.
     float outlineWidth = 0.09f;        // the dark outline shown when the side's outline option is on
-    float eyeDiameter = 0.14f;
+    float eyeDiameter = 0.17f;
 };
 
 struct FighterRefs {

@@ -29,6 +29,7 @@
 #include "game/GameStatics.h"
 #include "game/fighters/BodyParts.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/match/GameManager.h"
 
 using namespace eng;
 
@@ -45,7 +46,7 @@ struct Options {
 // One fresh fight with the blue fighter's parts at hand.
 class Fight {
 public:
-    explicit Fight(const Options& o) : opts_(o) {
+    explicit Fight(const Options& o, bool outlines = false) : opts_(o) {
         game::resetStatics();
         RuntimeOptions ro;
         ro.seed = o.seed;
@@ -56,6 +57,7 @@ public:
         setup.map = 0;   // a flat arena with spikes at both ends
         setup.healthBars = false;
         content::startFight(*rt_, setup);
+        game::GameManager::instance->Outline1 = game::GameManager::instance->Outline2 = outlines;
         rt_->step();   // the fight scene is built at the end of this frame
         Scene& s = rt_->scene();
         torso = s.find("Corps")->getComponent<RigidBody>();
@@ -184,6 +186,16 @@ void standing(const Options& o) {
                 maxHead);
 }
 
+void outlined(const Options& o) {
+    if (o.shots.empty()) return;
+    Fight f(o, true);
+    f.steps(kOpening + 100);
+    f.shot("stand-outlined");
+    f.stick({1, 0.3f});
+    f.steps(30);
+    f.shot("walk-outlined");
+}
+
 void walking(const Options& o) {
     Fight f(o);
     f.red->setActive(false);   // a clear run over the whole arena
@@ -277,7 +289,8 @@ float timeToStand(Fight& f, float standHead, int limit) {
 }
 
 void knockDown(const Options& o) {
-    // A hard hit: both torso parts stunned as a weapon hit stuns them, and a shove.
+    // A hard hit: both torso parts stunned as a weapon hit stuns them, and a shove. Timed from
+    // the moment the head is down (below half its standing height) until the fighter stands.
     {
         Fight f(o);
         f.steps(kOpening + 60);
@@ -285,16 +298,21 @@ void knockDown(const Options& o) {
         for (auto* e : f.blue->getComponentsInChildren<game::Equilibre>()) e->stun = 300;
         f.torso->addForce({-45, 10}, ForceMode::Impulse);
         f.head->addForce({-15, 0}, ForceMode::Impulse);
+        int downAt = -1, upAt = -1, ok = 0;
         float lowestHead = 1e9f;
-        int down = 0;
-        for (; down < 150; ++down) {
+        for (int i = 1; i <= 400 && upAt < 0; ++i) {
+            if (i % 8 == 1 && i < 100) f.sheetFrame(5.0f);
             f.steps(1);
-            lowestHead = std::min(lowestHead, f.head->position().y);
-            if (f.driver->gameObject() && f.blue->getComponentsInChildren<game::Equilibre>()[0]->stun < 1) break;
+            float h = f.head->position().y;
+            lowestHead = std::min(lowestHead, h);
+            if (downAt < 0 && h < 0.5f * standHead) downAt = i;
+            bool up = downAt >= 0 && Fight::tilt(f.torso) < 25 && h > 0.85f * standHead;
+            ok = up ? ok + 1 : 0;
+            if (ok >= 10) upAt = i - 9;
         }
-        float t = timeToStand(f, standHead, 300);
-        std::printf("hit:    head down to %.2f, stun over after %.2f s, back on its feet %.2f s later (target <= 2)\n",
-                    lowestHead, float(down) * kStep, t);
+        f.writeSheet("hit-sheet", 6);
+        std::printf("hit:    head down to %.2f after %.2f s, back on its feet %.2f s later (target <= 2)\n", lowestHead,
+                    float(downAt) * kStep, upAt > 0 ? float(upAt - downAt) * kStep : -1.0f);
     }
     // Lying flat on the ground.
     {
@@ -332,6 +350,7 @@ int main(int argc, char** argv) {
     }
     Log::setLevel(LogLevel::Warn);
     standing(o);
+    outlined(o);
     walking(o);
     jumping(o, false);
     jumping(o, true);
