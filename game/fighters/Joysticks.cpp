@@ -246,7 +246,8 @@ void runLayout(eng::Runtime& rt, const Half* halves, int count) {
                 bool mine = halves[i].right ? touch.position.x > half : touch.position.x < half;
                 if (mine) onTouchBegan(halves[i], touch);
             }
-        } else if (touch.phase == eng::TouchPhase::Ended) {
+        } else if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) {
+            // A touch taken away (focus lost) ends like a lifted finger.
             for (int i = 0; i < count; ++i) onTouchEnded(halves[i], touch);
         }
     }
