@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/match/GameManager.h"
 
 namespace game {
@@ -103,14 +104,18 @@ void StickBase::onDrag(const eng::PointerEventData& e) {
 
     if (!joystickStaysInFixedPosition && unNormalizedInput.magnitude() > inputVector.magnitude()) {
         // Floating base: the background follows the finger beyond the stick's reach.
-        eng::Transform& t = transform();
-        eng::Vec3 p = t.position() + eng::Vec3{e.delta.x, e.delta.y, 0};
-        eng::Vec2 px = pixelSize(*rt);
-        float screenW = float(runtime().screenWidth()), screenH = float(runtime().screenHeight());
-        float minX, maxX;
-        halfBounds(right_, px.x, screenW, minX, maxX);
-        t.setPosition(clampToHalf(p, minX, maxX, px.y, screenH));
+        moveCornerTo(transform().position() + eng::Vec3{e.delta.x, e.delta.y, 0});
     }
+}
+
+void StickBase::moveCornerTo(eng::Vec3 corner) {
+    auto* rt = getComponent<eng::RectTransform>();
+    if (!rt) return;
+    eng::Vec2 px = pixelSize(*rt);
+    float screenW = float(runtime().screenWidth()), screenH = float(runtime().screenHeight());
+    float minX, maxX;
+    halfBounds(right_, px.x, screenW, minX, maxX);
+    transform().setPosition(clampToHalf(corner, minX, maxX, px.y, screenH));
 }
 
 void StickBase::comeUnder(eng::Vec2 p) {
@@ -118,12 +123,7 @@ void StickBase::comeUnder(eng::Vec2 p) {
     auto* rt = getComponent<eng::RectTransform>();
     if (!rt) return;
     eng::Vec2 px = pixelSize(*rt);
-    float screenW = float(runtime().screenWidth()), screenH = float(runtime().screenHeight());
-    float minX, maxX;
-    halfBounds(right_, px.x, screenW, minX, maxX);
-    eng::Transform& t = transform();
-    eng::Vec3 centred{p.x + px.x * 0.5f, p.y - px.y * 0.5f, t.position().z};
-    t.setPosition(clampToHalf(centred, minX, maxX, px.y, screenH));
+    moveCornerTo({p.x + px.x * 0.5f, p.y - px.y * 0.5f, transform().position().z});
 }
 
 void StickBase::onPointerUp(const eng::PointerEventData&) {
@@ -213,7 +213,18 @@ struct Half {
     bool right;
 };
 
-void onTouchBegan(const Half& h, const eng::Touch& touch) {
+// Whether a press at this point reaches the half's stick (directly or through its touch
+// zone) rather than another element (a button) drawn over the half.
+bool reachesStick(eng::Runtime& rt, const StickBase& stick, eng::Vec2 point) {
+    eng::SceneObject* hit = rt.ui().raycast(point);
+    if (!hit) return true;
+    for (eng::SceneObject* o = hit; o; o = o->parent())
+        if (o == &stick.object()) return true;
+    auto* zone = hit->getComponent<StickTouchZone>();
+    return zone && zone->stick == &stick;
+}
+
+void onTouchBegan(eng::Runtime& runtime, const Half& h, const eng::Touch& touch) {
     *h.fingerId = touch.fingerId;
     if (!h.background || !h.stick) return;
     auto* rt = h.background->getComponent<eng::RectTransform>();
@@ -226,6 +237,8 @@ void onTouchBegan(const Half& h, const eng::Touch& touch) {
                       touch.position.y <= p.y + px.y;
         if (!inside) return;
     } else {
+        // A tap on a button over the half leaves the stick where it is.
+        if (!reachesStick(runtime, *h.stick, touch.position)) return;
         h.stick->comeUnder(touch.position);
     }
     h.background->setEnabled(true);
@@ -244,7 +257,7 @@ void runLayout(eng::Runtime& rt, const Half* halves, int count) {
         if (touch.phase == eng::TouchPhase::Began) {
             for (int i = 0; i < count; ++i) {
                 bool mine = halves[i].right ? touch.position.x > half : touch.position.x < half;
-                if (mine) onTouchBegan(halves[i], touch);
+                if (mine) onTouchBegan(rt, halves[i], touch);
             }
         } else if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) {
             // A touch taken away (focus lost) ends like a lifted finger.

@@ -53,6 +53,8 @@ protected:
 
 private:
     void placeKnob();
+    // Moves the background's bottom-right corner there, kept on the stick's half of the screen.
+    void moveCornerTo(eng::Vec3 corner);
     // Zero input, knob back to the centre, not touching.
     void release();
     bool right_;

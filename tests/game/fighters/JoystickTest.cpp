@@ -306,6 +306,15 @@ TEST_F(Layout, FloatingSticksComeToTheTouchClampedToTheirHalf) {
     EXPECT_EQ(corner(right->object()), Vec2(640 + kSize, 0));
 }
 
+TEST_F(Layout, ATapOnAButtonOverTheHalfLeavesAFloatingStickWhereItIs) {
+    buildTwoPlayer(false, true);
+    content::ui::panel(scene(), canvas, "Home", content::ui::Anchor::topLeft(), {20, -20}, {150, 60}, Color::white());
+    settle();
+    rt.input().pressFinger(1, {90, 670});
+    rt.step();
+    EXPECT_EQ(corner(left->object()), kLeftCorner);
+}
+
 TEST_F(Layout, ATouchOnTheMiddleLineBelongsToNeitherSide) {
     buildTwoPlayer(false, true);
     rt.input().pressFinger(1, {640, 300});
