@@ -81,6 +81,7 @@ private:
     GameManager* SkinChoose = nullptr;
     GameManager* gManag = nullptr;
     eng::SceneObject* chaseTarget_[2] = {nullptr, nullptr};   // "Corps", "Corps d"
+    bool chasesRed_ = false;   // the demo's blue AI chases "Corps d"
     DestroyerManager* shieldTimer_ = nullptr;
     DefendAbility* shieldBody_ = nullptr;
 };
