@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "app/DevKeys.h"
 #include "app/Replay.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
@@ -172,6 +173,9 @@ int run(const Options& o) {
     std::vector<eng::InputOp> frameOps;
     if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
 
+    std::unique_ptr<DevKeys> demoKeys;
+    if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
+
     content::registerScenes(runtime);
     startRun(runtime, setup);
 
@@ -213,7 +217,11 @@ int run(const Options& o) {
             f.sticks[1] = input.deviceStick(1);
             recording.frames.push_back(std::move(f));
         }
+        // The demo's developer keys run in a replay too, from the recorded keys, so that a
+        // recording paused or slowed down replays step for step.
+        if (demoKeys) dt = demoKeys->beginFrame(runtime, dt);
         runtime.frame(dt);
+        if (demoKeys) demoKeys->endFrame(runtime);
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
