@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "game/GameStatics.h"
 #include "game/match/RoundLog.h"
 
 namespace app {
@@ -96,8 +97,10 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
 
 } // namespace
 
-int run(const Options& o) {
+int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
+    // A run owns the game's statics: a second run in one process starts as the first did.
+    game::resetStatics();
 
     Replay playback;
     const bool replaying = !o.replay.empty();
@@ -198,6 +201,7 @@ int run(const Options& o) {
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
             if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
         }
+        if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
             const ReplayFrame& f = playback.frames[size_t(frame)];
             if (uint64_t(runtime.clock().stepCount()) != f.step) {
