@@ -149,6 +149,10 @@ int run(const Options& o, const RunHooks& hooks) {
     if (renderer && !replaying) {
         runtime.setRenderer(renderer.get());
         runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
+        // The scenes are built at the drawing size (larger than the window on high-DPI
+        // screens); a recording starts from it.
+        setup.width = runtime.screenWidth();
+        setup.height = runtime.screenHeight();
     } else if (renderer) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
@@ -173,6 +177,7 @@ int run(const Options& o, const RunHooks& hooks) {
     // Recording: every input operation lands in the frame it arrived in.
     Replay recording;
     recording.setup = setup;
+    int32_t recordedW = setup.width, recordedH = setup.height;   // the size a replay starts with
     std::vector<eng::InputOp> frameOps;
     if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
 
@@ -212,10 +217,15 @@ int run(const Options& o, const RunHooks& hooks) {
             input.setDeviceStick(0, f.sticks[0]);
             input.setDeviceStick(1, f.sticks[1]);
             dt = f.dt;
+            if (f.screenWidth > 0) runtime.setScreenSize(f.screenWidth, f.screenHeight);
         } else if (!o.record.empty()) {
             ReplayFrame f;
             f.step = uint64_t(runtime.clock().stepCount());
             f.dt = dt;
+            if (runtime.screenWidth() != recordedW || runtime.screenHeight() != recordedH) {
+                recordedW = f.screenWidth = runtime.screenWidth();
+                recordedH = f.screenHeight = runtime.screenHeight();
+            }
             f.ops.swap(frameOps);
             f.sticks[0] = input.deviceStick(0);
             f.sticks[1] = input.deviceStick(1);

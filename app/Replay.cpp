@@ -72,6 +72,11 @@ std::vector<uint8_t> Replay::encode() const {
     w.put(s.healthBars);
     w.put(s.rounds);
     for (const ReplayFrame& f : frames) {
+        if (f.screenWidth > 0) {
+            w.put(uint8_t('S'));
+            w.put(f.screenWidth);
+            w.put(f.screenHeight);
+        }
         w.put(uint8_t('F'));
         w.put(f.step);
         w.putF(f.dt);
@@ -113,7 +118,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
     Reader body(bytes.data() + 8, bytes.size() - 8);
     uint32_t version = 0;
     if (!body.get(version)) return truncated();
-    if (version != kVersion) {
+    if (version != kVersion && version != 1) {
         error = "its version " + std::to_string(version) + " is not supported (this game reads version " +
                 std::to_string(kVersion) + ")";
         return false;
@@ -130,13 +135,22 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         return corrupt("weapon or arena number");
 
     uint64_t lastStep = 0;
+    int32_t sizeW = 0, sizeH = 0;   // a size record waiting for its frame
     for (;;) {
         uint8_t tag = 0;
         if (!body.get(tag)) return truncated();
         if (tag == 'E') break;
+        if (tag == 'S' && version >= 2 && sizeW == 0) {
+            if (!body.get(sizeW) || !body.get(sizeH)) return truncated();
+            if (sizeW < 1 || sizeW > 16384 || sizeH < 1 || sizeH > 16384) return corrupt("screen size");
+            continue;
+        }
         if (tag != 'F') return corrupt("unknown record");
         if (out.frames.size() >= kMaxFrames) return corrupt("too many frames");
         ReplayFrame f;
+        f.screenWidth = sizeW;
+        f.screenHeight = sizeH;
+        sizeW = sizeH = 0;
         uint16_t n = 0;
         if (!body.get(f.step) || !body.get(f.dt) || !body.get(n)) return truncated();
         if (f.step < lastStep) return corrupt("steps go backwards");

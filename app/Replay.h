@@ -4,9 +4,11 @@
 // the hash over every body's pose that both runs print.
 //
 // File layout (little-endian): "DUELRPL" 0, version, header fields, then one frame record per
-// frame ('F': step index, frame time, operations, the two device sticks), then the end record
-// ('E': frame count, final state hash) and a CRC-32 of everything before it. A file without a
-// valid end record is refused as truncated; a bad checksum or an impossible value as corrupt.
+// frame ('F': step index, frame time, operations, the two device sticks), each preceded by a
+// size record ('S': width, height; version 2) when the drawing size changed before that frame,
+// then the end record ('E': frame count, final state hash) and a CRC-32 of everything before
+// it. A file without a valid end record is refused as truncated; a bad checksum or an
+// impossible value as corrupt. Version 1 files (without size records) are still read.
 
 #include <cstdint>
 #include <string>
@@ -32,10 +34,13 @@ struct ReplayFrame {
     float dt = 0;
     std::vector<eng::InputOp> ops;
     eng::DeviceStick sticks[2];
+    // The drawing size from this frame on (touch positions and the UI layout depend on it);
+    // 0 = unchanged. A window's first frame and every resize record it.
+    int32_t screenWidth = 0, screenHeight = 0;
 };
 
 struct Replay {
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kVersion = 2;
     ReplaySetup setup;
     std::vector<ReplayFrame> frames;
     uint64_t finalHash = 0;
