@@ -1,12 +1,16 @@
 #include "game/GameStatics.h"
 
+#include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/MemoryGuard.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/SceneFlow.h"
+#include "game/match/barre.h"
+#include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
+#include "game/weapons/OnlinePicks.h"
 
 namespace game {
 
@@ -33,6 +37,15 @@ void resetStatics() {
     meminfo::minf = {};
     RamInfo::RamSize = -1;
     RamInfo::AvailableRam = -1;
+    AdCaller::_inst = nullptr;
+    endgame::countofpanel = 0;
+    TournamentRounds::handOver = nullptr;
+    barre::ischeckAd = false;
+    barre::ischeckAd2 = false;
+    WeaponSkinSelection::randomWeapon = 0;
+    WeaponSkinSelection::randomWeaopnR = 0;
+    WeaponSkinSelection::randomSkinR = 0;
+    WeaponChangeForOnline::rand = 0;
 }
 
 } // namespace game
