@@ -221,7 +221,8 @@ void addLook(SceneObject& o, const PieceLook& look, bool red) {
 void addHits(Scene& scene, SceneObject& o, const WeaponSide& side, const HitTuning& t) {
     AudioSystem& audio = scene.runtime().audio();
     auto& hit = o.addComponent<game::WeaponCollisionManager>();
-    hit.AttackOnlyEnnemy = true;
+    // Every contact counts: the layers keep a weapon away from its own fighter and side.
+    hit.AttackOnlyEnnemy = false;
     hit.BlueObject = !side.red;
     hit.RedObject = side.red;
     hit.collision = side.spark;
