@@ -3,22 +3,29 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 
+#include "app/Replay.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "game/match/RoundLog.h"
 
 namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = eng::Clock::kFixedDelta;
+constexpr double kWindowFrame = 1.0 / 60.0;
 
 std::string settingsFolder(const Options& o) {
     if (!o.prefsPath.empty()) return o.prefsPath;
@@ -52,23 +59,74 @@ struct SdlSession {
     }
 };
 
+// The configuration a run starts with; a replay brings its own.
+ReplaySetup setupFrom(const Options& o, uint64_t seed) {
+    ReplaySetup s;
+    s.seed = seed;
+    s.width = o.width;
+    s.height = o.height;
+    s.fightMode = o.demo ? 3 : (o.fight == "one-player" ? 1 : (o.fight == "two-player" ? 2 : 0));
+    s.aiLevel = o.aiLevel;
+    s.blueAiLevel = o.blueAiLevel;
+    s.weaponBlue = o.weaponBlue;
+    s.weaponRed = o.weaponRed;
+    s.map = o.map;
+    s.healthBars = o.healthBars ? 1 : 0;
+    s.rounds = int32_t(o.rounds);
+    return s;
+}
+
+void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
+    if (s.fightMode == 0) {
+        runtime.loadScene(content::kStartupScene);
+        return;
+    }
+    content::FightSetup f;
+    f.onePlayer = s.fightMode != 2;
+    f.demo = s.fightMode == 3;
+    f.aiLevel = s.aiLevel;
+    f.blueAiLevel = s.blueAiLevel;
+    f.weaponBlue = s.weaponBlue;
+    f.weaponRed = s.weaponRed;
+    f.map = s.map;
+    f.healthBars = s.healthBars != 0;
+    content::startFight(runtime, f);
+}
+
 } // namespace
 
 int run(const Options& o) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
+
+    Replay playback;
+    const bool replaying = !o.replay.empty();
+    if (replaying) {
+        std::string error;
+        if (!Replay::load(o.replay, playback, error)) {
+            eng::logError("replay", error);
+            return 2;
+        }
+    }
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
 
+    ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
+    const long long frameLimit = replaying ? (long long)playback.frames.size() : o.frames;
+    const long long roundLimit = replaying ? playback.setup.rounds : o.rounds;
+
     eng::RuntimeOptions ro;
     ro.headless = o.headless;
-    ro.screenWidth = o.width;
-    ro.screenHeight = o.height;
-    ro.seed = o.seed ? *o.seed : std::random_device{}();
-    std::string folder = settingsFolder(o);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    ro.prefsPath = (std::filesystem::path(folder) / "settings.db").string();
-    ro.devicePrefsPath = (std::filesystem::path(folder) / "device-preferences.db").string();
+    ro.screenWidth = setup.width;
+    ro.screenHeight = setup.height;
+    ro.seed = setup.seed;
+    if (!replaying) {
+        // A replay never touches the player's progress: it runs on an in-memory store.
+        std::string folder = settingsFolder(o);
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        ro.prefsPath = (std::filesystem::path(folder) / "settings.db").string();
+        ro.devicePrefsPath = (std::filesystem::path(folder) / "device-preferences.db").string();
+    }
 
     eng::Runtime runtime(ro);
     if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
@@ -76,38 +134,50 @@ int run(const Options& o) {
     SDL_Window* window = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
     if (!o.headless) {
-        window = SDL_CreateWindow("Ragdoll Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                  o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window = SDL_CreateWindow("Ragdoll Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup.width,
+                                  setup.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             eng::logError("app", std::string("no window: ") + SDL_GetError());
             return 1;
         }
         renderer = eng::Renderer::createForWindow(window, runtime);
-    } else if (!o.screenshot.empty()) {
-        renderer = eng::Renderer::createOffscreen(o.width, o.height, runtime);
     }
-    if (renderer) {
+    if (renderer && !replaying) {
         runtime.setRenderer(renderer.get());
         runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
+    } else if (renderer) {
+        runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
 
-    content::registerScenes(runtime);
-    if (o.fight.empty()) {
-        runtime.loadScene(content::kStartupScene);
-    } else {
-        content::FightSetup setup;
-        setup.onePlayer = o.fight == "one-player";
-        setup.aiLevel = o.aiLevel;
-        setup.weaponBlue = o.weaponBlue;
-        setup.weaponRed = o.weaponRed;
-        setup.map = o.map;
-        setup.healthBars = o.healthBars;
-        content::startFight(runtime, setup);
+    // Round log, round limit and report.
+    std::ofstream report;
+    if (!o.report.empty()) {
+        report.open(o.report, std::ios::trunc);
+        if (!report) {
+            eng::logError("app", "cannot write the round report " + o.report);
+            return 1;
+        }
     }
+    long long roundsSeen = 0;
+    game::RoundLog::listener = [&](const game::RoundResult& r) {
+        ++roundsSeen;
+        game::RoundResult out = r;
+        out.seed = setup.seed;
+        if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
+    };
+
+    // Recording: every input operation lands in the frame it arrived in.
+    Replay recording;
+    recording.setup = setup;
+    std::vector<eng::InputOp> frameOps;
+    if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
+
+    content::registerScenes(runtime);
+    startRun(runtime, setup);
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
-    for (long long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    for (long long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         eng::Input& input = runtime.input();
         input.beginFrame();
         float dt = kHeadlessFrame;
@@ -116,20 +186,72 @@ int run(const Options& o) {
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) runtime.requestQuit();
                 if (e.type == SDL_APP_LOWMEMORY) runtime.device().notifyLowMemory();
-                input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
+                if (!replaying) input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
             }
             Uint64 now = SDL_GetPerformanceCounter();
             dt = float(double(now - last) / freq);
             last = now;
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
-            if (renderer) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
+            if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
+        }
+        if (replaying) {
+            const ReplayFrame& f = playback.frames[size_t(frame)];
+            if (uint64_t(runtime.clock().stepCount()) != f.step) {
+                eng::logError("replay", "the replay left its recording at frame " + std::to_string(frame));
+                return 3;
+            }
+            for (const eng::InputOp& op : f.ops) input.replay(op);
+            input.setDeviceStick(0, f.sticks[0]);
+            input.setDeviceStick(1, f.sticks[1]);
+            dt = f.dt;
+        } else if (!o.record.empty()) {
+            ReplayFrame f;
+            f.step = uint64_t(runtime.clock().stepCount());
+            f.dt = dt;
+            f.ops.swap(frameOps);
+            f.sticks[0] = input.deviceStick(0);
+            f.sticks[1] = input.deviceStick(1);
+            recording.frames.push_back(std::move(f));
         }
         runtime.frame(dt);
         if (runtime.quitRequested()) break;
-        if (renderer && !o.headless) renderer->render();
+        if (renderer && !o.headless) {
+            renderer->render();
+            // Without vertical sync the loop would spin; keep a window near 60 frames a second.
+            double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+            if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+        }
+        if (roundLimit > 0 && roundsSeen >= roundLimit) break;
     }
+
+    const uint64_t hash = runtime.scene().physics().stateHash();
+    std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
+    std::fflush(stdout);
+    int rc = 0;
+    if (!o.record.empty()) {
+        recording.finalHash = hash;
+        std::string error;
+        if (!recording.save(o.record, error)) {
+            eng::logError("replay", error);
+            rc = 1;
+        } else {
+            eng::logInfo("replay", "recorded " + std::to_string(recording.frames.size()) + " frames to " + o.record);
+        }
+    }
+    if (replaying) {
+        if (hash == playback.finalHash) {
+            eng::logInfo("replay", "the replay ends in the recorded state");
+        } else {
+            char buf[128];
+            std::snprintf(buf, sizeof buf, "the replay diverged: recorded %016llx, replayed %016llx",
+                          static_cast<unsigned long long>(playback.finalHash), static_cast<unsigned long long>(hash));
+            eng::logError("replay", buf);
+            rc = 3;
+        }
+    }
+
     if (!o.screenshot.empty()) {
-        if (!renderer) renderer = eng::Renderer::createOffscreen(o.width, o.height, runtime);
+        if (!renderer) renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
         if (!renderer) {
             eng::logError("app", "no renderer for the screenshot");
             return 1;
@@ -139,10 +261,11 @@ int run(const Options& o) {
         if (!renderer->saveScreenshot(o.screenshot)) return 1;
         eng::logInfo("app", "screenshot written to " + o.screenshot);
     }
+    game::RoundLog::listener = nullptr;
     runtime.setRenderer(nullptr);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
-    return 0;
+    return rc;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 namespace app {
@@ -11,6 +12,25 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* e = b + text.size();
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e;
+}
+
+// An option as it may be shown in an error line: control characters escaped, length capped.
+std::string shown(const std::string& a) {
+    std::string out;
+    for (unsigned char c : a) {
+        if (out.size() > 60) {
+            out += "...";
+            break;
+        }
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out.push_back(char(c));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -29,6 +49,12 @@ std::string usage() {
            "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords)\n"
            "  --map M               arena 0 to 31 (21 = random, the default)\n"
            "  --no-health-bars      rounds end only on a knock-out\n"
+           "  --demo                the AI plays both sides (watch it, or run it headless)\n"
+           "  --blue-ai-level L     AI level of the blue side in a demo (default 1)\n"
+           "  --rounds N            end the run after N rounds\n"
+           "  --report FILE         write one JSON line per round\n"
+           "  --record FILE         record this run (seed, configuration, every input) for a replay\n"
+           "  --replay FILE         play a recorded run back and check it ends in the same state\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -91,13 +117,32 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--map needs an arena number 0 to 31");
         } else if (a == "--no-health-bars") {
             o.healthBars = false;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--blue-ai-level") {
+            if (!value(v) || !parseNumber(v, o.blueAiLevel) || o.blueAiLevel < 1 || o.blueAiLevel > 9)
+                return fail("--blue-ai-level needs a level from 1 to 9");
+        } else if (a == "--rounds") {
+            if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1)
+                return fail("--rounds needs a number of rounds, 1 or more");
+        } else if (a == "--report") {
+            if (!value(v) || v.empty()) return fail("--report needs a file name");
+            o.report = v;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty()) return fail("--record needs a file name");
+            o.record = v;
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a file name");
+            o.replay = v;
         } else if (a == "--device-memory") {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
         } else {
-            return fail("unknown option '" + a + "' (see --help)");
+            return fail("unknown option '" + shown(a) + "' (see --help)");
         }
     }
+    if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
+    if (o.demo && !o.fight.empty()) return fail("--demo and --fight cannot be used together");
     return r;
 }
 

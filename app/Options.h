@@ -25,6 +25,12 @@ struct Options {
     int weaponBlue = 1, weaponRed = 1;
     int map = 21;
     bool healthBars = true;
+    bool demo = false;               // the AI plays both sides
+    int blueAiLevel = 1;
+    long long rounds = -1;           // stop after this many rounds; -1 = no limit
+    std::string report;              // one JSON line per round
+    std::string record;              // write a replay of this run
+    std::string replay;              // play a replay back
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "game/fighters/AiSetup.h"
 #include "game/match/GameManager.h"
 
 namespace content {
@@ -13,7 +14,8 @@ void startFight(eng::Runtime& runtime, const FightSetup& setup) {
     gm.map = setup.map;
     gm.HealthBar = setup.healthBars;
     gm.LeftUser = setup.leftHanded;
-    if (setup.onePlayer) {
+    game::AiSetup::blueAiLevel = setup.demo ? setup.blueAiLevel : 0;
+    if (setup.onePlayer || setup.demo) {
         gm.ForPlayer1();
     } else {
         gm.OnePlayer = false;

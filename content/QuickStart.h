@@ -17,6 +17,8 @@ struct FightSetup {
     int map = 21;              // 0 to 31, 21 = random
     bool healthBars = true;
     bool leftHanded = false;
+    bool demo = false;         // the AI plays blue too, at blueAiLevel
+    int blueAiLevel = 1;
 };
 
 // Loads the menu scene now and asks for the fight; the fight is built at the end of the next frame.

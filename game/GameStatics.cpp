@@ -3,9 +3,11 @@
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/MemoryGuard.h"
+#include "game/fighters/AiSetup.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 #include "game/match/SceneFlow.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
@@ -46,6 +48,9 @@ void resetStatics() {
     WeaponSkinSelection::randomWeaopnR = 0;
     WeaponSkinSelection::randomSkinR = 0;
     WeaponChangeForOnline::rand = 0;
+    AiSetup::blueAiLevel = 0;
+    RoundLog::roundsDecided = 0;
+    RoundLog::roundStartStep = 0;
 }
 
 } // namespace game

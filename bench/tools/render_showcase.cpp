@@ -2,12 +2,17 @@
 // shapes and polygons, a stick figure of capsules, lines, particles, world text, UI panels
 // with buttons) and writes it as PNG, to look at the drawing by eye.
 //
-//   render_showcase [out.png] [width height] [quality] [zoom] [crop x y w h times]
+//   render_showcase [--window] [out.png] [width height] [quality] [zoom] [crop x y w h times]
+// --window draws through a window's renderer (an X display, e.g. under xvfb-run) instead of
+// the offscreen software target.
 // With a crop, a nearest-neighbour enlargement of that rectangle (top-left origin) is
 // written beside the image as out.png.crop.png, to inspect the edges pixel by pixel.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -234,6 +239,8 @@ void build(Scene& s, const Palette& pal, float zoom) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bool window = argc > 1 && std::string(argv[1]) == "--window";
+    if (window) --argc, ++argv;
     std::string out = argc > 1 ? argv[1] : "/tmp/showcase.png";
     int w = argc > 3 ? std::atoi(argv[2]) : 1280, h = argc > 3 ? std::atoi(argv[3]) : 720;
     int quality = argc > 4 ? std::atoi(argv[4]) : 2;
@@ -247,7 +254,15 @@ int main(int argc, char** argv) {
     build(rt.scene(), pal, zoom);
     rt.scene().commit();
     for (int i = 0; i < 8; ++i) rt.frame(0.02f);
-    auto r = Renderer::createOffscreen(w, h, rt);
+    SDL_Window* win = nullptr;
+    std::unique_ptr<Renderer> r;
+    if (window) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+        win = SDL_CreateWindow("showcase", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, 0);
+        r = Renderer::createForWindow(win, rt);
+    } else {
+        r = Renderer::createOffscreen(w, h, rt);
+    }
     if (!r) return 1;
     r->render();
     const auto& st = r->stats();
@@ -265,6 +280,11 @@ int main(int argc, char** argv) {
                     big[(size_t(y) * size_t(cw * k) + size_t(x)) * 3 + size_t(c)] =
                         rgba[(size_t(cy + y / k) * size_t(w) + size_t(cx + x / k)) * 4 + size_t(c)];
         if (!writePng(out + ".crop.png", cw * k, ch * k, 3, big.data())) return 1;
+    }
+    r.reset();
+    if (win) {
+        SDL_DestroyWindow(win);
+        SDL_Quit();
     }
     return 0;
 }

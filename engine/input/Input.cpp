@@ -92,6 +92,11 @@ int Input::freeFingerId() const {
 }
 
 void Input::apply(EventKind kind, int fingerId, Vec2 pos) {
+    if (recorder && !replayingPending_) {
+        static constexpr InputOp::Kind kKinds[] = {InputOp::Kind::Press, InputOp::Kind::Move, InputOp::Kind::Release,
+                                                   InputOp::Kind::Cancel};
+        recorder({kKinds[int(kind)], fingerId, pos, false});
+    }
     // Events of a finger whose earlier events wait for the next frame wait behind them.
     if (hasPending(fingerId)) {
         pending_.push_back({kind, fingerId, pos});
@@ -200,8 +205,21 @@ void Input::endFrame() {
     // Events that could not be shown this frame open the next one.
     replay_.swap(pending_);
     pending_.clear();
+    replayingPending_ = true;   // already recorded when they first arrived
     for (const auto& e : replay_) apply(e.kind, e.fingerId, e.pos);
+    replayingPending_ = false;
     replay_.clear();
+}
+
+void Input::replay(const InputOp& op) {
+    switch (op.kind) {
+    case InputOp::Kind::Press: apply(EventKind::Press, op.id, op.pos); break;
+    case InputOp::Kind::Move: apply(EventKind::Move, op.id, op.pos); break;
+    case InputOp::Kind::Release: apply(EventKind::Release, op.id, op.pos); break;
+    case InputOp::Kind::Cancel: apply(EventKind::Cancel, op.id, op.pos); break;
+    case InputOp::Kind::Key: setKey(op.id, op.down); break;
+    case InputOp::Kind::Back: pressBack(); break;
+    }
 }
 
 // ---- keys and sticks ---------------------------------------------------------------------
@@ -216,6 +234,7 @@ bool Input::keyPressed(int scancode) const {
 
 void Input::setKey(int scancode, bool down) {
     if (scancode < 0 || scancode >= kKeyCount) return;
+    if (recorder) recorder({InputOp::Kind::Key, scancode, {}, down});
     auto& k = keys_[size_t(scancode)];
     if (down && !k) {
         keysPressed_[size_t(scancode)] = 1;

@@ -10,6 +10,7 @@
 // Ended in the next, so no press is lost.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,6 +41,15 @@ struct InputBindings {
     static constexpr float kPadDeadZone = 0.24f;
     // Most pads that can drive a side; pad 1 drives side 0 (blue), pad 2 side 1 (red).
     static constexpr int kMaxPads = 2;
+};
+
+// One input operation as it reached the touch list or the keys; what replays record.
+struct InputOp {
+    enum class Kind : uint8_t { Press, Move, Release, Cancel, Key, Back };
+    Kind kind = Kind::Press;
+    int id = 0;        // finger id, or the key's scancode
+    Vec2 pos;          // finger operations
+    bool down = false; // key operations
 };
 
 class Input {
@@ -84,7 +94,15 @@ public:
     // An injected stick replaces the keys and pad of that side until the override is cleared.
     void setDeviceStick(int side, DeviceStick s) { sticks_[side & 1] = s; stickOverride_[side & 1] = true; }
     void clearDeviceStickOverride(int side);
-    void pressBack() { backPressed_ = true; }
+    void pressBack() {
+        backPressed_ = true;
+        if (recorder) recorder({InputOp::Kind::Back, 0, {}, true});
+    }
+
+    // Sees every operation as it arrives (SDL events and injections alike).
+    std::function<void(const InputOp&)> recorder;
+    // Applies a recorded operation exactly as it first arrived.
+    void replay(const InputOp& op);
 
     // Keyboard key state, SDL scancodes.
     bool keyDown(int scancode) const;       // held now
@@ -132,6 +150,7 @@ private:
     bool stickOverride_[2] = {false, false};
     std::vector<uint8_t> keys_, keysPressed_;
     Pads* pads_ = nullptr;
+    bool replayingPending_ = false;
 };
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the engine's value types and Box2D's, for the physics layer's own
-// sources only (nothing outside engine/physics includes Box2D).
+// sources.
 
 #include <box2d/box2d.h>
 
@@ -10,7 +10,6 @@
 namespace eng {
 
 class Collider;
-class RigidBody;
 
 inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -18,9 +17,6 @@ inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 // Box2D 2.4 only offers the user data through non-const accessors.
 inline Collider* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-inline RigidBody* rigidBodyOf(const b2Body* b) {
-    return reinterpret_cast<RigidBody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
 }
 
 } // namespace eng

@@ -35,8 +35,11 @@ bool relativePose(const SceneObject* o, const SceneObject* top, Vec2& pos, float
 
 void skipShape(const Collider& c, const char* what, Vec2 scale) {
     // A collider scaled to nothing (a shield shrunk away) is expected; anything else is content to fix.
-    std::string msg = std::string("collider on '") + c.gameObject()->name() + "': " + what + ", shape skipped";
-    if (scale.x == 0 || scale.y == 0) logDebug("physics", msg);
+    bool expected = scale.x == 0 || scale.y == 0;
+    if (expected && !Log::enabled(LogLevel::Debug)) return;
+    std::string msg =
+        std::string("collider on '") + c.gameObject()->name() + "': " + what + ", shape skipped";
+    if (expected) logDebug("physics", msg);
     else logWarn("physics", msg);
 }
 
@@ -54,6 +57,7 @@ Collider::~Collider() {
     }
     if (ownStatic_) world_->destroyBody(ownStatic_);
     world_->removeCollider(this);
+    world_->forgetCollider(this);
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -86,14 +90,14 @@ RigidBody* Collider::findBody() const {
     return rb && !rb->isDestroyed() ? rb : nullptr;
 }
 
-void Collider::create() {
+void Collider::create(bool findBodyAgain) {
     if (!wanted_ || !fixtures_.empty() || isDestroyed()) return;
     PhysicsWorld& w = scene().physics();
     DUEL_ASSERT(!w.isLocked(), "create colliders outside the physics step");
     if (world_ && world_ != &w) ownStatic_ = nullptr;   // the old world went with its scene
     world_ = &w;
     w.addCollider(this);
-    attached_ = findBody();
+    if (findBodyAgain || !attached_ || attached_->isDestroyed()) attached_ = findBody();
     b2Body* body = nullptr;
     if (attached_) {
         attached_->ensureBody();
@@ -105,16 +109,20 @@ void Collider::create() {
     }
     if (!body) {
         attached_ = nullptr;
+        Vec3 p = transform().position();
+        float angle = transform().angle() * kDeg2Rad;
         if (!ownStatic_) {
             b2BodyDef d;
-            Vec3 p = transform().position();
             d.position.Set(p.x, p.y);
-            d.angle = transform().angle() * kDeg2Rad;
+            d.angle = angle;
             ownStatic_ = w.createBody(d);
+        } else {
+            ownStatic_->SetTransform(b2Vec2(p.x, p.y), angle);   // it may have moved while switched off
         }
         body = ownStatic_;
     }
     computeRelativePose(relPos_, relAngle_, relScale_);
+    rememberParents();
     buildShapes(*body);
     if (attached_) attached_->applyMassData();
     wakeOverlapping();
@@ -150,12 +158,76 @@ void Collider::destroyFixtures(bool updateMass) {
     if (updateMass && attached_ && attached_->body_ == b) attached_->applyMassData();
 }
 
+struct Collider::ShapeCopy {
+    b2Shape::Type type;
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2EdgeShape edge;
+};
+
+bool Collider::reshape() {
+    // One scratch list for every collider: shapes are rebuilt one collider at a time.
+    static std::vector<ShapeCopy> scratch;
+    scratch.clear();
+    b2Body* body = fixtures_.front()->GetBody();
+    Vec2 pos = relPos_, scale = relScale_;
+    float angle = relAngle_;
+    computeRelativePose(relPos_, relAngle_, relScale_);
+    reshapeInto_ = &scratch;
+    buildShapes(*body);
+    reshapeInto_ = nullptr;
+    bool same = scratch.size() == fixtures_.size();
+    for (size_t i = 0; same && i < scratch.size(); ++i) same = scratch[i].type == fixtures_[i]->GetType();
+    if (!same) {
+        relPos_ = pos;
+        relAngle_ = angle;
+        relScale_ = scale;
+        return false;
+    }
+    for (size_t i = 0; i < scratch.size(); ++i) {
+        b2Shape* s = fixtures_[i]->GetShape();
+        switch (scratch[i].type) {
+        case b2Shape::e_polygon: *static_cast<b2PolygonShape*>(s) = scratch[i].polygon; break;
+        case b2Shape::e_circle: *static_cast<b2CircleShape*>(s) = scratch[i].circle; break;
+        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(s) = scratch[i].edge; break;
+        default: break;
+        }
+    }
+    // Setting the body where it stands refits the shapes' broad-phase boxes.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (attached_) attached_->applyMassData();
+    wakeOverlapping();
+    return true;
+}
+
 void Collider::refresh() {
     if (!wanted_ || isDestroyed()) return;
+    if (!fixtures_.empty() && !parentsChanged() && reshape()) return;
     RigidBody* old = attached_;
+    bool moved = parentsChanged();
     destroyFixtures(false);
-    create();
+    create(moved);
     if (old && old != attached_ && old->body_) old->applyMassData();
+}
+
+void Collider::rememberParents() {
+    int n = 0;
+    for (const SceneObject* o = gameObject()->parent(); o; o = o->parent()) {
+        if (n == kMaxParents) {
+            parentCount_ = -1;
+            return;
+        }
+        parents_[n++] = o;
+    }
+    parentCount_ = n;
+}
+
+bool Collider::parentsChanged() const {
+    if (parentCount_ < 0) return findBody() != attached_;
+    int n = 0;
+    for (const SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (n >= parentCount_ || parents_[n++] != o) return true;
+    return n != parentCount_;
 }
 
 bool Collider::computeRelativePose(Vec2& pos, float& angle, Vec2& scale) const {
@@ -169,7 +241,7 @@ void Collider::onObjectChanged(unsigned flags) {
     if (flags & LayerChanged) applyFilter();
     if (!(flags & (PoseChanged | ScaleChanged)) || !wanted_ || !world_) return;
     // A new parent (always announced with ScaleChanged) may bring another nearest body.
-    if ((flags & ScaleChanged) && findBody() != attached_) {
+    if ((flags & ScaleChanged) && parentsChanged()) {
         refresh();
         return;
     }
@@ -193,7 +265,12 @@ void Collider::applyFilter() {
 void Collider::setTrigger(bool t) {
     if (trigger_ == t) return;
     trigger_ = t;
-    refresh();   // a rebuilt shape ends its contacts, so the pairs start again as their new kind
+    // New fixtures: their contacts end and begin again, so the pairs start as their new kind.
+    if (!wanted_) return;
+    RigidBody* old = attached_;
+    destroyFixtures(false);
+    create();
+    if (old && old != attached_ && old->body_) old->applyMassData();
 }
 
 namespace {
@@ -245,6 +322,8 @@ bool Collider::overlapPoint(Vec2 worldPoint) const {
 void Collider::bounds(Vec2& min, Vec2& max) const {
     bool any = false;
     b2AABB all;
+    all.lowerBound.SetZero();
+    all.upperBound.SetZero();
     for (const b2Fixture* f : fixtures_) {
         const b2Shape* s = f->GetShape();
         for (int32 i = 0; i < s->GetChildCount(); ++i) {
@@ -277,6 +356,15 @@ Vec2 Collider::toBodySpace(Vec2 local) const {
 }
 
 void Collider::addShape(b2Body& body, const void* b2shape) {
+    if (reshapeInto_) {
+        const auto* shape = static_cast<const b2Shape*>(b2shape);
+        ShapeCopy& c = reshapeInto_->emplace_back();
+        c.type = shape->GetType();
+        if (c.type == b2Shape::e_polygon) c.polygon = *static_cast<const b2PolygonShape*>(shape);
+        else if (c.type == b2Shape::e_circle) c.circle = *static_cast<const b2CircleShape*>(shape);
+        else if (c.type == b2Shape::e_edge) c.edge = *static_cast<const b2EdgeShape*>(shape);
+        return;
+    }
     b2FixtureDef fd;
     fd.shape = static_cast<const b2Shape*>(b2shape);
     fd.density = 1;   // the body's mass is set as a whole; density only spreads it
@@ -288,29 +376,39 @@ void Collider::addShape(b2Body& body, const void* b2shape) {
 }
 
 void Collider::addPolygon(b2Body& body, const Vec2* points, int count, float radius) {
-    std::vector<Vec2> hull(size_t(std::max(count, 0)));
-    int n = geom::convexHull(points, count, hull.data());
+    constexpr int kSmall = 32;
+    Vec2 small[kSmall];
+    std::vector<Vec2> big;
+    Vec2* hull = small;
+    if (count > kSmall) {
+        big.resize(size_t(count));
+        hull = big.data();
+    }
+    int n = geom::convexHull(points, count, hull);
     if (n < 3) {
-        skipShape(*this, "polygon too small or flat", relScale_);
+        if (!reshapeInto_) skipShape(*this, "polygon too small or flat", relScale_);
         return;
     }
-    hull.resize(size_t(n));
-    std::vector<std::vector<Vec2>> pieces;
-    if (n <= geom::kMaxPolygonVertices) pieces.push_back(hull);
-    else geom::decomposeConvex(hull, pieces);
-    for (const auto& piece : pieces) {
+    auto add = [&](const Vec2* p, int m) {
         b2Vec2 v[b2_maxPolygonVertices];
-        for (size_t i = 0; i < piece.size(); ++i) v[i] = toB2(piece[i]);
+        for (int i = 0; i < m; ++i) v[i] = toB2(p[i]);
         b2PolygonShape s;
-        s.Set(v, int32(piece.size()));
+        s.Set(v, m);
         s.m_radius = std::max(b2_polygonRadius, radius);
         addShape(body, &s);
+    };
+    if (n <= geom::kMaxPolygonVertices) {
+        add(hull, n);
+        return;
     }
+    std::vector<std::vector<Vec2>> pieces;
+    geom::decomposeConvex(std::vector<Vec2>(hull, hull + n), pieces);
+    for (const auto& piece : pieces) add(piece.data(), int(piece.size()));
 }
 
 void Collider::addCircle(b2Body& body, Vec2 centre, float radius) {
     if (!(radius >= kMinRadius)) {
-        skipShape(*this, "circle too small", relScale_);
+        if (!reshapeInto_) skipShape(*this, "circle too small", relScale_);
         return;
     }
     b2CircleShape s;
@@ -360,7 +458,7 @@ void PolygonCollider::buildShapes(b2Body& body) {
     pts.reserve(points_.size());
     for (Vec2 p : points_) pts.push_back(toBodySpace(p));
     if (pts.size() < 3 || std::fabs(geom::signedArea(pts.data(), int(pts.size()))) < geom::kMinArea) {
-        skipShape(*this, "polygon too small or flat", scaleXY());
+        addPolygon(body, pts.data(), int(pts.size()));   // skipped there, with the warning
         return;
     }
     std::vector<std::vector<Vec2>> pieces;

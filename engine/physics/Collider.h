@@ -73,12 +73,21 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class RigidBody;
-    void create();
+    // Builds the shapes; the nearest body is looked up again unless the parents are the
+    // ones the shapes were last built under.
+    void create(bool findBodyAgain = true);
     void destroyFixtures(bool updateMass);
     void applyFilter();
     void wakeOverlapping();
+    // Rebuilds the shapes into the existing fixtures when their kinds and count stay the
+    // same (a scale change): no contacts end and begin again, and Box2D keeps its pairs.
+    bool reshape();
     bool computeRelativePose(Vec2& pos, float& angle, Vec2& scale) const;
     RigidBody* findBody() const;
+    // The parents as the shapes were built: while they are the same, so is the nearest body.
+    void rememberParents();
+    bool parentsChanged() const;
+    static constexpr int kMaxParents = 16;
 
     bool trigger_ = false;
     float friction_ = 0.4f;
@@ -93,6 +102,10 @@ private:
     Vec2 relPos_, relScale_{1, 1};
     float relAngle_ = 0;
     bool wanted_ = false;   // active and enabled: the shapes should exist
+    const SceneObject* parents_[kMaxParents] = {};
+    struct ShapeCopy;
+    std::vector<ShapeCopy>* reshapeInto_ = nullptr;   // set while reshape() collects shapes
+    int parentCount_ = -1;  // -1: too deep to remember, look the body up again
 };
 
 class BoxCollider : public Collider {

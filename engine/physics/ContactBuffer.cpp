@@ -32,7 +32,8 @@ b2Vec2 centreOf(const Collider* c) {
     return {p.x, p.y};
 }
 
-void fill(Collision& c, Collider* self, Collider* other, b2Vec2 normal, b2Vec2 relVel, const b2Vec2* pts, int n) {
+void fill(Collision& c, Collider* self, Collider* other, b2Vec2 normal, b2Vec2 relVel, const b2Vec2* pts,
+          int n) {
     c.collider = other;
     c.otherCollider = self;
     c.rigidbody = other->attachedRigidbody();
@@ -257,6 +258,13 @@ void ContactBuffer::dispatch(b2World& world) {
     dispatching_ = true;
     for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
     dispatching_ = false;
+}
+
+void ContactBuffer::forget(const Collider* c) {
+    std::erase_if(raw_, [c](const Raw& r) { return r.a == c || r.b == c; });
+    size_t before = pairs_.size();
+    std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+    if (pairs_.size() != before) rebuildIndex();
 }
 
 namespace {

@@ -35,6 +35,8 @@ public:
     void EndContact(b2Contact* contact) override;
 
     void dispatch(b2World& world);
+    // Drops every record of a collider that is going away for good (its memory included).
+    void forget(const Collider* c);
     bool dispatching() const { return dispatching_; }
     // Collider pairs currently touching or overlapping (for tests and the debug overlay).
     size_t pairCount() const { return pairs_.size(); }

@@ -8,14 +8,14 @@ namespace {
 
 float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-// Removes welded neighbours and collinear points from a closed outline, in place.
-void cleanOutline(std::vector<Vec2>& p) {
+// Removes welded neighbours and collinear points from a closed outline, in place; returns
+// the new count.
+int cleanOutline(Vec2* p, int n) {
     const float weld2 = kWeldDistance * kWeldDistance;
     bool changed = true;
-    while (changed && p.size() >= 3) {
+    while (changed && n >= 3) {
         changed = false;
-        for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
-            size_t n = p.size();
+        for (int i = 0; i < n && n >= 3; ++i) {
             Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
             bool welded = (cur - prev).sqrMagnitude() < weld2;
             // Collinear: the point lies on the segment between its neighbours (within a
@@ -23,12 +23,40 @@ void cleanOutline(std::vector<Vec2>& p) {
             float len = distance(prev, next);
             bool collinear = len > 0 && std::fabs(cross(prev, cur, next)) <= 1e-6f * len;
             if (welded || collinear) {
-                p.erase(p.begin() + long(i));
+                for (int k = i; k + 1 < n; ++k) p[k] = p[k + 1];
+                --n;
                 changed = true;
                 break;
             }
         }
     }
+    return n;
+}
+
+void cleanOutline(std::vector<Vec2>& p) { p.resize(size_t(cleanOutline(p.data(), int(p.size())))); }
+
+// Whether segments ab and cd cross or touch.
+bool segmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {   // r on pq, given collinear
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
+           (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
+}
+
+// No two edges meet except neighbours at their shared point.
+bool isSimple(const std::vector<Vec2>& p) {
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;   // neighbours
+            if (segmentsMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return false;
+        }
+    }
+    return true;
 }
 
 bool isConvexCCW(const std::vector<Vec2>& p) {
@@ -123,25 +151,32 @@ float signedArea(const Vec2* p, int n) {
 
 int convexHull(const Vec2* in, int n, Vec2* out) {
     if (n < 3) return 0;
-    std::vector<Vec2> pts(in, in + n);
-    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Shapes rebuilt every step (a growing shield) stay off the heap.
+    constexpr int kSmall = 32;
+    Vec2 small[3 * kSmall];
+    std::vector<Vec2> big;
+    Vec2* pts = small;
+    if (n > kSmall) {
+        big.resize(3 * size_t(n));
+        pts = big.data();
+    }
+    Vec2* h = pts + (n > kSmall ? n : kSmall);   // room for 2n points
+    std::copy(in, in + n, pts);
+    std::sort(pts, pts + n, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     // Andrew's monotone chain; strict turns drop collinear points.
-    std::vector<Vec2> h(2 * pts.size());
     int k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(h[size_t(k - 2)], h[size_t(k - 1)], pts[i]) <= 0) --k;
-        h[size_t(k++)] = pts[i];
+    for (int i = 0; i < n; ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
     }
-    for (int i = int(pts.size()) - 2, t = k + 1; i >= 0; --i) {
-        while (k >= t && cross(h[size_t(k - 2)], h[size_t(k - 1)], pts[size_t(i)]) <= 0) --k;
-        h[size_t(k++)] = pts[size_t(i)];
+    for (int i = n - 2, t = k + 1; i >= 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
     }
-    h.resize(size_t(k > 0 ? k - 1 : 0));
-    std::vector<Vec2> cleaned(h.begin(), h.end());
-    cleanOutline(cleaned);
-    if (cleaned.size() < 3 || signedArea(cleaned.data(), int(cleaned.size())) < kMinArea) return 0;
-    std::copy(cleaned.begin(), cleaned.end(), out);
-    return int(cleaned.size());
+    int m = cleanOutline(h, k > 0 ? k - 1 : 0);
+    if (m < 3 || signedArea(h, m) < kMinArea) return 0;
+    std::copy(h, h + m, out);
+    return m;
 }
 
 bool decomposeConvex(const std::vector<Vec2>& outline, std::vector<std::vector<Vec2>>& out, int maxVertices) {
@@ -152,6 +187,7 @@ bool decomposeConvex(const std::vector<Vec2>& outline, std::vector<std::vector<V
     float area = signedArea(p.data(), int(p.size()));
     if (std::fabs(area) < kMinArea) return false;
     if (area < 0) std::reverse(p.begin(), p.end());
+    if (!isSimple(p)) return false;
     if (isConvexCCW(p) && int(p.size()) <= maxVertices) {
         out.push_back(p);
         return true;

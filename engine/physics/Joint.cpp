@@ -28,7 +28,9 @@ b2Body* Joint::otherBody() const { return connected_ ? connected_->body_ : physi
 
 void Joint::awake() {
     own_ = getComponent<RigidBody>();
-    if (!own_) logError("physics", "the joint on '" + gameObject()->name() + "' needs a rigid body on the same object");
+    if (!own_)
+        logError("physics",
+                 "the joint on '" + gameObject()->name() + "' needs a rigid body on the same object");
 }
 
 void Joint::onEnable() { create(); }
@@ -266,8 +268,8 @@ b2Joint* SpringJoint::build() {
 }
 
 void SpringJoint::syncFields() {
-    if (!joint_ || (distance == appliedDistance_ && frequency == appliedFrequency_ && dampingRatio == appliedDamping_))
-        return;
+    bool same = distance == appliedDistance_ && frequency == appliedFrequency_;
+    if (!joint_ || (same && dampingRatio == appliedDamping_)) return;
     auto* j = static_cast<b2DistanceJoint*>(joint_);
     float length = std::max(distance, b2_linearSlop);
     if (frequency > 0) {

@@ -104,10 +104,12 @@ private:
     float referenceAngle_ = 0;
 };
 
-// A rod of fixed length, or with maxDistanceOnly a rope that goes slack below it. Changes
-// of the fields take effect at the next step.
+// A rod of fixed length, or with maxDistanceOnly a rope that goes slack below it, from
+// the anchor to the connected anchor (by default the connected body's origin, or the world
+// origin). Changes of the fields take effect at the next step.
 class DistanceJoint : public Joint {
 public:
+    DistanceJoint() { autoConfigureConnectedAnchor = false; }
     float distance = 1;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = false;   // a rope: slack below the distance
@@ -120,10 +122,12 @@ private:
     bool appliedMaxOnly_ = false;
 };
 
-// A spring towards `distance`; a frequency of 0 makes it rigid. Field changes take effect
-// at the next step.
+// A spring towards `distance` between the anchors (the connected one by default at the
+// connected body's origin, or the world origin); a frequency of 0 makes it rigid. Field
+// changes take effect at the next step.
 class SpringJoint : public Joint {
 public:
+    SpringJoint() { autoConfigureConnectedAnchor = false; }
     float distance = 1;
     bool autoConfigureDistance = true;
     float frequency = 1;       // Hz

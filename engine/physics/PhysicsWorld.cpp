@@ -172,6 +172,8 @@ void PhysicsWorld::addCollider(Collider* c) {
 
 void PhysicsWorld::removeCollider(Collider* c) { std::erase(colliders_, c); }
 
+void PhysicsWorld::forgetCollider(const Collider* c) { impl_->contacts.forget(c); }
+
 void PhysicsWorld::addJoint(Joint* j) {
     if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
 }
@@ -192,13 +194,16 @@ void PhysicsWorld::setAxisLocked(RigidBody* rb, bool locked) {
 
 void PhysicsWorld::filterChanged(Collider* c) { c->applyFilter(); }
 
-void PhysicsWorld::collectOverlaps(const Collider& trigger, LayerMask mask, std::vector<RigidBody*>& out) const {
+void PhysicsWorld::collectOverlaps(const Collider& trigger, LayerMask mask,
+                                   std::vector<RigidBody*>& out) const {
     RigidBody* own = trigger.attachedRigidbody();
     for (b2Fixture* f : trigger.fixtures_) {
         for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
             b2Contact* c = ce->contact;
             if (!c->IsTouching()) continue;
-            b2Fixture* other = c->GetFixtureA() == f ? c->GetFixtureB() : (c->GetFixtureB() == f ? c->GetFixtureA() : nullptr);
+            b2Fixture* other = c->GetFixtureA() == f   ? c->GetFixtureB()
+                               : c->GetFixtureB() == f ? c->GetFixtureA()
+                                                       : nullptr;
             if (!other) continue;
             Collider* oc = colliderOf(other);
             if (!oc || (mask & layerBit(oc->gameObject()->layer())) == 0) continue;
@@ -233,7 +238,8 @@ void PhysicsWorld::applyMoves(float h) {
         bool pos = rb->hasMovePos_;
         bool rot = rb->hasMoveRot_ && (rb->def_.constraints & FreezeRotation) == 0;
         rb->hasMovePos_ = rb->hasMoveRot_ = false;
-        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody || rb->frozenAll() || (!pos && !rot)) continue;
+        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody || rb->frozenAll() || (!pos && !rot))
+            continue;
 
         const bool dynamic = b->GetType() == b2_dynamicBody;
         const float dampV = dynamic ? 1.0f / (1.0f + h * b->GetLinearDamping()) : 1.0f;
@@ -410,7 +416,8 @@ Collider* PhysicsWorld::overlapPoint(Vec2 p, LayerMask mask, bool includeTrigger
     return q.best;
 }
 
-RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float dist, LayerMask mask, bool includeTriggers) const {
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float dist, LayerMask mask,
+                                 bool includeTriggers) const {
     RaycastHit hit;
     Vec2 dir = direction.normalized();
     if (dir.isZero() || !(dist > 0)) return hit;
@@ -518,8 +525,10 @@ void PhysicsWorld::debugDraw(PhysicsDebugSink& sink) const {
             }
             case b2Shape::e_chain: {
                 auto* s = static_cast<const b2ChainShape*>(f->GetShape());
-                for (int i = 0; i + 1 < s->m_count; ++i)
-                    sink.segment(fromB2(b2Mul(xf, s->m_vertices[i])), fromB2(b2Mul(xf, s->m_vertices[i + 1])), col);
+                for (int i = 0; i + 1 < s->m_count; ++i) {
+                    Vec2 a = fromB2(b2Mul(xf, s->m_vertices[i]));
+                    sink.segment(a, fromB2(b2Mul(xf, s->m_vertices[i + 1])), col);
+                }
                 break;
             }
             default:

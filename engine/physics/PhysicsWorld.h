@@ -99,6 +99,7 @@ public:
     // Hash over every enabled body's position, angle and velocities (bit exact), in body
     // creation order: the determinism and replay checks compare it.
     uint64_t stateHash() const;
+    // Rigid bodies that have a Box2D body in this world, enabled or not.
     int bodyCount() const;
 
     void debugDraw(PhysicsDebugSink& sink) const;
@@ -112,6 +113,8 @@ public:
     void removeBody(RigidBody* rb);
     void addCollider(Collider* c);
     void removeCollider(Collider* c);
+    // A collider freed outside the normal destroy: no contact record may point at it.
+    void forgetCollider(const Collider* c);
     void addJoint(Joint* j);
     void removeJoint(Joint* j);
     void queueMove(RigidBody* rb);

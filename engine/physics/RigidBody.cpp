@@ -136,7 +136,8 @@ void RigidBody::applyMassData() {
         // Scaling every density by one factor scales the inertia about the origin by it too.
         md.I *= m / md.mass;
         float offset2 = m * b2Dot(md.center, md.center);
-        if (!(md.I - offset2 > 0)) md.I = offset2 + 1e-6f * m;   // shape far from its origin: keep Box2D's invariant
+        // A small shape far from the origin: keep Box2D's invariant of a positive central inertia.
+        if (!(md.I - offset2 > 0)) md.I = offset2 + 1e-6f * m;
     }
     md.mass = m;
     body_->SetMassData(&md);

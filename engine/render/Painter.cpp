@@ -37,13 +37,18 @@ Affine2 objectAffine(const Transform& t) {
 
 Painter::Painter(SDL_Renderer* sdl, Renderer::Stats& stats) : sdl_(sdl), stats_(&stats), text_(sdl) {}
 
+// Pieces of about this many pixels balance SDL's cost per triangle against its cost per
+// pixel of a triangle's bounding box (measured with bench/render_bench).
+constexpr float kSoftwarePiece = 16.0f;
+
 void Painter::beginFrame(int outputW, int outputH, int quality, bool software) {
     outW_ = outputW;
     outH_ = outputH;
     quality_ = quality;
     tess_.setFeather(quality > 0 ? 1.0f : 0.0f);
     software_ = software;
-    tess_.setMaxPiece(software ? 40.0f : 0.0f);
+    tess_.setMaxPiece(software ? kSoftwarePiece : 0.0f);
+    tess_.setSplitOpaque(software);
     tess_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
@@ -59,9 +64,27 @@ void Painter::flush() {
     if (software_) tess_.translateAll({0.5f, 0.5f});
     const auto& v = tess_.vertices();
     const auto& i = tess_.indices();
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), i.data(), int(i.size()));
+    const auto& rects = tess_.rects();
+    for (const Tessellator::Run& run : tess_.runs()) {
+        if (run.mode == Tessellator::Run::Rects) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            for (int k = run.start; k < run.start + run.count; ++k) {
+                const auto& fr = rects[size_t(k)];
+                // Whole pixels, rounded the same way as the triangles' vertices.
+                int x0 = int(std::floor(fr.r.x0 + 0.5f)), y0 = int(std::floor(fr.r.y0 + 0.5f));
+                int x1 = int(std::floor(fr.r.x1 + 0.5f)), y1 = int(std::floor(fr.r.y1 + 0.5f));
+                if (x1 <= x0 || y1 <= y0) continue;
+                SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+                SDL_SetRenderDrawColor(sdl_, fr.c.r, fr.c.g, fr.c.b, fr.c.a);
+                SDL_RenderFillRect(sdl_, &r);
+            }
+            continue;
+        }
+        SDL_SetRenderDrawBlendMode(sdl_, run.mode == Tessellator::Run::Blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), i.data() + run.start, run.count);
+        ++stats_->geometryCalls;
+    }
     stats_->triangles += int(i.size() / 3);
-    ++stats_->geometryCalls;
     tess_.clear();
 }
 

@@ -147,11 +147,13 @@ void ShapePainter::draw(const Shape& s, Vec2 size, Vec2 pointScale, const Affine
     }
 
     bool convex = s.kind != ShapeKind::Polygon || isConvex(local_);
+    // The fill's edge lies under the middle of the outline; an opaque outline hides it.
     float inset = outlinePx > 0 ? outlinePx * 0.5f : 0.0f;
+    bool hidden = outlinePx >= 1.5f && outline.a >= 1.0f;
     if (perVertexColor_) {
-        tess_->fill(px_.data(), cols_.data(), {}, int(px_.size()), convex, inset);
+        tess_->fill(px_.data(), cols_.data(), {}, int(px_.size()), convex, inset, hidden);
     } else {
-        tess_->fill(px_.data(), nullptr, toSdl(tint), int(px_.size()), convex, inset);
+        tess_->fill(px_.data(), nullptr, toSdl(tint), int(px_.size()), convex, inset, hidden);
     }
     if (outlinePx > 0) strokeOutline(outlinePx, outline, true);
 }

@@ -8,6 +8,12 @@ namespace {
 
 constexpr float kSamePointSq = 1e-4f;   // points closer than 0.01 px are one point
 constexpr float kMaxFillMiter = 4.0f;   // feather spikes at sharp polygon corners stay short
+constexpr int kMaxPiecesPerEdge = 128;  // a huge shape crossing the view is not cut into millions
+
+int piecesFor(float length, float maxPiece) {
+    return std::clamp(int(std::ceil(length / maxPiece)), 1, kMaxPiecesPerEdge);
+}
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 leftNormal(Vec2 d) { return {-d.y, d.x}; }
@@ -59,35 +65,89 @@ void Tessellator::triangle(int i0, int i1, int i2) {
     const SDL_FPoint a = verts_[size_t(i0)].position, b = verts_[size_t(i1)].position, c = verts_[size_t(i2)].position;
     float area2 = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area2) < 1e-6f) return;
-    indices_.push_back(i0);
-    indices_.push_back(i1);
-    indices_.push_back(i2);
+    bool opaque = splitOpaque_ && verts_[size_t(i0)].color.a == 255 && verts_[size_t(i1)].color.a == 255 &&
+                  verts_[size_t(i2)].color.a == 255;
+    std::vector<int>& dst = opaque ? opaqueLayer_ : blendLayer_;
+    dst.push_back(i0);
+    dst.push_back(i1);
+    dst.push_back(i2);
 }
 
-// Zigzag between the two sides, starting at the vertex farthest from the centre: long thin
-// shapes become a ribbon of small triangles instead of a fan of slivers.
-void Tessellator::triangulateConvex(int base, int n) {
-    Vec2 centre;
-    for (int i = 0; i < n; ++i) centre += cleanPts_[size_t(i)];
-    centre = centre / float(n);
-    int start = 0;
-    float best = -1;
-    for (int i = 0; i < n; ++i) {
-        float d = (cleanPts_[size_t(i)] - centre).sqrMagnitude();
-        if (d > best) best = d, start = i;
-    }
-    auto at = [&](int k) { return base + (start + k) % n; };
-    int lo = 0, hi = n - 1;
-    bool fromLow = true;
-    while (hi - lo >= 2) {
-        if (fromLow) {
-            triangle(at(lo), at(lo + 1), at(hi));
-            ++lo;
+// Ends one shape or line: its opaque triangles first, then the blended ones (its edges lie
+// beside its inside, not over it, so the order within one layer does not show).
+void Tessellator::endLayer() {
+    auto append = [&](std::vector<int>& layer, Run::Mode mode) {
+        if (layer.empty()) return;
+        int start = int(indices_.size());
+        if (splitOpaque_) {
+            // Every other triangle, then the rest: SDL's software renderer turns two
+            // consecutive triangles sharing an edge into a filled rectangle when they look
+            // like one, and gets that rectangle wrong (holes, missing slivers).
+            size_t tris = layer.size() / 3;
+            for (int pass = 0; pass < 2; ++pass)
+                for (size_t t = size_t(pass); t < tris; t += 2)
+                    indices_.insert(indices_.end(), layer.begin() + long(3 * t), layer.begin() + long(3 * t + 3));
         } else {
-            triangle(at(lo), at(hi - 1), at(hi));
-            --hi;
+            indices_.insert(indices_.end(), layer.begin(), layer.end());
         }
-        fromLow = !fromLow;
+        if (!runs_.empty() && runs_.back().mode == mode) {
+            runs_.back().count += int(layer.size());
+        } else {
+            runs_.push_back({mode, start, int(layer.size())});
+        }
+        layer.clear();
+    };
+    if (!rectLayer_.empty()) {
+        int start = int(rects_.size());
+        rects_.insert(rects_.end(), rectLayer_.begin(), rectLayer_.end());
+        if (!runs_.empty() && runs_.back().mode == Run::Rects) {
+            runs_.back().count += int(rectLayer_.size());
+        } else {
+            runs_.push_back({Run::Rects, start, int(rectLayer_.size())});
+        }
+        rectLayer_.clear();
+    }
+    append(opaqueLayer_, Run::Opaque);
+    append(blendLayer_, Run::Blend);
+}
+
+// Strips across the shape's long axis: the outline is split at its two extreme vertices
+// along its principal axis, and the two chains between them are merged in order along that
+// axis. Any such merge of a convex outline is a valid triangulation; following the axis
+// keeps each triangle's bounding box small, which is what SDL's software rasteriser pays for.
+void Tessellator::triangulateConvex(int base, int n) {
+    const auto& p = cleanPts_;
+    Vec2 centre;
+    for (int i = 0; i < n; ++i) centre += p[size_t(i)];
+    centre = centre / float(n);
+    float cxx = 0, cyy = 0, cxy = 0;
+    for (int i = 0; i < n; ++i) {
+        Vec2 d = p[size_t(i)] - centre;
+        cxx += d.x * d.x, cyy += d.y * d.y, cxy += d.x * d.y;
+    }
+    float theta = 0.5f * std::atan2(2 * cxy, cxx - cyy);
+    Vec2 axis{std::cos(theta), std::sin(theta)};
+    auto along = [&](int i) { return dot(p[size_t(i)], axis); };
+    int a = 0, b = 0;
+    for (int i = 1; i < n; ++i) {
+        if (along(i) < along(a)) a = i;
+        if (along(i) > along(b)) b = i;
+    }
+    if (a == b) return;
+    const int len1 = (b - a + n) % n + 1, len2 = (a - b + n) % n + 1;   // vertices of each chain
+    auto chain1 = [&](int k) { return (a + k) % n; };
+    auto chain2 = [&](int k) { return (a - k + n) % n; };
+    if (len1 < 2 || len2 < 2) return;
+    triangle(base + a, base + chain1(1), base + chain2(1));
+    int i = 1, j = 1;
+    while (i < len1 - 1 || j < len2 - 1) {
+        if (i < len1 - 1 && (j == len2 - 1 || along(chain1(i + 1)) <= along(chain2(j + 1)))) {
+            triangle(base + chain1(i), base + chain1(i + 1), base + chain2(j));
+            ++i;
+        } else {
+            triangle(base + chain1(i), base + chain2(j + 1), base + chain2(j));
+            ++j;
+        }
     }
 }
 
@@ -125,10 +185,29 @@ bool Tessellator::triangulateEars(int base, int n, bool ccw) {
 }
 
 void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
-                       float inset) {
+                       float inset, bool hardEdge) {
+    fillLayer(pts, colors, color, count, convex, inset, hardEdge);
+    endLayer();
+}
+
+void Tessellator::disc(Vec2 centre, float radius, SDL_Color color) {
+    discLayer(centre, radius, color);
+    endLayer();
+}
+
+void Tessellator::stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
+                         const StrokeStyle& st) {
+    strokeLayer(pts, widths, colors, count, st);
+    endLayer();
+}
+
+void Tessellator::fillLayer(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
+                            float inset, bool hardEdge) {
+    const float half = hardEdge ? 0.0f : half_;
     cleanPts_.clear();
     cleanCols_.clear();
     for (int i = 0; i < count; ++i) {
+        if (!finite(pts[i])) return;   // a broken pose draws nothing rather than garbage
         if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
         cleanPts_.push_back(pts[i]);
         cleanCols_.push_back(colors ? colors[i] : color);
@@ -138,6 +217,7 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
         cleanCols_.pop_back();
     }
     if (cleanPts_.size() < 3) return;
+    if (splitOpaque_ && fillAxisAlignedRect(half, inset)) return;
 
     if (maxPiece_ > 0) {
         subPts_.clear();
@@ -146,7 +226,7 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
         for (size_t i = 0; i < n; ++i) {
             Vec2 a = cleanPts_[i], b = cleanPts_[(i + 1) % n];
             SDL_Color ca = cleanCols_[i], cb = cleanCols_[(i + 1) % n];
-            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            int pieces = piecesFor((b - a).magnitude(), maxPiece_);
             subPts_.push_back(a);
             subCols_.push_back(ca);
             for (int k = 1; k < pieces; ++k) {
@@ -183,12 +263,12 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
     }
 
     const int base = int(verts_.size());
-    if (half_ > 0) {
-        for (int i = 0; i < n; ++i) addVertex(cleanPts_[size_t(i)] - offs_[size_t(i)] * (half_ + inset), cleanCols_[size_t(i)]);
+    if (half > 0) {
+        for (int i = 0; i < n; ++i) addVertex(cleanPts_[size_t(i)] - offs_[size_t(i)] * (half + inset), cleanCols_[size_t(i)]);
         for (int i = 0; i < n; ++i) {
             SDL_Color c = cleanCols_[size_t(i)];
             c.a = 0;
-            addVertex(cleanPts_[size_t(i)] + offs_[size_t(i)] * (half_ - inset), c);
+            addVertex(cleanPts_[size_t(i)] + offs_[size_t(i)] * (half - inset), c);
         }
     } else {
         for (int i = 0; i < n; ++i) addVertex(cleanPts_[size_t(i)] - offs_[size_t(i)] * inset, cleanCols_[size_t(i)]);
@@ -198,7 +278,7 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
     } else {
         triangulateEars(base, n, area2 > 0);
     }
-    if (half_ > 0) {
+    if (half > 0) {
         for (int i = 0; i < n; ++i) {
             int j = (i + 1) % n;
             triangle(base + i, base + j, base + n + j);
@@ -207,8 +287,75 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
     }
 }
 
-void Tessellator::disc(Vec2 centre, float radius, SDL_Color color) {
-    if (radius <= 0 || color.a == 0) return;
+// An opaque rectangle along the pixel axes (backdrops, panels, bars), uniform or with a
+// gradient along one axis: its inside becomes filled rectangles, one per colour step, which
+// the software renderer fills many times faster than triangles; only its edges are triangles.
+bool Tessellator::fillAxisAlignedRect(float half, float inset) {
+    if (cleanPts_.size() != 4) return false;
+    float x0 = cleanPts_[0].x, x1 = x0, y0 = cleanPts_[0].y, y1 = y0;
+    for (Vec2 p : cleanPts_) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    constexpr float kEps = 1e-3f;
+    SDL_Color corner[2][2] = {};   // [bottom/top in pixels: y0 = 0][x0 = 0]
+    bool seen[2][2] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 p = cleanPts_[i];
+        bool onX0 = std::fabs(p.x - x0) < kEps, onX1 = std::fabs(p.x - x1) < kEps;
+        bool onY0 = std::fabs(p.y - y0) < kEps, onY1 = std::fabs(p.y - y1) < kEps;
+        if ((!onX0 && !onX1) || (!onY0 && !onY1) || cleanCols_[i].a != 255) return false;
+        int yi = onY0 ? 0 : 1, xi = onX0 ? 0 : 1;
+        if (seen[yi][xi]) return false;
+        seen[yi][xi] = true;
+        corner[yi][xi] = cleanCols_[i];
+    }
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    bool vertical = same(corner[0][0], corner[0][1]) && same(corner[1][0], corner[1][1]);
+    bool horizontal = same(corner[0][0], corner[1][0]) && same(corner[0][1], corner[1][1]);
+    if (!vertical && !horizontal) return false;
+
+    const float in = half + inset, out = half - inset;
+    Rectf inner{x0 + in, y0 + in, x1 - in, y1 - in};
+    if (inner.x1 > inner.x0 && inner.y1 > inner.y0) {
+        SDL_Color from = vertical ? corner[0][0] : corner[0][0], to = vertical ? corner[1][0] : corner[0][1];
+        float span = vertical ? inner.y1 - inner.y0 : inner.x1 - inner.x0;
+        int levels = std::max({std::abs(int(from.r) - int(to.r)), std::abs(int(from.g) - int(to.g)),
+                               std::abs(int(from.b) - int(to.b))});
+        int bands = std::clamp(levels + 1, 1, std::max(1, int(span)));
+        if (same(from, to)) bands = 1;
+        for (int k = 0; k < bands; ++k) {
+            float a = float(k) / float(bands), b = float(k + 1) / float(bands);
+            float mid = (a + b) * 0.5f;
+            // The colour at the band's middle, measured on the full rectangle.
+            float full = vertical ? (inner.y0 + span * mid - y0) / (y1 - y0) : (inner.x0 + span * mid - x0) / (x1 - x0);
+            FillRect r;
+            r.c = lerpColor(from, to, clamp01(full));
+            r.c.a = 255;
+            r.r = vertical ? Rectf{inner.x0, inner.y0 + span * a, inner.x1, inner.y0 + span * b}
+                           : Rectf{inner.x0 + span * a, inner.y0, inner.x0 + span * b, inner.y1};
+            rectLayer_.push_back(r);
+        }
+    }
+    if (half > 0) {
+        // The feather: a ring of four quads between the inner and the outer rectangle.
+        Vec2 cornersIn[4] = {{x0 + in, y0 + in}, {x1 - in, y0 + in}, {x1 - in, y1 - in}, {x0 + in, y1 - in}};
+        Vec2 cornersOut[4] = {{x0 - out, y0 - out}, {x1 + out, y0 - out}, {x1 + out, y1 + out}, {x0 - out, y1 + out}};
+        SDL_Color cols[4] = {corner[0][0], corner[0][1], corner[1][1], corner[1][0]};
+        int base = int(verts_.size());
+        for (int i = 0; i < 4; ++i) addVertex(cornersIn[i], cols[i]);
+        for (int i = 0; i < 4; ++i) addVertex(cornersOut[i], withAlpha(cols[i], 0));
+        for (int i = 0; i < 4; ++i) {
+            int j = (i + 1) % 4;
+            triangle(base + i, base + j, base + 4 + j);
+            triangle(base + i, base + 4 + j, base + 4 + i);
+        }
+    }
+    return true;
+}
+
+void Tessellator::discLayer(Vec2 centre, float radius, SDL_Color color) {
+    if (!(radius > 0) || color.a == 0 || !finite(centre) || !std::isfinite(radius)) return;
     if (half_ > 0 && radius < 2 * half_) {
         // A speck: a transparent ring around a centre whose alpha carries the coverage.
         int segs = std::max(6, arcSegments(radius + half_, 2 * kPi));
@@ -224,7 +371,7 @@ void Tessellator::disc(Vec2 centre, float radius, SDL_Color color) {
     int segs = std::max(8, arcSegments(radius, 2 * kPi));
     pts_.resize(size_t(segs));
     for (int i = 0; i < segs; ++i) pts_[size_t(i)] = centre + rotateRad({radius, 0}, 2 * kPi * float(i) / float(segs));
-    fill(pts_.data(), nullptr, color, segs, true);
+    fillLayer(pts_.data(), nullptr, color, segs, true, 0, false);
 }
 
 void Tessellator::computeLanes(float width, float align) {
@@ -354,12 +501,13 @@ void Tessellator::joinColumns(Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1, 
     }
 }
 
-void Tessellator::stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
-                         const StrokeStyle& st) {
+void Tessellator::strokeLayer(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
+                              const StrokeStyle& st) {
     cleanPts_.clear();
     cleanCols_.clear();
     cleanWidths_.clear();
     for (int i = 0; i < count; ++i) {
+        if (!finite(pts[i]) || !std::isfinite(widths[i])) continue;
         if (!cleanPts_.empty() && (pts[i] - cleanPts_.back()).sqrMagnitude() < kSamePointSq) continue;
         cleanPts_.push_back(pts[i]);
         cleanCols_.push_back(colors[i]);
@@ -373,7 +521,7 @@ void Tessellator::stroke(const Vec2* pts, const float* widths, const SDL_Color* 
     }
     if (cleanPts_.empty()) return;
     if (cleanPts_.size() == 1) {
-        if (st.cap == LineCap::Round && !closed) disc(cleanPts_[0], cleanWidths_[0] * 0.5f, cleanCols_[0]);
+        if (st.cap == LineCap::Round && !closed) discLayer(cleanPts_[0], cleanWidths_[0] * 0.5f, cleanCols_[0]);
         return;
     }
     if (cleanPts_.size() < 3) closed = false;
@@ -387,7 +535,7 @@ void Tessellator::stroke(const Vec2* pts, const float* widths, const SDL_Color* 
         for (size_t i = 0; i < segsCount; ++i) {
             size_t j = (i + 1) % n;
             Vec2 a = cleanPts_[i], b = cleanPts_[j];
-            int pieces = int(std::ceil((b - a).magnitude() / maxPiece_));
+            int pieces = piecesFor((b - a).magnitude(), maxPiece_);
             subPts_.push_back(a);
             subCols_.push_back(cleanCols_[i]);
             subWidths_.push_back(cleanWidths_[i]);

@@ -59,11 +59,18 @@ public:
     // scans each triangle's bounding box, so long diagonal slivers are split.
     void setMaxPiece(float px) { maxPiece_ = px; }
 
+    // Opaque triangles drawn apart from blended ones, and opaque axis-aligned rectangles as
+    // filled rectangles: SDL's software rasteriser blends each triangle through a temporary
+    // surface of its bounding box, several times slower, and fills rectangles fastest.
+    void setSplitOpaque(bool on) { splitOpaque_ = on; }
+
     void clear() {
         verts_.clear();
         indices_.clear();
+        runs_.clear();
+        rects_.clear();
     }
-    bool empty() const { return indices_.empty(); }
+    bool empty() const { return runs_.empty(); }
     // Moves every vertex (SDL's software rasteriser truncates positions to whole pixels;
     // half a pixel turns that into rounding).
     void translateAll(Vec2 d) {
@@ -71,11 +78,28 @@ public:
     }
     const std::vector<SDL_Vertex>& vertices() const { return verts_; }
     const std::vector<int>& indices() const { return indices_; }
+    // Axis-aligned opaque rectangles to fill with one colour each (edges in pixels).
+    struct Rectf {
+        float x0, y0, x1, y1;
+    };
+    struct FillRect {
+        Rectf r;
+        SDL_Color c;
+    };
+    const std::vector<FillRect>& rects() const { return rects_; }
+    // Consecutive stretches drawn the same way, in drawing order: opaque or blended
+    // triangles (start and count in indices()), or filled rectangles (in rects()).
+    struct Run {
+        enum Mode { Opaque, Blend, Rects } mode;
+        int start, count;
+    };
+    const std::vector<Run>& runs() const { return runs_; }
 
     // A simple polygon (either winding). `colors` may be null for a uniform `color`. `inset`
-    // moves the edge inwards by that many pixels (a fill under an outline).
+    // moves the edge inwards by that many pixels (a fill under an outline); `hardEdge` skips
+    // the feather (an edge hidden under an opaque outline needs none).
     void fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
-              float inset = 0);
+              float inset = 0, bool hardEdge = false);
     // A thick polyline with a width in pixels and a colour per point.
     void stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
                 const StrokeStyle& style);
@@ -86,6 +110,12 @@ public:
     static int arcSegments(float radiusPx, float angle);
 
 private:
+    void fillLayer(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex, float inset,
+                   bool hardEdge);
+    void strokeLayer(const Vec2* pts, const float* widths, const SDL_Color* colors, int count, const StrokeStyle& st);
+    void discLayer(Vec2 centre, float radius, SDL_Color color);
+    void endLayer();
+    bool fillAxisAlignedRect(float half, float inset);
     int addVertex(Vec2 p, SDL_Color c);
     void triangle(int i0, int i1, int i2);
     void triangulateConvex(int base, int n);
@@ -98,6 +128,10 @@ private:
 
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
+    std::vector<Run> runs_;
+    std::vector<int> opaqueLayer_, blendLayer_;
+    std::vector<FillRect> rects_, rectLayer_;
+    bool splitOpaque_ = false;
     float half_ = 0.5f;
     float maxPiece_ = 0;
 

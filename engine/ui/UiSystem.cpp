@@ -194,11 +194,3 @@ void UiSystem::dispatchPointerEvents() {
 }
 
 } // namespace eng
-
-// Link fallback for builds without the renderer's camera (the UI layer reaches it through
-// RectTransform): a weak identity mapping that the real Camera::screenToWorldPoint replaces.
-// Remove once engine/render/Camera.cpp is in the tree.
-#include "engine/render/Camera.h"
-namespace eng {
-[[gnu::weak]] Vec3 Camera::screenToWorldPoint(Vec3 screen) const { return screen; }
-} // namespace eng

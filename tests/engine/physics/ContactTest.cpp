@@ -109,6 +109,22 @@ TEST_F(PhysicsTest, AGrowingShapeKeepsItsContactsInsteadOfReEnteringEveryStep) {
     (void)b;
 }
 
+TEST_F(PhysicsTest, ASolidColliderTurnedIntoATriggerSwitchesItsCallbacks) {
+    eng::SceneObject* g = ground(0);
+    RigidBody& b = ball("Ball", {0, 0.5f}, 0.5f);
+    Recorder& onBall = record(b);
+    commit();
+    steps(10);
+    ASSERT_EQ(onBall.count("CollisionEnter"), 1);
+    g->getComponent<eng::Collider>()->setTrigger(true);
+    steps(3);
+    EXPECT_EQ(onBall.count("CollisionExit"), 1);
+    EXPECT_EQ(onBall.count("TriggerEnter"), 1);
+    steps(60);
+    EXPECT_LT(b.position().y, -1) << "falls through what is now a trigger";
+    EXPECT_EQ(onBall.count("TriggerExit"), 1);
+}
+
 // ------------------------------------------------------------------ the layer matrix
 
 struct LayerCase {
@@ -139,9 +155,9 @@ TEST_P(LayerMatrix, FiltersPairsByTheObjectsLayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrix,
-                         ::testing::Values(LayerCase{8, 10, true}, LayerCase{10, 8, true}, LayerCase{20, 10, true},
-                                           LayerCase{8, 8, false}, LayerCase{11, 10, false},
-                                           LayerCase{20, 20, false}));
+                         ::testing::Values(LayerCase{8, 10, true}, LayerCase{10, 8, true},
+                                           LayerCase{20, 10, true}, LayerCase{8, 8, false},
+                                           LayerCase{11, 10, false}, LayerCase{20, 20, false}));
 
 TEST_F(PhysicsTest, ARunTimeLayerChangeToANonCollidingLayerStopsTheContact) {
     world().setLayersCollide(20, 10, false);

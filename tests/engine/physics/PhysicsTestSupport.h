@@ -65,7 +65,8 @@ protected:
     eng::Scene& scene() { return rt.scene(); }
     eng::PhysicsWorld& world() { return rt.scene().physics(); }
 
-    eng::SceneObject* object(const std::string& name, Vec2 at, eng::SceneObject* parent = nullptr, int layer = 0) {
+    eng::SceneObject* object(const std::string& name, Vec2 at, eng::SceneObject* parent = nullptr,
+                             int layer = 0) {
         eng::SceneObject* o = scene().createObject(name, parent);
         if (parent) o->transform().setLocalPosition({at.x, at.y, 0});
         else o->transform().setPosition({at.x, at.y, 0});

@@ -42,7 +42,8 @@ TEST_P(FreeFall, MatchesHalfGTSquaredWithinTheSolverStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gravity, FreeFall,
-                         ::testing::Values(FallCase{1, 50}, FallCase{1, 100}, FallCase{0.5f, 50}, FallCase{0, 50}));
+                         ::testing::Values(FallCase{1, 50}, FallCase{1, 100}, FallCase{0.5f, 50},
+                                           FallCase{0, 50}));
 
 // ------------------------------------------------------------------ mass
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
@@ -206,6 +207,40 @@ TEST_F(Rendering, EveryShapeKindFillsItsArea) {
     }
 }
 
+TEST_F(Rendering, LargeShapesHaveNoHoles) {
+    // Wide outlined bars and panels: every pixel inside the outline is the fill colour.
+    struct Case {
+        Shape shape;
+        Vec2 pos;
+        float angle;
+        Vec2 inner;   // half extent of the region to sample
+    };
+    auto outlined = [](Shape s) {
+        s.outlineWidth = 0.1f;
+        s.outlineColor = kBlue;
+        return s;
+    };
+    std::vector<Case> cases = {
+        {outlined(Shape::rounded({10, 1.2f}, 0.6f)), {0, 3}, 0, {4.2f, 0.35f}},
+        {outlined(Shape::capsule({9, 1})), {0, 1.2f}, 0, {3.8f, 0.25f}},
+        {Shape::rect({9, 0.8f}), {0, -0.6f}, 0, {4.3f, 0.25f}},
+        {outlined(Shape::rounded({6, 1.5f}, 0.3f)), {0, -3}, 8, {2.5f, 0.4f}},
+    };
+    for (auto& c : cases) {
+        auto& s = sprite(c.shape, kRed, c.pos);
+        s.transform().setLocalAngle(c.angle);
+    }
+    draw();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        for (float u = -c.inner.x; u <= c.inner.x; u += 0.05f)
+            for (float v = -c.inner.y; v <= c.inner.y; v += 0.05f) {
+                Vec2 p = c.pos + rotate(Vec2{u, v}, c.angle);
+                ASSERT_PRED2(looksLike, atWorld(p), kRed) << "shape " << k << " at " << u << ", " << v;
+            }
+    }
+}
+
 TEST_F(Rendering, LinesInterpolateWidthAndColourAlongTheirLength) {
     SceneObject* o = scene().createObject("Line");
     auto& l = o->addComponent<LineRenderer>();
@@ -312,6 +347,23 @@ TEST_F(Rendering, ObjectsOutsideTheViewAreCulled) {
     sprite(Shape::rect({20, 1}), kGreen, {14, 3});
     draw();
     EXPECT_PIXEL(atWorld({5, 3}), kGreen);
+}
+
+TEST_F(Rendering, HugeAndBrokenShapesAreSafe) {
+    // A backdrop thousands of screens wide still covers the view; a circle and a polygon
+    // (not axis-aligned) of that size too; a pose with NaN draws nothing.
+    sprite(Shape::gradient({4000, 3000}, kGreen, kGreen), Color::white(), {0, 0}, -3);
+    auto& ring = sprite(Shape::circle(5000), kBlue, {2498, 0}, -2);   // its edge crosses x = -2
+    ring.transform().setLocalAngle(10);
+    sprite(Shape::polygon({{0, -1}, {9000, -1}, {9000, -9000}}), kRed, {0, 0}, -1).transform().setLocalAngle(1);
+    auto& broken = sprite(Shape::rect({2, 2}), kRed, {0, 0}, 5);
+    broken.transform().setLocalPosition({std::nanf(""), 0, 0});
+    draw();
+    EXPECT_PIXEL(atWorld({-5, 2}), kGreen);
+    EXPECT_PIXEL(atWorld({-5, -3}), kGreen);
+    EXPECT_PIXEL(atWorld({0, 2}), kBlue);
+    EXPECT_PIXEL(atWorld({0, -3}), kBlue);
+    EXPECT_PIXEL(atWorld({5, -3}), kRed);
 }
 
 TEST_F(Rendering, NoCameraGivesABlackFrameAndStillDrawsTheUi) {

@@ -139,5 +139,28 @@ TEST_F(UiDrawing, ImageShapesFillTheRectangle) {
     EXPECT_PIXEL(atScreen(240, 110), kBackground);
 }
 
+TEST_F(UiDrawing, WorldSpaceCanvasesAreSeenThroughTheCamera) {
+    SceneObject* c = scene().createObject("Board");
+    c->transform().setLocalPosition({3, 1, 0});
+    auto& cv = c->addComponent<Canvas>();
+    cv.renderMode = CanvasRenderMode::WorldSpace;
+    cv.sortingOrder = 5;
+    auto& rootRect = c->addComponent<RectTransform>();
+    rootRect.sizeDelta = {4, 2};   // world units
+    sprite(Shape::rect({10, 10}), kRed, {0, 0}, 4);    // under the board (order 4 < 5)
+    sprite(Shape::rect({0.5f, 0.5f}), kBlue, {2, 1}, 6);   // over it
+    scene().commit();
+    SceneObject* e = scene().createObject("Panel", c);
+    auto& r = e->addComponent<RectTransform>();
+    r.sizeDelta = {2, 1};
+    r.setAnchoredPosition({0, 0});
+    e->addComponent<Image>(Shape::rect({1, 1}), kGreen);
+    draw();
+    EXPECT_PIXEL(atWorld({3, 1}), kGreen);
+    EXPECT_PIXEL(atWorld({3.9f, 1.4f}), kGreen);
+    EXPECT_PIXEL(atWorld({4.1f, 1}), kRed);
+    EXPECT_PIXEL(atWorld({2.1f, 1}), kBlue);
+}
+
 } // namespace
 } // namespace eng
