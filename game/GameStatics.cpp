@@ -49,6 +49,7 @@ void resetStatics() {
     WeaponSkinSelection::randomSkinR = 0;
     WeaponChangeForOnline::rand = 0;
     AiSetup::blueAiLevel = 0;
+    RoundLog::listener = nullptr;
     RoundLog::roundsDecided = 0;
     RoundLog::roundStartStep = 0;
 }

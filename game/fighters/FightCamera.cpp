@@ -9,6 +9,7 @@
 #include "game/GameContext.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,8 @@ void glide(eng::Transform& t, eng::Vec2 target, float delay, float gainX, float 
 // ------------------------------------------------------------------ fight camera
 
 void MultiPlayerJoyStick::start() {
+    // Every load of the fight scene starts a round (the round log counts its steps from here).
+    RoundLog::roundStartStep = runtime().clock().stepCount();
     Store store = storeOf(*this);
     if (store.get(keys::FirstGame) == 0) {
         store.set(keys::FirstGame, 1);
@@ -46,6 +49,17 @@ void MultiPlayerJoyStick::start() {
         if (gm->screen) gm->screen->worldCamera = cam;
         gm->source = cam->getComponent<eng::AudioSource>();
     }
+}
+
+// The configuration outlives the fight scene: it must not keep this camera or its audio source
+// once the scene is gone.
+void MultiPlayerJoyStick::onDestroy() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    if (cam && gm->CameNewScene == cam) gm->CameNewScene = nullptr;
+    if (cam && gm->screen && gm->screen->worldCamera == cam) gm->screen->worldCamera = nullptr;
+    eng::AudioSource* own = getComponent<eng::AudioSource>();
+    if (own && gm->source == own) gm->source = nullptr;
 }
 
 // The configuration outlives scenes: a camera it recorded in an earlier scene is gone (its

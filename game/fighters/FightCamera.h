@@ -42,6 +42,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     bool recordedCameraIsLive() const;

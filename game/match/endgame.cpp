@@ -14,8 +14,11 @@
 #include "game/GameContext.h"
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
+#include "game/fighters/AiSetup.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 #include "game/match/SceneFlow.h"
+#include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/weapons/Boot.h"
 
@@ -64,6 +67,28 @@ void handOverToTournament(bool playerWon) {
     else eng::logDebug("round", "tournament round result without a tournament bookkeeping");
 }
 
+float healthOf(eng::Scene& scene, const char* bar) {
+    eng::SceneObject* o = scene.findIncludingInactive(bar);
+    barre* b = o ? o->getComponent<barre>() : nullptr;
+    return b ? b->Hp : 1.0f;
+}
+
+void logRound(eng::Component& caller, const GameManager* gm, bool blueLost, const char* reason) {
+    RoundResult r;
+    r.winnerSide = blueLost ? 1 : 0;
+    r.reason = reason;
+    r.steps = caller.runtime().clock().stepCount() - RoundLog::roundStartStep;
+    r.hpBlue = healthOf(caller.scene(), "BarreGauche");
+    r.hpRed = healthOf(caller.scene(), "BarreDroite");
+    if (gm) {
+        r.weaponBlue = gm->weaponB;
+        r.weaponRed = gm->weaponR;
+        r.aiLevelRed = gm->OnePlayer ? gm->AiLevel : 0;
+    }
+    r.aiLevelBlue = AiSetup::blueAiLevel;
+    RoundLog::report(r);
+}
+
 void freeze(eng::RigidBody* rb) {
     if (rb) rb->setConstraints(eng::FreezeAll);
 }
@@ -84,6 +109,7 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     if (!blueLost && !redLost) return;
 
     GameManager* gm = GameManager::instance;
+    logRound(caller, gm, blueLost, texts.reason);
     Store store = storeOf(caller);
     bool onePlayer = gm && gm->OnePlayer;
     if (!onePlayer) {

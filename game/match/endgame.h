@@ -58,18 +58,19 @@ private:
     void showRatingPrompt();
 };
 
-// The two-player texts of a round's result; the knock-out and the health bar word them
-// slightly differently.
+// The two-player texts of a round's result (the knock-out and the health bar word them
+// slightly differently) and the reason given to the round log.
 struct RoundTexts {
     const char* blueLost;   // loser "Perso"
     const char* redLost;    // loser "Perso 2"
+    const char* reason;
 };
-inline constexpr RoundTexts kKnockoutTexts{"Player 2 win!", "player 1 wins!"};
-inline constexpr RoundTexts kHealthBarTexts{"Player 2 wins!", "player 1 win!"};
+inline constexpr RoundTexts kKnockoutTexts{"Player 2 win!", "player 1 wins!", "knock-out"};
+inline constexpr RoundTexts kHealthBarTexts{"Player 2 wins!", "player 1 win!", "empty bar"};
 
 // The round bookkeeping of CheckWinner: haptic, result text on the first child of
 // `endMessage`, jingle, coins, analytics, interstitial request, or the hand-over to a
-// tournament. `caller` gives the scene and the runtime.
+// tournament, and the round log. `caller` gives the scene and the runtime.
 void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng::SceneObject* loser,
                       const RoundTexts& texts);
 

@@ -133,6 +133,12 @@ TEST_F(FightCameraTest, TheCameraOfANewSceneIsRecordedInTheConfiguration) {
     steps(1);
     EXPECT_EQ(gm->CameNewScene, m.cam) << "a live recorded camera is kept";
     EXPECT_NE(second.cam, m.cam);
+
+    scene().destroy(&m.object());
+    steps(1);
+    EXPECT_EQ(gm->CameNewScene, nullptr) << "the configuration forgets a camera that is gone";
+    EXPECT_EQ(canvas.worldCamera, nullptr);
+    EXPECT_EQ(gm->source, nullptr) << "and its audio source: menu sounds must not play on it";
 }
 
 TEST_F(FightCameraTest, MainCameraFollowerGlidesEveryStep) {

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/match/RoundLog.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
 #include "support/GameFixture.h"
@@ -75,6 +76,8 @@ TEST_F(BarreTest, TheBarShrinksTowardsItsLeftEnd) {
 }
 
 TEST_F(BarreTest, AHitBelowZeroShowsAnEmptyBarAndEndsTheRoundOnce) {
+    std::vector<game::RoundResult> log;
+    game::RoundLog::listener = [&](const game::RoundResult& r) { log.push_back(r); };
     barre& red = bar(true);
     red.Hp = 0.01f;
     steps(1);
@@ -95,6 +98,12 @@ TEST_F(BarreTest, AHitBelowZeroShowsAnEmptyBarAndEndsTheRoundOnce) {
     EXPECT_EQ(scene().find("Tete")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
     EXPECT_EQ(scene().find("Tete (3)")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
     EXPECT_FALSE(scene().find("Spikes")->getComponent<BoxCollider>()->enabled());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].reason, "empty bar");
+    EXPECT_EQ(log[0].winnerSide, 0);
+    EXPECT_FLOAT_EQ(log[0].hpRed, 0);
+    EXPECT_FLOAT_EQ(log[0].hpBlue, 1);
+    game::RoundLog::listener = nullptr;
 }
 
 TEST_F(BarreTest, TheResultTextsOfEachBarAndMode) {

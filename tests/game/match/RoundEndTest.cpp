@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
+#include "game/match/RoundLog.h"
 #include "game/match/SceneFlow.h"
 #include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
@@ -277,4 +278,25 @@ TEST_F(RoundEndTest, TheReloadComesAtStep198AndTheOverlaysGoAt160) {
     EXPECT_EQ(rt.scenes().loadCount(), loads + 1);
     EXPECT_FALSE(zone().STOP) << "a fresh round";
     EXPECT_EQ(gm->GaucheVictory, 1) << "the score stays with the configuration";
+}
+
+TEST_F(RoundEndTest, EveryDecidedRoundGoesToTheRoundLog) {
+    std::vector<game::RoundResult> log;
+    game::RoundLog::listener = [&](const game::RoundResult& r) { log.push_back(r); };
+    game::RoundLog::roundStartStep = rt.clock().stepCount();
+    gm->OnePlayer = true;
+    gm->AiLevel = 7;
+    gm->weaponB = 1;
+    gm->weaponR = 14;
+    steps(30);
+    knockOut(false);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].round, 1);
+    EXPECT_EQ(log[0].winnerSide, 1);
+    EXPECT_EQ(log[0].reason, "knock-out");
+    EXPECT_EQ(log[0].steps, 30);
+    EXPECT_EQ(log[0].weaponRed, 14);
+    EXPECT_EQ(log[0].aiLevelRed, 7);
+    EXPECT_EQ(log[0].aiLevelBlue, 0);
+    game::RoundLog::listener = nullptr;
 }

@@ -198,7 +198,9 @@ TEST_F(SwordTest, ADashThatRunsOutOfRecupHitLeavesTheGaugeWhereItStopped) {
     steps(110);
     sword->Propulsion = Sword::kGaugeFull;
     dashRight();
-    // Extra refill ticks keep the gauge from emptying before RecupHit runs out.
+    // Extra refill ticks keep the gauge from emptying before RecupHit runs out; the stick
+    // stays held so that the end of the lock is not a second release.
+    hold({0.25f, 0});
     while (sword->RecupHit > 0) {
         sword->recupstate();
         steps(1);
@@ -210,7 +212,6 @@ TEST_F(SwordTest, ADashThatRunsOutOfRecupHitLeavesTheGaugeWhereItStopped) {
     steps(1);
     EXPECT_NEAR((blade->position() - before).x, 0, 1e-3f) << "the blade is no longer driven";
     EXPECT_FLOAT_EQ(sword->Propulsion, stopped) << "the gauge stays where it stopped";
-    hold({0.25f, 0});
     steps(2);
     EXPECT_FLOAT_EQ(sword->Powerhit.x, 0.5f) << "not refilling: the aim reaches the legs at once";
 }
