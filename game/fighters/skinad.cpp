@@ -124,8 +124,13 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
             JoueurVIe2->Hp -= kMinionHit;
         randomFrappe = runtime().random().range(0, 4);
         if (randomFrappe != 2) return;
+        if (!explosionsFound_) {
+            explosions_ = scene().findObjectsOfType<explsionActiveKnockBack>(true);
+            explosionsFound_ = true;
+        }
         for (int i = 0; i < c.pointCount; ++i) {
-            for (explsionActiveKnockBack* k : scene().findObjectsOfType<explsionActiveKnockBack>(true)) {
+            for (explsionActiveKnockBack* k : explosions_) {
+                if (k->isDestroyed()) continue;
                 if (k->object().name() == "explosion (2)") {
                     eng::SceneObject& blast = k->object();
                     blast.setActive(false);

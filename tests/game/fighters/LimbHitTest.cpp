@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/BodyParts.h"
+#include "game/fighters/Effects.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/skinad.h"
 #include "game/match/barre.h"
@@ -203,4 +205,41 @@ TEST_F(LimbHitTest, APooledMinionIsResetWhenSwitchedOffAndRelayeredWhenBack) {
     EXPECT_EQ(o->transform().localPosition(), Vec3(0, 0.7f, 0));
     EXPECT_FLOAT_EQ(o->transform().localAngle(), 0);
     EXPECT_EQ(bout->transform().localPosition(), Vec3(0, 1.5f, 0));
+}
+
+TEST_F(LimbHitTest, OneMinionTouchInFourSetsOffTheExplosionAtTheContact) {
+    auto& blue = scene().createObject("BarreGauche")->addComponent<game::barre>();
+    blue.object().setActive(false);
+    SceneObject* perso = scene().findIncludingInactive("Perso");
+    auto& driver = scene().createObject("Minion Bout")->addComponent<game::PlayerDirection>();
+    SceneObject* field = scene().createObject("RedKnockback2");
+    auto& push = field->addComponent<PointEffector>();
+    field->setActive(false);
+    SceneObject* blast = scene().createObject("explosion (2)");
+    blast->addComponent<game::explsionActiveKnockBack>().KnockBack = field;
+    blast->setActive(false);
+    scene().commit();
+    skinad& s = limb(true, true, 11);
+    s.FollowPlayer1 = &driver;
+    s.JoueurVIe = &blue;
+    SceneObject* arm = thing("Bras", 8, "membre", perso);
+
+    int touches = 0, blasts = 0;
+    for (int i = 0; i < 80; ++i) {
+        blast->setActive(false);
+        Collision c = contact(arm);
+        c.points[0] = {float(i), 2};
+        s.onCollisionEnter(c);
+        ++touches;
+        if (blast->activeSelf()) {
+            ++blasts;
+            EXPECT_EQ(s.randomFrappe, 2);
+            EXPECT_EQ(blast->transform().position(), Vec3(float(i), 2, 0)) << "at the contact";
+            EXPECT_TRUE(field->activeSelf()) << "the explosion brings its knock-back field";
+            EXPECT_FLOAT_EQ(push.forceMagnitude, 1000);
+        }
+    }
+    EXPECT_NEAR(blue.Hp, 1 - 0.014f * float(touches), 1e-5f) << "every touch takes its health";
+    EXPECT_GT(blasts, 8);
+    EXPECT_LT(blasts, 35);
 }
