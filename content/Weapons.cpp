@@ -157,10 +157,12 @@ struct WeaponTuning {
 // The sword, complete: blade, guard, grip, pommel, the gauge line along the blade and the jet
 // of the dash at the pommel.
 struct SwordTuning {
-    BodyTuning body{0.45f, 0.25f, 0.3f, 1.5f};
-    // A clean head hit with a dash takes a sixth of the bar; a round lasts a few exchanges.
-    HitTuning hit{0.2f, 2.0f, 2.2f, 1.6f, 1.6f};
-    float speed2 = 50;         // dash speed: 25 units/s at full reach
+    BodyTuning body{0.7f, 0.25f, 0.3f, 1.5f};
+    // A head hit takes 1/12 of the bar and throws the head back hard; a dash that lands
+    // usually hits twice (a sixth of the bar). Bodies that stay tangled lose health fast,
+    // so a round with health bars lasts a few exchanges.
+    HitTuning hit{0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    float speed2 = 70;         // dash speed: 35 units/s at full reach
     float aim = -35;
     float bladeLength = 2.45f; // from the guard to the start of the point
     float bladeWidth = 0.28f;

@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(Duel, DISABLED_ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
+TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
     start(true);
     game::barre& red = bar("BarreDroite");
     ASSERT_TRUE(red.object().activeInHierarchy()) << "health bars are on";
@@ -117,7 +117,7 @@ TEST_F(Duel, RedPushedOntoTheSpikesLosesTheRoundAndTheScoreCarriesOver) {
     EXPECT_EQ(gm->GaucheVictory, 1);
 }
 
-TEST_F(Duel, DISABLED_AnAiDuelDecidesRoundsOnItsOwn) {
+TEST_F(Duel, AnAiDuelDecidesRoundsOnItsOwn) {
     start(true, true, 9);
     stick(0, {1, 0}, true);
     int rounds = 0;

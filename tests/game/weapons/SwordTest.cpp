@@ -36,6 +36,7 @@ protected:
         left = &scene().createObject("Left Joystick")->addComponent<game::LeftJoystick>();
         scene().createObject("Right Joystick")->addComponent<game::RightJoystick>();
         redDriver = &scene().createObject("bout2")->addComponent<game::PlayerDirection>();
+        redDriver->setEnabled(false);   // its fields are set by hand here
         scene().commit();
     }
     void build(bool red = false) {
