@@ -35,6 +35,7 @@ constexpr int kBlueFootwearLayer = 18;   // boots count as the fighter's own fee
 constexpr int kRedFootwearLayer = 19;
 constexpr int kWeaponOrder = 20;         // in front of the fighters
 constexpr float kOutline = 0.05f;
+constexpr float kFootwearPlay = 5;       // degrees a boot may turn on its ankle
 
 // ------------------------------------------------------------------ looks
 
@@ -200,8 +201,15 @@ RigidBody* holderBody(const FighterRefs& f, Mount mount, int index) {
     return f.torso;
 }
 
+// The ankle: the centre of the lower leg's bottom cap (a lower leg's +y points up to the knee).
+Vec2 ankleOf(const SceneObject* shin) {
+    auto* capsule = shin->getComponent<CapsuleCollider>();
+    float half = capsule ? (capsule->size().y - capsule->size().x) * 0.5f : 0.0f;
+    return shin->transform().transformPoint({0, -half, 0}).xy();
+}
+
 Vec2 holderPoint(const FighterRefs& f, Mount mount, int index, RigidBody* holder) {
-    if (mount == Mount::Feet && f.feet[index]) return positionOf(f.feet[index]);
+    if (mount == Mount::Feet && f.feet[index]) return ankleOf(f.feet[index]);
     if (index == 1 && f.offHand) return positionOf(f.offHand);
     if (f.armTip) return positionOf(f.armTip);
     return holder ? holder->position() : Vec2{};
@@ -255,7 +263,9 @@ Built buildPiece(Scene& scene, const WeaponSide& side, const std::string& name, 
     o->setLayer(layer);
     Vec2 at = holderPoint(f, mount, index, holder);
     o->transform().setPosition({at.x, at.y, 0});
-    o->transform().setAngle(side.red ? -aim : aim);
+    const bool onFoot = mount == Mount::Feet && f.feet[index];
+    // Footwear keeps to its lower leg; hand weapons start at their aim.
+    o->transform().setAngle(onFoot ? f.feet[index]->transform().angle() : (side.red ? -aim : aim));
     RigidBody::Def def;
     def.mass = body.mass;
     def.gravityScale = body.gravityScale;
@@ -267,6 +277,10 @@ Built buildPiece(Scene& scene, const WeaponSide& side, const std::string& name, 
     auto& hinge = o->addComponent<HingeJoint>();
     hinge.setConnectedBody(holder);
     hinge.setAnchor({0, 0});
+    if (onFoot) {
+        hinge.setUseLimits(true);
+        hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+    }
     addHits(scene, *o, side, hits);
     o->setActive(false);
     return {o, &rb};
@@ -484,13 +498,15 @@ WeaponTuning boot() {
     t.number = 8;
     t.blue = &W::Boot1, t.blueSecond = &W::Boot11, t.red = &W::Boot2, t.redSecond = &W::Boot22;
     t.mount = Mount::Feet;
-    t.aim = 180;
-    t.body = {0.6f, 1.0f, 0.3f, 1.5f};
+    t.body = {0.4f, 1.0f, 0.3f, 1.5f};
     t.maniment = 0;
+    // Origin at the ankle, toe forward. The collider stays above the lower leg's cap, so the
+    // leg itself still lands on the ground (its foot contact lifts the fighter).
     PieceLook b;
-    b.parts = {poly({{-0.26f, -0.1f}, {0.26f, -0.1f}, {0.26f, 0.45f}, {0.62f, 0.6f}, {0.62f, 0.85f}, {-0.26f, 0.85f}}, Ink::Side),
-               box({0.56f, 0.12f}, {0, -0.05f}, Ink::SideDark, 1), box({0.9f, 0.1f}, {0.17f, 0.85f}, Ink::Dark, 1)};
-    b.colliders = {boxCollider({0.88f, 0.6f}, {0.15f, 0.55f})};
+    b.parts = {poly({{-0.23f, -0.14f}, {0.52f, -0.14f}, {0.52f, 0.06f}, {0.2f, 0.14f}, {0.2f, 0.62f}, {-0.23f, 0.62f}}, Ink::Side),
+               box({0.8f, 0.09f}, {0.14f, -0.14f}, Ink::Dark, 1), box({0.52f, 0.11f}, {-0.015f, 0.62f}, Ink::SideDark, 1),
+               glow(box({0.12f, 0.05f}, {0.38f, -0.02f}, Ink::SideLight, 2))};
+    b.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
     t.main = b;
     t.second = b;
     return t;
@@ -526,13 +542,12 @@ WeaponTuning chaussure() {
     t.number = 11;
     t.blue = &W::Chaussure1, t.blueSecond = &W::Chaussure11, t.red = &W::Chaussure2, t.redSecond = &W::Chaussure22;
     t.mount = Mount::Feet;
-    t.aim = 180;
-    t.body = {0.4f, 1.0f, 0.3f, 1.5f};
+    t.body = {0.3f, 1.0f, 0.3f, 1.5f};
     t.maniment = 0;
     PieceLook s;
-    s.parts = {rounded({0.95f, 0.5f}, {0.18f, 0.6f}, 0.22f, Ink::Side), box({1.0f, 0.13f}, {0.2f, 0.84f}, Ink::White, 1),
-               glow(box({0.3f, 0.06f}, {0.05f, 0.5f}, Ink::White, 2))};
-    s.colliders = {boxCollider({0.95f, 0.55f}, {0.18f, 0.62f})};
+    s.parts = {rounded({0.74f, 0.3f}, {0.14f, -0.01f}, 0.13f, Ink::Side), box({0.8f, 0.08f}, {0.14f, -0.14f}, Ink::White, 1),
+               glow(box({0.22f, 0.05f}, {0.08f, 0.07f}, Ink::White, 2)), glow(box({0.22f, 0.05f}, {0.2f, 0.03f}, Ink::White, 2))};
+    s.colliders = {boxCollider({0.4f, 0.3f}, {0, 0.15f})};
     t.main = s;
     t.second = s;
     return t;
