@@ -174,7 +174,8 @@ struct SwordTuning {
     float pommel = 0.26f;
     float gaugeWidth = 0.09f;  // the gauge line inside the blade
     float gaugeFill = 0.9f;    // share of the blade a full gauge covers
-    Color gaugeStart{1, 1, 1, 0.95f};
+    Color gaugeStart{1.0f, 0.82f, 0.25f, 1};   // the line's own colour (black while dashing)
+    Color gaugeEnd{1.0f, 0.95f, 0.7f, 1};
     int jetRate = 110;         // particles per second while dashing
     float jetSpeed = 7;
     float jetLifetime = 0.22f;
@@ -361,7 +362,7 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     line.points = {{0, 0, 0}, {0, 0, 0}};
     line.startWidth = line.endWidth = t.gaugeWidth / std::sqrt(fill);
     line.startColor = t.gaugeStart;
-    line.endColor = inkColor(Ink::White, side.red);
+    line.endColor = t.gaugeEnd;
     line.sortingOrder = kWeaponOrder + 2;
 
     // The jet blows out of the pommel, away from the point.
