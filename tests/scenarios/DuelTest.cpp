@@ -2,11 +2,14 @@
 // head, a fighter pushed onto the spikes, the next round's score, and a long AI duel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,8 @@
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
 #include "game/weapons/Sword.h"
+#include "game/weapons/WeaponFrame.h"
+#include "game/weapons/WeaponManager.h"
 #include "support/GameFixture.h"
 
 using namespace eng;
@@ -29,11 +34,12 @@ protected:
 
     void SetUp() override { content::registerScenes(rt); }
 
-    void start(bool healthBars, bool onePlayer = false, int aiLevel = 1) {
+    void start(bool healthBars, bool onePlayer = false, int aiLevel = 1, int blue = 1, int red = 1) {
         content::FightSetup s;
         s.onePlayer = onePlayer;
         s.aiLevel = aiLevel;
-        s.weaponBlue = s.weaponRed = 1;
+        s.weaponBlue = blue;
+        s.weaponRed = red;
         s.map = kSpikeArena;
         s.healthBars = healthBars;
         content::startFight(rt, s);
@@ -128,4 +134,54 @@ TEST_F(Duel, AnAiDuelDecidesRoundsOnItsOwn) {
         rounds = gm->GaucheVictory + gm->DroiteVictory;
     }
     EXPECT_GE(rounds, 1) << "a round against the AI ends by itself";
+}
+
+TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
+    start(true, false, 1, 0, 0);   // random sides: every weapon object is kept until the picks
+    auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
+    ASSERT_NE(wm, nullptr);
+    for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
+        const game::WeaponManager::Row& row = game::WeaponManager::row(n);
+        for (int side = 0; side < 2; ++side) {
+            for (auto slot : side == 0 ? row.blue : row.red) {
+                if (!slot) continue;
+                SceneObject* o = wm->*slot;
+                SCOPED_TRACE("weapon " + std::to_string(n) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
+                ASSERT_NE(o, nullptr);
+                EXPECT_EQ(o->parent()->name(), side ? "Perso 2" : "Perso");
+                EXPECT_TRUE(o->compareTag("arme"));
+                EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
+                EXPECT_NE(o->getComponent<Collider>(), nullptr);
+                auto* hinge = o->getComponent<HingeJoint>();
+                ASSERT_NE(hinge, nullptr);
+                EXPECT_NE(hinge->connectedBody(), nullptr);
+                auto* hit = o->getComponent<game::WeaponCollisionManager>();
+                ASSERT_NE(hit, nullptr);
+                EXPECT_NE(hit->AutreJoueur, nullptr);
+                EXPECT_EQ(hit->BlueObject, side == 0);
+                auto* drive = o->getComponent<game::WeaponFrame>();
+                ASSERT_NE(drive, nullptr);
+                EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
+                bool chosen = (side == 0 ? wm->Choose1 : wm->Choose2) == n - 1;
+                EXPECT_EQ(o->activeSelf(), chosen);
+            }
+        }
+    }
+}
+
+TEST_F(Duel, EachWeaponFightsARoundWithoutTrouble) {
+    for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
+        SCOPED_TRACE("weapon " + std::to_string(n));
+        start(true, true, 5, n, n % game::WeaponManager::kWeaponCount + 1);
+        stick(0, {1, 0.2f}, true);
+        for (int i = 0; i < 200; ++i) {
+            if (i % 40 == 0) stick(0, {i % 80 == 0 ? 1.0f : -1.0f, 0.3f}, i % 120 < 100);
+            frames(1);
+        }
+        EXPECT_EQ(scene().buildIndex(), content::kFightScene);
+        SceneObject* blueRoot = scene().find("Perso");
+        ASSERT_NE(blueRoot, nullptr);
+        EXPECT_TRUE(std::isfinite(blueRoot->transform().position().x));
+        for (RigidBody* rb : bodiesOf("Perso")) EXPECT_TRUE(std::isfinite(rb->position().x));
+    }
 }
