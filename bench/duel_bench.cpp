@@ -65,7 +65,8 @@ void BM_SwordDuelFrame(benchmark::State& state) {
     Fight f;
     for (int i = 0; i < 120; ++i) f.rt.frame(0.02f);   // past the opening
     long long frame = 0;
-    long long allocations = 0, frames = 0;
+    long long allocations = 0, frames = 0, reloads = 0;
+    int sinceLoad = 2;
     for (auto _ : state) {
         // Both sticks sweep back and forth, and are let go now and then (power hits).
         float x = (frame / 40) % 2 == 0 ? 1.0f : -1.0f;
@@ -73,12 +74,21 @@ void BM_SwordDuelFrame(benchmark::State& state) {
         f.rt.input().setDeviceStick(0, {{x, 0.4f}, held});
         f.rt.input().setDeviceStick(1, {{-x, 0.2f}, held});
         long long before = gAllocations.load(std::memory_order_relaxed);
+        int loads = f.rt.scenes().loadCount();
         f.rt.frame(0.02f);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
-        ++frames;
+        // The frame that reloads the scene for the next round, and the next one (the bootstrap
+        // builds the arena and selects the weapons), are not a running fight.
+        if (f.rt.scenes().loadCount() != loads) {
+            ++reloads;
+            sinceLoad = 0;
+        } else if (++sinceLoad > 1) {
+            allocations += gAllocations.load(std::memory_order_relaxed) - before;
+            ++frames;
+        }
         ++frame;
     }
     state.counters["allocs/frame"] = frames ? double(allocations) / double(frames) : 0.0;
+    state.counters["reloads"] = double(reloads);
 }
 
 } // namespace
