@@ -185,3 +185,18 @@ TEST_F(Duel, EachWeaponFightsARoundWithoutTrouble) {
         for (RigidBody* rb : bodiesOf("Perso")) EXPECT_TRUE(std::isfinite(rb->position().x));
     }
 }
+
+TEST_F(Duel, EveryArenaEndsRoundsOnItsKnockoutZones) {
+    for (int map = 0; map < 32; ++map) {
+        if (map == 21) continue;   // builds no arena
+        SCOPED_TRACE("arena " + std::to_string(map));
+        content::FightSetup s;
+        s.onePlayer = false;
+        s.map = map;
+        content::startFight(rt, s);
+        frames(3);
+        std::vector<game::endgame*> zones = scene().findObjectsOfType<game::endgame>();
+        EXPECT_FALSE(zones.empty());
+        for (game::endgame* z : zones) EXPECT_NE(z->getComponent<Collider>(), nullptr) << z->object().name();
+    }
+}
