@@ -8,7 +8,6 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
@@ -192,11 +191,11 @@ void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool tri
             GameManag->DroiteVictory += 1;
         }
     }
-    if (trigger && Bomb && layer == kUntouchable) bombContact(other, loser);
+    if (trigger && Bomb && layer == kUntouchable) bombContact(loser);
 }
 
 // A part made untouchable (layer 20) reaching a bomb's blast zone still loses the round.
-void endgame::bombContact(eng::SceneObject*, eng::SceneObject* loser) {
+void endgame::bombContact(eng::SceneObject* loser) {
     if (!loser) return;
     bool blue = loser->name() == kBlueRoot;
     bool red = loser->name() == kRedRoot;

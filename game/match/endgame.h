@@ -53,7 +53,7 @@ protected:
 
 private:
     void contact(eng::SceneObject* other, eng::SceneObject* loser, bool trigger);
-    void bombContact(eng::SceneObject* other, eng::SceneObject* loser);
+    void bombContact(eng::SceneObject* loser);
     void decide();
     void showRatingPrompt();
 };
