@@ -35,7 +35,6 @@ struct DuelTuning {
     float barX = 11.0f;      // frame centres, camera-local, at the reference zoom
     float barY = 11.3f;
     float barWidth = 11;
-    float barCorner = 0.03f; // in the frame's units (x is stretched by barWidth)
 };
 
 // A weapon never touches its own fighter or the other pieces of its own side; an untouchable
@@ -55,11 +54,10 @@ void weaponLayers(PhysicsWorld& w) {
         w.setLayersCollide(kUntouchable, other, false);
 }
 
-SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec2 size, Vec2 at, Color c, int order,
-                        float corner) {
+SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec2 size, Vec2 at, Color c, int order) {
     SceneObject* o = scene.createObject(name, parent);
     o->transform().setLocalPosition({at.x, at.y, 0});
-    auto& s = o->addComponent<SpriteRenderer>(Shape::rounded(size, corner), c, order);
+    auto& s = o->addComponent<SpriteRenderer>(Shape::rect(size), c, order);
     s.sortingLayer = kHudLayer;
     return s;
 }
@@ -69,9 +67,6 @@ SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec
 game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const DuelTuning& t) {
     if (!bar) return nullptr;
     SceneObject* frame = bar->parent();
-    // Long thin rectangles lose triangles in the software rasteriser; a slightly rounded
-    // outline draws clean.
-    if (auto* fill = bar->getComponent<SpriteRenderer>()) fill->shape = Shape::rounded({1, 1}, t.barCorner);
     auto& b = bar->addComponent<game::barre>();
     b.Hp = 1;
     b.HpMemo = 1;
@@ -80,9 +75,9 @@ game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const D
     if (frame) {
         frame->transform().setLocalPosition({measuresRed ? t.barX : -t.barX, t.barY, 10});
         frame->transform().setLocalScale({t.barWidth, 1, 1});
-        hudRect(scene, frame, "Barre Fond", {1.03f, 1.35f}, {0, 0}, t.barBack, 38, t.barCorner);
-        b.TexteRouge = &hudRect(scene, frame, "TexteRouge", {1, 0.9f}, {0, 0}, t.hitFlash, 40, t.barCorner);
-        b.TexteVert = &hudRect(scene, frame, "TexteVert", {1.03f, 0.18f}, {0, 0.62f}, t.hitGlow, 42, t.barCorner);
+        hudRect(scene, frame, "Barre Fond", {1.03f, 1.35f}, {0, 0}, t.barBack, 38);
+        b.TexteRouge = &hudRect(scene, frame, "TexteRouge", {1, 0.9f}, {0, 0}, t.hitFlash, 40);
+        b.TexteVert = &hudRect(scene, frame, "TexteVert", {1.03f, 0.18f}, {0, 0.62f}, t.hitGlow, 42);
         frame->addComponent<game::ZoomScaledHud>();
     }
     return &b;
