@@ -29,7 +29,7 @@ constexpr int kHudLayer = 5;
 struct DuelTuning {
     float cameraTwoPlayerFocus = 12;   // smallest camera size of a two-player survival run
     float cameraDelay = 0;
-    Color hitFlash{1.0f, 0.42f, 0.25f, 0};   // the health lost by the last hit, shown for 100 steps
+    Color hitFlash{0.50f, 0.13f, 0.12f, 0};  // the health lost lately, dark so a lost bar reads empty (100 steps)
     Color hitGlow{0.55f, 1.0f, 0.6f, 0};     // the line over a bar that was just hit
     Color barBack{0.05f, 0.06f, 0.09f, 0.85f};
     float barX = 11.0f;      // frame centres, camera-local, at the reference zoom
