@@ -39,6 +39,7 @@ void PlayerDirection::start() {
         Level = AiSetup::blueAiLevel;
     }
     if (AI) {
+        if (aiSpeed >= 0) speed = aiSpeed;
         chaseTarget_[0] = scene().find("Corps");
         chaseTarget_[1] = scene().find("Corps d");
         setAiWeights(Level);

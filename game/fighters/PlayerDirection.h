@@ -25,6 +25,7 @@ class PlayerDirection : public eng::Component {
 public:
     eng::Vec2 direction;
     float speed = 10;
+    float aiSpeed = -1;   // scene value: `speed` while the AI drives; below 0 the AI keeps `speed`
     eng::RigidBody* rb = nullptr;
     LeftJoystick* leftJoystick = nullptr;
     RightJoystick* rightJoystick = nullptr;

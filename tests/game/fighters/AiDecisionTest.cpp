@@ -269,4 +269,21 @@ TEST_F(AiDecision, WithoutTheDemoBlueStaysHuman) {
     EXPECT_FALSE(driver->AI);
 }
 
+TEST_F(AiDecision, TheAiChasesAtItsOwnSpeedAndAPlayerKeepsTheHandSpeed) {
+    for (bool red : {true, false}) {
+        SCOPED_TRACE(red ? "red AI" : "blue player");
+        gm->OnePlayer = true;
+        object("Corps", {-20, 3});
+        makeDriver(red);
+        driver->speed = 13;
+        driver->aiSpeed = 8;
+        if (!red) hold(*right, {-0.25f, 0});   // the one-player blue stick
+        rt.step();
+        Vec2 at = tip->position();
+        rt.step();
+        EXPECT_NEAR((tip->position() - at).magnitude(), (red ? 8 : 13) * 0.02f, 1e-4f);
+        driver->object().setActive(false);
+    }
+}
+
 } // namespace
