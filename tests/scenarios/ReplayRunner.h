@@ -22,7 +22,10 @@ inline Result runDuel(const std::string& args) {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     Result r;
     const char* bin = std::getenv("DUEL_BIN");
-    if (!bin) return r;
+    if (!bin) {
+        r.output = "DUEL_BIN is not set: run the tests through ctest, or set it to the game program";
+        return r;
+    }
     std::string cmd = "'" + std::string(bin) + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
