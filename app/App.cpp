@@ -134,6 +134,9 @@ int run(const Options& o, const RunHooks& hooks) {
 
     eng::Runtime runtime(ro);
     if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+    // A fight reads some settings (unlocked skins decide whether a skin offer pauses it): a
+    // replay starts from the settings its recording started with.
+    if (replaying) runtime.prefs().restore(playback.settings);
 
     SDL_Window* window = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -177,6 +180,7 @@ int run(const Options& o, const RunHooks& hooks) {
     // Recording: every input operation lands in the frame it arrived in.
     Replay recording;
     recording.setup = setup;
+    if (!o.record.empty()) recording.settings = runtime.prefs().entries();
     int32_t recordedW = setup.width, recordedH = setup.height;   // the size a replay starts with
     std::vector<eng::InputOp> frameOps;
     if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };

@@ -24,6 +24,10 @@ Replay sample() {
         if (i == 0 || i == 12) f.screenWidth = 1600 + i, f.screenHeight = 900;   // a window's size, then a resize
         r.frames.push_back(f);
     }
+    eng::PrefsEntry coins{"Coins", eng::PrefsEntry::Type::Int, 1400, 0, {}};
+    eng::PrefsEntry score{"HighScore", eng::PrefsEntry::Type::Float, 0, 12.5, {}};
+    eng::PrefsEntry text{"timeSpan", eng::PrefsEntry::Type::String, 0, 0, std::string("a\0b", 3)};
+    r.settings = {coins, score, text};
     r.finalHash = 0x1234abcd5678ef90ull;
     return r;
 }
@@ -48,6 +52,12 @@ TEST(Replay, RoundTripKeepsEveryFieldBitExact) {
     EXPECT_EQ(b.frames[12].screenHeight, 900);
     EXPECT_EQ(b.frames[11].screenWidth, 0) << "no size record: unchanged";
     EXPECT_EQ(b.finalHash, a.finalHash);
+    ASSERT_EQ(b.settings.size(), 3u);
+    EXPECT_EQ(b.settings[0].key, "Coins");
+    EXPECT_EQ(b.settings[0].i, 1400);
+    EXPECT_EQ(b.settings[1].type, eng::PrefsEntry::Type::Float);
+    EXPECT_EQ(b.settings[1].f, 12.5);
+    EXPECT_EQ(b.settings[2].s, std::string("a\0b", 3));
 }
 
 TEST(Replay, EveryTruncationIsRefusedAsTruncated) {

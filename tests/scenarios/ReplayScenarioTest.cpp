@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/App.h"
 #include "app/Replay.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 using replaytest::runDuel;
@@ -149,6 +151,34 @@ TEST_F(ReplayScenario, ATwoPlayerFightWithAFingerAndTheKeysReplaysToItsHash) {
     };
     const uint64_t still = recordInProcess(fight("two-player"), file("still.rpl"), keysAndWindowClock({}));
     EXPECT_NE(recordInProcess(fight("two-player"), path, h), still) << "the finger and the keys steered";
+    expectReplays(path);
+}
+
+// A fight reads some of the player's settings (the skin offer at every third fight of a
+// one-player match looks at the unlocked skins; the rating prompt after 14 rounds at whether
+// the player rated). A replay runs on a store of its own, started from the recorded settings:
+// a player's recording over three fights carries them and replays to its hash.
+TEST_F(ReplayScenario, APlayersRecordingCarriesItsSettingsAndReplaysWithThem) {
+    {
+        std::unique_ptr<eng::Prefs> p = eng::Prefs::open(file("prefs") + "/settings.db", "settings");
+        for (int n = 1; n <= 31; ++n) p->setInt("SkinLocked" + std::to_string(n), 1);
+        p->setInt("Coins", 2500);
+    }
+    app::Options o = fight("one-player");
+    o.aiLevel = 9;
+    o.rounds = 3;
+    o.frames = 30000;
+    o.report = file("rounds.jsonl");
+    const std::string path = file("settings.rpl");
+    recordInProcess(o, path, keysAndWindowClock({{100, 400, SDL_SCANCODE_RIGHT}, {900, 1200, SDL_SCANCODE_LEFT}}));
+    std::ifstream report(o.report);
+    int rounds = 0;
+    for (std::string line; std::getline(report, line);) ++rounds;
+    ASSERT_EQ(rounds, 3) << "the third fight ran to its end";
+    app::Replay r;
+    std::string error;
+    ASSERT_TRUE(app::Replay::load(path, r, error)) << error;
+    EXPECT_GE(r.settings.size(), 32u) << "the recording carries the settings it started with";
     expectReplays(path);
 }
 
