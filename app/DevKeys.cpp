@@ -26,6 +26,11 @@ float DevKeys::beginFrame(eng::Runtime& runtime, float frameTime) {
             eng::logInfo("devkeys", r->debugColliders ? "collider overlay on" : "collider overlay off");
         }
     }
+    // The game sets the time scale too (1 at every fight start, 1 again when the quit prompt
+    // closes): a developer's pause and slow motion outlast that.
+    if (paused_) clock.setTimeScale(0);
+    else if (scale_ < 1 && clock.timeScale() == 1) clock.setTimeScale(scale_);
+
     if (paused_ && input.keyPressed(bindings.step)) {
         // A frame of exactly one step at full speed; the leftover of the frame loop's
         // accumulator is below one step, so this never makes two.

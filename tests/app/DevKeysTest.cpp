@@ -61,6 +61,25 @@ TEST_F(DevKeysTest, SlowMotionPauseAndSingleStepsSetWhatTheFramesRun) {
     EXPECT_NEAR(double(stepsOver(60)), 50, 1);
 }
 
+TEST_F(DevKeysTest, SlowMotionAndPauseOutlastTheGamesOwnTimeScale) {
+    frame(0.02f, SDL_SCANCODE_T);
+    rt.clock().setTimeScale(1);   // a fight starts: the game puts the clock back to normal
+    frame(0.02f);
+    EXPECT_FLOAT_EQ(rt.clock().timeScale(), 0.25f);
+    rt.clock().setTimeScale(0);   // the quit prompt stops the game: left alone
+    frame(0.02f);
+    EXPECT_EQ(rt.clock().timeScale(), 0);
+    rt.clock().setTimeScale(1);   // and closes
+    frame(0.02f);
+    EXPECT_FLOAT_EQ(rt.clock().timeScale(), 0.25f);
+
+    frame(0.02f, SDL_SCANCODE_P);
+    rt.clock().setTimeScale(1);
+    long long before = rt.clock().stepCount();
+    frame(0.1f);
+    EXPECT_EQ(rt.clock().stepCount(), before) << "still paused";
+}
+
 TEST_F(DevKeysTest, NOnlyStepsWhilePaused) {
     long long before = rt.clock().stepCount();
     frame(0.02f, SDL_SCANCODE_N);
