@@ -134,8 +134,8 @@ int run(const Options& o, const RunHooks& hooks) {
 
     eng::Runtime runtime(ro);
     if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
-    // A fight reads some settings (unlocked skins decide whether a skin offer pauses it): a
-    // replay starts from the settings its recording started with.
+    // A fight reads some settings (the skin offer, the rating prompt): a replay starts from the
+    // settings its recording started with.
     if (replaying) runtime.prefs().restore(playback.settings);
 
     SDL_Window* window = nullptr;

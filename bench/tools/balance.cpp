@@ -293,9 +293,9 @@ int main(int argc, char** argv) {
         const Matchup& mu = matchups[m];
         const Tally& t = tallies[m];
         const int decided = int(t.steps.size());
-        std::printf("| %d | %d | %d,%d | %d | %.0f %% | %.0f %% | %.0f %% | %.1f s | %.0f %% | %.0f %% |\n", mu.blueLevel,
-                    mu.redLevel, mu.blueWeapon, mu.redWeapon, t.rounds, pct(t.blue, t.rounds), pct(t.red, t.rounds),
-                    pct(t.capped, t.rounds), median(t.steps) * 0.02, pct(t.knockOuts, decided),
+        std::printf("| %d | %d | %d,%d | %d | %.0f %% | %.0f %% | %.0f %% | %.1f s | %.0f %% | %.0f %% |\n",
+                    mu.blueLevel, mu.redLevel, mu.blueWeapon, mu.redWeapon, t.rounds, pct(t.blue, t.rounds),
+                    pct(t.red, t.rounds), pct(t.capped, t.rounds), median(t.steps) * 0.02, pct(t.knockOuts, decided),
                     pct(t.emptyBars, decided));
     }
     return failed ? 1 : 0;

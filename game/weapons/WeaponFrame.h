@@ -58,8 +58,8 @@ public:
 
 protected:
     // Start of every weapon: the "SoundEffect" source when none is set, the configuration,
-    // the side's body driver ("bout2" red, "bout" blue), the sticks when the scene did not set them, and the own
-    // body as `rb` when asked for.
+    // the side's body driver ("bout2" red, "bout" blue), the sticks when the scene did not set
+    // them, and the own body as `rb` when asked for.
     void frameStart(bool takeOwnBody);
     // Raw input of this step by the one input rule; updates JoystickOnZero when a stick is read.
     eng::Vec2 readInput();

@@ -146,7 +146,8 @@ TEST_F(ReplayScenario, ATwoPlayerFightWithAFingerAndTheKeysReplaysToItsHash) {
     h.beforeFrame = [keys](long long frame, eng::Input& input, float& dt) {
         keys(frame, input, dt);
         if (frame == 70) input.pressFinger(3, {300, 200});
-        if (frame > 70 && frame < 250) input.moveFinger(3, {300.0f + float(frame - 70), 200.0f + float(frame - 70) * 0.5f});
+        const float t = float(frame - 70);
+        if (frame > 70 && frame < 250) input.moveFinger(3, {300.0f + t, 200.0f + t * 0.5f});
         if (frame == 250) input.releaseFinger(3);
     };
     const uint64_t still = recordInProcess(fight("two-player"), file("still.rpl"), keysAndWindowClock({}));
