@@ -259,6 +259,22 @@ void SdlRenderer::drawLine(const LineRenderer& l) {
         prev = w;
         linePts_[size_t(i)] = worldToPx_.apply(w);
     }
+    // A straight band of one width with butt caps (the arena backdrop) is a gradient
+    // rectangle: drawn as one, it takes the renderer's fast path for opaque rectangles.
+    if (n == 2 && !l.roundCaps && l.startWidth == l.endWidth && l.startColor.a >= 1 && l.endColor.a >= 1) {
+        Vec2 along = linePts_[1] - linePts_[0];
+        float len = along.magnitude();
+        float width = std::max(0.0f, l.startWidth) * widthScale;
+        if (len > 0 && width > 0) {
+            Vec2 d = along / len;
+            Vec2 mid = (linePts_[0] + linePts_[1]) * 0.5f;
+            Affine2 frame{-d.y, d.x, d.x, d.y, mid.x, mid.y};   // local x across the band, local y along it
+            Shape band = Shape::gradient({width, len}, l.endColor, l.startColor);
+            painter_->shape(band, band.size, {1, 1}, frame, Color::white());
+            ++stats_.worldItems;
+        }
+        return;
+    }
     lineWidths_.resize(size_t(n));
     lineCols_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
