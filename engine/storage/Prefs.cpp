@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -399,8 +400,11 @@ private:
         }
         sqlite3_busy_timeout(db_, 1000);
 
+        // The check reads the schema first: a plain SQL error there is a header or schema
+        // SQLite cannot use ("unsupported file format"), which no later run could fix.
         rc = integrityCheck(err.reason);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (rc != SQLITE_OK) return fail(rc, true);
+        if (err.reason.empty()) err.reason = headerForbidsWrites();
         if (!err.reason.empty()) {
             closeDb();
             err.damaged = true;
@@ -430,6 +434,19 @@ private:
         if (rc != SQLITE_OK) return fail(rc, true);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
+    }
+
+    // A file whose header carries a write version above 2 reads fine but SQLite refuses
+    // every write to it: a scrambled header byte would otherwise keep the game from storing
+    // anything in every later run. Empty when the header allows writes.
+    std::string headerForbidsWrites() const {
+        std::ifstream in(path_, std::ios::binary);
+        char header[20] = {};
+        if (!in.read(header, sizeof header)) return {};
+        if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+        const int writeVersion = static_cast<unsigned char>(header[18]);
+        if (writeVersion == 1 || writeVersion == 2) return {};
+        return "its header allows no writes (file format write version " + std::to_string(writeVersion) + ")";
     }
 
     // SQLITE_OK with `problem` empty when the file is sound; a file that cannot be read at all

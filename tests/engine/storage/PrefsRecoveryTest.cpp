@@ -79,6 +79,21 @@ const Damage kDamages[] = {
          d.replace(4096, 4096, junk);
          return d;
      }},
+    // A scrambled schema format number in the header: SQLite refuses the file as an
+    // unsupported format, which must count as damage, not as a file that cannot be written.
+    {"SchemaFormatScrambled",
+     [](const std::string& h) {
+         std::string d = h;
+         d.replace(44, 4, "key ");
+         return d;
+     }},
+    // A write version above 2 in the header: SQLite reads the file but refuses every write.
+    {"WriteVersionScrambled",
+     [](const std::string& h) {
+         std::string d = h;
+         d[18] = char(0x25);
+         return d;
+     }},
     {"ZeroFilledWithLogBeside", [](const std::string& h) { return std::string(h.size(), '\0'); }, true},
 };
 
