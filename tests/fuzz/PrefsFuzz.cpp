@@ -49,7 +49,13 @@ std::string readBytes(const fs::path& path) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // DUEL_TEST_LOG=1 shows the store's own lines when a case is replayed.
     eng::Log::setLevel(std::getenv("DUEL_TEST_LOG") ? eng::LogLevel::Info : eng::LogLevel::Off);
-    std::string tmpl = (fs::temp_directory_path() / "duel-prefs-fuzz-XXXXXX").string();
+    // A memory-backed folder when there is one: the store syncs its file, which on a disk
+    // would make each input cost milliseconds.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    std::string tmpl = (base / "duel-prefs-fuzz-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) fault("no temp folder");
     gFolder = tmpl;
     std::atexit(removeFolder);
