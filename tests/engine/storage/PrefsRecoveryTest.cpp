@@ -68,6 +68,7 @@ const Damage kDamages[] = {
     {"TruncatedInFirstPage", [](const std::string& h) { return h.substr(0, 1500); }},
     {"TruncatedToFirstPage", [](const std::string& h) { return h.substr(0, 4096); }},
     {"TruncatedToHalf", [](const std::string& h) { return h.substr(0, h.size() / 2 / 4096 * 4096); }},
+    {"TruncatedInsideTheLastPage", [](const std::string& h) { return h.substr(0, h.size() - 1000); }},
     {"TruncatedByOnePage", [](const std::string& h) { return h.substr(0, h.size() - 4096); }},
     {"ZeroFilled", [](const std::string& h) { return std::string(h.size(), '\0'); }},
     {"RandomBytes", [](const std::string& h) { return randomBytes(h.size(), 7); }},
