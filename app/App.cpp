@@ -25,6 +25,7 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = eng::Clock::kFixedDelta;
+constexpr double kWindowFrame = 1.0 / 60.0;
 
 std::string settingsFolder(const Options& o) {
     if (!o.prefsPath.empty()) return o.prefsPath;
@@ -214,7 +215,12 @@ int run(const Options& o) {
         }
         runtime.frame(dt);
         if (runtime.quitRequested()) break;
-        if (renderer && !o.headless) renderer->render();
+        if (renderer && !o.headless) {
+            renderer->render();
+            // Without vertical sync the loop would spin; keep a window near 60 frames a second.
+            double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+            if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+        }
         if (roundLimit > 0 && roundsSeen >= roundLimit) break;
     }
 

@@ -122,16 +122,24 @@ SceneObject* healthBar(Scene& scene, SceneObject* camera, const char* name, floa
     return bar;
 }
 
+// An on-screen stick: a faint base placed by its bottom-right corner, the ring of the knob's
+// travel (child 0, shown on touch) and the knob (child 1).
 SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool right) {
     ui::Anchor a = right ? ui::Anchor::bottomRight() : ui::Anchor::bottomLeft();
     a.pivot = {1, 0};
-    SceneObject* base = ui::panel(scene, canvas, name, a, {right ? -60.0f : 300.0f, 50}, {240, 240},
-                                  Color(1, 1, 1, 0.10f), Shape::circle(1));
-    ui::panel(scene, base, std::string(name) + " Area", ui::Anchor::centre(), {0, 0}, {236, 236},
-              Color(1, 1, 1, 0.06f), Shape::ring(1, 0.04f));
-    ui::panel(scene, base, std::string(name) + " Knob", ui::Anchor::centre(), {0, 0}, {96, 96},
-              Color(1, 1, 1, 0.45f), Shape::circle(1));
-    return base;
+    Shape base = Shape::circle(1);
+    base.outlineWidth = 3;
+    base.outlineColor = Color(1, 1, 1, 0.16f);
+    SceneObject* o = ui::panel(scene, canvas, name, a, {right ? -60.0f : 300.0f, 50}, {240, 240},
+                               Color(1, 1, 1, 0.07f), base);
+    ui::panel(scene, o, std::string(name) + " Area", ui::Anchor::centre(), {0, 0}, {160, 160},
+              Color(1, 1, 1, 0.28f), Shape::ring(1, 4));
+    Shape knob = Shape::circle(1);
+    knob.outlineWidth = 4;
+    knob.outlineColor = Color(1, 1, 1, 0.75f);
+    ui::panel(scene, o, std::string(name) + " Knob", ui::Anchor::centre(), {0, 0}, {96, 96},
+              Color(1, 1, 1, 0.30f), knob);
+    return o;
 }
 
 } // namespace

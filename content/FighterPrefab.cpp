@@ -1,45 +1,315 @@
 #include "content/FighterPrefab.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "content/Palette.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/fighters/Articulation.h"
+#include "game/fighters/BodyParts.h"
+#include "game/fighters/PlayerDirection.h"
+#include "game/fighters/skinad.h"
 
 namespace content {
+namespace {
 
 using namespace eng;
 
-// A head on a torso for now; the full ragdoll replaces it.
-FighterRefs buildFighter(Scene& scene, bool red, Vec2 position) {
-    FighterRefs f;
-    f.root = scene.createObject(red ? "Perso 2" : "Perso");
-    int layer = red ? 11 : 8;
-    Color skin = red ? palette::Red : palette::Blue;
+constexpr int kBlueLayer = 8;
+constexpr int kRedLayer = 11;
+constexpr int kBlueWeaponLayer = 9;
+constexpr int kRedWeaponLayer = 12;
 
-    SceneObject* torso = scene.createObject(red ? "Corps d" : "Corps", f.root);
-    torso->setLayer(layer);
-    torso->setTag("pointfaible");
-    torso->transform().setPosition({position.x, position.y + 1.6f, 0});
-    f.torso = &torso->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 2.0f});
-    torso->addComponent<CapsuleCollider>(Vec2{0.5f, 2.0f});
-    torso->addComponent<SpriteRenderer>(Shape::capsule({0.5f, 2.0f}), skin, 5);
+// Draw order inside one fighter, above its base: the far arm behind the body, the driven arm
+// in front; the outline behind everything of the fighter.
+enum Order { kOutline = 0, kBackArm = 1, kLegs = 2, kTorso = 3, kHead = 4, kEyes = 5, kFrontArm = 6, kHand = 7 };
 
-    SceneObject* head = scene.createObject(red ? "Tete (3)" : "Tete", f.root);
-    head->setLayer(layer);
-    head->setTag("tete");
-    head->transform().setPosition({position.x, position.y + 3.2f, 0});
-    f.head = &head->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 0.8f});
-    head->addComponent<CircleCollider>(0.5f);
-    head->addComponent<SpriteRenderer>(Shape::circle(1.0f), skin, 6);
-    auto& neck = head->addComponent<HingeJoint>();
-    neck.setConnectedBody(f.torso);
-    neck.setAnchor({0, -0.5f});
+// Object names of one side.
+struct Names {
+    const char *root, *head, *torso, *torso2, *upperArm, *forearm, *tip, *offUpperArm, *offForearm, *offHand,
+        *leg1, *leg2, *foot1, *foot2, *shield, *bar;
+};
+constexpr Names kBlueNames{"Perso",   "Tete",     "Corps",  "Corps 2", "haut bras", "bras",  "bout",
+                           "haut bras 2", "bras 2", "main 2", "jambe", "jambe 2", "pied", "pied 2",
+                           "Bouclier Bleu", "AbilityBarre"};
+constexpr Names kRedNames{"Perso 2",     "Tete (3)",   "Corps d",  "Corps 2 d",  "haut bras d", "bras d", "bout2",
+                          "haut bras 2 d", "bras 2 (3)", "main 2d", "jambe d", "jambe 2 d", "pied d", "pied 2 d",
+                          "Bouclier Rouge", "AbilityBarre d"};
 
-    f.armTip = scene.createObject(red ? "bout2" : "bout", f.root);
-    f.armTip->transform().setPosition({position.x + (red ? -1.0f : 1.0f), position.y + 2.0f, 0});
-    return f;
+class Builder {
+public:
+    Builder(Scene& scene, bool red, Vec2 feet, const FighterTuning& t, FighterRefs& refs)
+        : scene_(scene), red_(red), feet_(feet), t_(t), refs_(refs), names_(red ? kRedNames : kBlueNames),
+          facing_(red ? -1.0f : 1.0f), layer_(red ? kRedLayer : kBlueLayer), orderBase_(red ? 30 : 10),
+          skin_(red ? palette::Red : palette::Blue) {}
+
+    FighterRefs build();
+
+private:
+    // A point of the standing pose, x mirrored for the side's facing.
+    Vec2 at(float x, float y) const { return {feet_.x + x * facing_, feet_.y + y}; }
+
+    SceneObject* part(const char* name, const char* tag, float mass) {
+        SceneObject* o = scene_.createObject(name, refs_.root);
+        o->setLayer(layer_);
+        o->setTag(tag);
+        RigidBody::Def def;
+        def.mass = mass;
+        def.gravityScale = t_.gravityScale;
+        def.angularDrag = t_.angularDrag;
+        def.linearDrag = t_.linearDrag;
+        o->addComponent<RigidBody>(def);
+        refs_.parts.push_back(o);
+        return o;
+    }
+
+    // A capsule from `bottom` to `top`; its local +y points from bottom to top, so a part
+    // standing straight up has rotation 0.
+    SceneObject* limb(const char* name, Vec2 top, Vec2 bottom, float width, float mass, const char* tag, int order) {
+        SceneObject* o = part(name, tag, mass);
+        Vec2 d = top - bottom;
+        float length = d.magnitude();
+        Vec2 mid = (top + bottom) * 0.5f;
+        o->transform().setPosition({mid.x, mid.y, 0});
+        o->transform().setAngle(std::atan2(d.y, d.x) * kRad2Deg - 90.0f);
+        Vec2 size{width, length + width};
+        o->addComponent<CapsuleCollider>(size);
+        o->addComponent<SpriteRenderer>(Shape::capsule(size), skin_, orderBase_ + order);
+        outline(o, Shape::capsule({size.x + 2 * t_.outlineWidth, size.y + 2 * t_.outlineWidth}));
+        return o;
+    }
+
+    SceneObject* ball(const char* name, Vec2 centre, float diameter, float mass, const char* tag, int order) {
+        SceneObject* o = part(name, tag, mass);
+        o->transform().setPosition({centre.x, centre.y, 0});
+        o->addComponent<CircleCollider>(diameter * 0.5f);
+        o->addComponent<SpriteRenderer>(Shape::circle(diameter), skin_, orderBase_ + order);
+        outline(o, Shape::circle(diameter + 2 * t_.outlineWidth));
+        return o;
+    }
+
+    // The dark outline behind a part, shown only when the side's outline option is on (the
+    // fight bootstrap removes the outlines otherwise).
+    void outline(SceneObject* partObj, Shape shape) {
+        SceneObject* o = scene_.createObject(partObj->name() + " Outline", partObj);
+        o->setLayer(layer_);
+        o->addComponent<SpriteRenderer>(std::move(shape), palette::Ink, orderBase_ + kOutline);
+        o->addComponent<game::Articulation>();
+    }
+
+    // A hinge on `child` at its top end (or at `anchorLocal`), hanging on `parent`.
+    HingeJoint& hinge(SceneObject* child, RigidBody* parent, Vec2 anchorLocal) {
+        auto& h = child->addComponent<HingeJoint>();
+        h.setConnectedBody(parent);
+        h.setAnchor(anchorLocal);
+        return h;
+    }
+    // The joint end of a limb: the centre of its top cap.
+    static Vec2 topOf(SceneObject* o) {
+        Vec2 size = o->getComponent<CapsuleCollider>()->size();
+        return {0, (size.y - size.x) * 0.5f};
+    }
+    HingeJoint& limbHinge(SceneObject* child, RigidBody* parent) { return hinge(child, parent, topOf(child)); }
+    // Limits given for a fighter facing right, turned for this one's facing.
+    JointLimits mirrored(JointLimits l) const { return facing_ > 0 ? l : JointLimits{-l.max, -l.min}; }
+    static void limit(HingeJoint& h, JointLimits l) {
+        h.setUseLimits(true);
+        h.setLimits(l);
+    }
+
+    void skin(SceneObject* o) {
+        auto& s = o->addComponent<game::skinad>();
+        s.Player1 = red_;
+    }
+
+    void eyes(SceneObject* head);
+    void abilityBar(SceneObject* torso);
+    void shield();
+
+    Scene& scene_;
+    bool red_;
+    Vec2 feet_;
+    const FighterTuning& t_;
+    FighterRefs& refs_;
+    Names names_;
+    float facing_;
+    int layer_;
+    int orderBase_;
+    Color skin_;
+};
+
+void Builder::eyes(SceneObject* head) {
+    // Drawn looking along the head's local +x; the head is mirrored to look the other way.
+    const float r = t_.headDiameter * 0.5f;
+    const Vec2 spots[2] = {{r * 0.22f, r * 0.16f}, {r * 0.62f, r * 0.16f}};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* e = scene_.createObject(std::string(names_.head) + (i ? " Oeil 2" : " Oeil"), head);
+        e->setLayer(layer_);
+        e->transform().setLocalPosition({spots[i].x, spots[i].y, 0});
+        e->addComponent<SpriteRenderer>(Shape::circle(t_.eyeDiameter), palette::Ink, orderBase_ + kEyes);
+    }
+}
+
+void Builder::abilityBar(SceneObject* torso) {
+    SceneObject* bar = scene_.createObject(names_.bar, torso);
+    bar->setLayer(layer_);
+    bar->transform().setLocalPosition({0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0});
+    bar->transform().setLocalScale({0, 0, 0});
+    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({1, 1}), Color::clear(), 60);
+    sprite.sortingLayer = 1;
+    refs_.abilityBar = &sprite;
+}
+
+void Builder::shield() {
+    SceneObject* s = scene_.createObject(names_.shield, refs_.root);
+    s->setLayer(red_ ? kRedWeaponLayer : kBlueWeaponLayer);
+    Vec3 torsoAt = refs_.torso->transform().position();
+    s->transform().setPosition({torsoAt.x, torsoAt.y, 0});
+    s->transform().setLocalScale({t_.shieldBaseScale, t_.shieldBaseScale, t_.shieldBaseScale});
+    RigidBody::Def def;
+    def.mass = t_.shieldMass;
+    def.gravityScale = 0;
+    s->addComponent<RigidBody>(def);
+    s->addComponent<CircleCollider>(0.5f);
+    // Welded to the torso where a block puts it.
+    auto& weld = s->addComponent<FixedJoint>();
+    weld.setConnectedBody(refs_.torso);
+    Shape bubble = Shape::circle(1.0f);
+    bubble.outlineWidth = 0.05f;
+    bubble.outlineColor = skin_.withAlpha(0.9f);
+    s->addComponent<SpriteRenderer>(bubble, skin_.withAlpha(0.22f), orderBase_ + 9);
+    auto& ability = s->addComponent<game::DefendAbility>();
+    ability.sizeMax = t_.shieldSizeMax;
+    ability.growFactor = t_.growFactor;
+    auto& timer = s->addComponent<game::DestroyerManager>();
+    timer.timeToDesactive = t_.shieldTime;
+    s->setActive(false);
+    refs_.shield = s;
+    refs_.shieldBody = &ability;
+}
+
+FighterRefs Builder::build() {
+    refs_.root = scene_.createObject(names_.root);
+    refs_.root->setLayer(layer_);
+    const FighterTuning& t = t_;
+
+    // Key points of the standing pose.
+    const float hipY = t.shinLength + t.thighLength + t.limbWidth * 0.25f;
+    const float waistY = hipY + t.lowerTorsoLength;
+    const float neckY = waistY + t.upperTorsoLength;
+    const float shoulderY = neckY - 0.16f;
+    const Vec2 hip = at(0, hipY), waist = at(0, waistY), neck = at(0, neckY), shoulder = at(0, shoulderY);
+
+    SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, "pointfaible", kTorso);
+    SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, "pointfaible", kTorso);
+    refs_.torso = torso->getComponent<RigidBody>();
+    refs_.torso2 = torso2->getComponent<RigidBody>();
+    limit(limbHinge(torso2, refs_.torso), t.waist);
+
+    const float r = t.headDiameter * 0.5f;
+    SceneObject* head = ball(names_.head, at(0, neckY + r + 0.06f), t.headDiameter, t.massHead, "tete", kHead);
+    refs_.head = head->getComponent<RigidBody>();
+    limit(hinge(head, refs_.torso, {0, -r - 0.06f}), t.neck);
+    eyes(head);
+    if (red_) head->transform().setLocalScale({-1, 1, 1});
+
+    // The driven arm, reaching forward; its tip carries the body driver and the weapon.
+    const Vec2 elbow = at(0.50f, shoulderY - 0.52f);
+    const Vec2 wrist = at(0.50f + 0.62f, shoulderY - 0.24f);
+    SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, "membre", kFrontArm);
+    SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, "membre", kFrontArm);
+    limbHinge(upper, refs_.torso);
+    limbHinge(fore, upper->getComponent<RigidBody>());
+    SceneObject* tip = ball(names_.tip, wrist, t.handDiameter, t.massArmTip, "membre", kHand);
+    hinge(tip, fore->getComponent<RigidBody>(), {0, 0});
+    refs_.upperArm = upper;
+    refs_.forearm = fore;
+    refs_.armTip = tip;
+    refs_.armTipBody = tip->getComponent<RigidBody>();
+
+    // The other arm, hanging behind.
+    const Vec2 offElbow = at(-0.30f, shoulderY - 0.64f);
+    const Vec2 offWrist = at(-0.38f, shoulderY - 1.30f);
+    SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, "membre", kBackArm);
+    SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, "membre", kBackArm);
+    // It swings backwards freely but never in front of the body; the elbow bends forwards.
+    limit(limbHinge(offUpper, refs_.torso), mirrored(t.backShoulder));
+    limit(limbHinge(offFore, offUpper->getComponent<RigidBody>()), mirrored(t.backElbow));
+    SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, "membre", kBackArm);
+    hinge(offHand, offFore->getComponent<RigidBody>(), {0, 0});
+    refs_.offHand = offHand;
+    refs_.offForearm = offFore;
+
+    // Legs: thigh ("jambe", swung by Jambe) and lower leg ("pied", lifted by Pied).
+    // Legs are built straight down, so that their hinge angles are measured from the vertical;
+    // leg 0 starts in swing phase 1 and leg 1 in phase 2, and they part at once.
+    for (int i = 0; i < 2; ++i) {
+        Vec2 knee = at(0, t.shinLength + t.limbWidth * 0.25f);
+        Vec2 foot = at(0, t.limbWidth * 0.5f);
+        SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, "membre", kLegs);
+        SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, "membre", kLegs);
+        limit(limbHinge(thigh, refs_.torso2), {-t.hip.max, -t.hip.min});
+        // The legs start in opposite swing phases; the knee range follows the phase.
+        auto& knee_ = limbHinge(shin, thigh->getComponent<RigidBody>());
+        limit(knee_, i == 0 ? JointLimits{0, t.kneeBend} : JointLimits{-t.kneeBend, 0});
+        shin->getComponent<CapsuleCollider>()->setFriction(t.footFriction);
+        refs_.legs[i] = thigh;
+        refs_.feet[i] = shin;
+    }
+
+    abilityBar(torso);
+    shield();
+
+    // Components, once every part exists.
+    auto& driver = tip->addComponent<game::PlayerDirection>();
+    driver.PlayerOneOrTwo = red_;
+    driver.speed = t.speed;
+    driver.rb = refs_.armTipBody;
+    driver.RelativeCorpsPoint = refs_.torso;
+    driver.Shield = refs_.shield;
+    driver.AbilityBarre = refs_.abilityBar;
+    driver.IsHuman = true;
+    AudioSystem& audio = scene_.runtime().audio();
+    driver.PowerJump = audio.clip("powerjump");
+    driver.PowerBlock = audio.clip("powerblock");
+    refs_.driver = &driver;
+
+    refs_.balance[0] = &torso->addComponent<game::Equilibre>();
+    refs_.balance[1] = &torso2->addComponent<game::Equilibre>();
+    for (int i = 0; i < 2; ++i) {
+        auto& leg = refs_.legs[i]->addComponent<game::Jambe>();
+        leg.jambe2 = refs_.legs[1 - i];
+        leg.rb = refs_.legs[i]->getComponent<RigidBody>();
+        leg.DirectionBras = tip;
+        leg.revSpeed = t.legRevSpeed;
+        leg.pied = refs_.feet[i];
+        leg.state = i == 0 ? 1 : 2;
+        leg.direction = i == 0 ? -1.0f : 1.0f;
+        refs_.legDrivers[i] = &leg;
+        auto& foot = refs_.feet[i]->addComponent<game::Pied>();
+        foot.rg = refs_.torso2;
+        foot.jump = {t.footJumpX * facing_, 0};
+        foot.puissanceJump = t.puissanceJump;
+        foot.DirectionJoueur = &driver;
+        refs_.footDrivers[i] = &foot;
+    }
+    for (SceneObject* p : refs_.parts) skin(p);
+    return refs_;
+}
+
+} // namespace
+
+FighterRefs buildFighter(Scene& scene, bool red, Vec2 position, const FighterTuning& tuning) {
+    FighterRefs refs;
+    Builder b(scene, red, position, tuning, refs);
+    return b.build();
 }
 
 } // namespace content

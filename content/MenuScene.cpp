@@ -1,5 +1,8 @@
 // Build index 1, "Menu": a plain screen with the three starts (one player against the AI,
 // two players on one screen, quit).
+#include <algorithm>
+#include <string>
+
 #include "content/Common.h"
 #include "content/MatchConfig.h"
 #include "content/Palette.h"
@@ -40,6 +43,39 @@ void startTwoPlayers(Runtime& rt) {
     game::Store(rt.prefs()).add(game::keys::Levels, 1);
 }
 
+constexpr const char* kLevelNames[9] = {"Beginner", "Amateur", "Hustler", "Semi-Pro", "Professional",
+                                        "Master", "Champ", "Superstar", "Legend"};
+
+std::string levelText(int level) { return "AI: " + std::string(kLevelNames[level - 1]) + " (" + std::to_string(level) + ")"; }
+std::string barsText(bool on) { return on ? "HEALTH BARS: ON" : "HEALTH BARS: OFF"; }
+
+// The two match settings of the plain menu: the AI level and the health-bar rule.
+// `built` is this visit's copy: on the first visit it becomes the configuration, later the first one stays.
+void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built) {
+    game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
+    Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, 70},
+                            {380, 50}, 28, palette::TextDim);
+    Text* levelPtr = &level;
+    auto step = [levelPtr](int d) {
+        game::GameManager& g = config();
+        g.AiLevel = std::clamp(g.AiLevel + d, 1, 9);
+        levelPtr->text = levelText(g.AiLevel);
+    };
+    ui::button(scene, parent, "AI Easier", "<", ui::Anchor::bottom(), {-470, 66}, {64, 58}, [step] { step(-1); },
+               palette::Button);
+    ui::button(scene, parent, "AI Harder", ">", ui::Anchor::bottom(), {-30, 66}, {64, 58}, [step] { step(1); },
+               palette::Button);
+    Text* bars = nullptr;
+    eng::Button& toggle = ui::button(scene, parent, "Health Bars", barsText(gm.HealthBar), ui::Anchor::bottom(),
+                                     {300, 66}, {360, 58}, [] {}, palette::Button);
+    bars = toggle.object().transform().child(0).object().getComponent<Text>();
+    toggle.onClick = [bars] {
+        game::GameManager& g = config();
+        g.HealthBar = !g.HealthBar;
+        if (bars) bars->text = barsText(g.HealthBar);
+    };
+}
+
 // The black fade that covers the screen when a fight starts.
 void fadeOverlay(Scene& scene, SceneObject* camera) {
     SceneObject* fade = scene.createObject("Transition", camera);
@@ -55,7 +91,7 @@ void buildMenuScene(Scene& scene) {
     Runtime& rt = scene.runtime();
     Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
-    buildGameManager(scene);
+    game::GameManager& built = buildGameManager(scene);
     fadeOverlay(scene, &cam.object());
 
     SceneObject* canvas = ui::canvas(scene, "Menu Canvas", 0);
@@ -71,6 +107,7 @@ void buildMenuScene(Scene& scene) {
                [&rt] { startTwoPlayers(rt); }, palette::Red);
     ui::button(scene, main, "Quit", "QUIT", ui::Anchor::centre(), {0, -160}, {380, 80},
                [&rt] { rt.device().quit(); }, palette::Button);
+    settingsRow(scene, main, built);
 
     SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
                                      palette::Night, Shape::rect({1, 1}));

@@ -3,6 +3,7 @@
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/MemoryGuard.h"
 #include "game/fighters/AiSetup.h"
+#include "game/fighters/BodyParts.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
@@ -32,6 +33,7 @@ void resetStatics() {
     ForOnlineMOde::ischeckOnlinemode = false;
     ForOnlineMOde::randNUmer = 0;
     LevelLockSystem::mapValue = 0;
+    Jambe::moove1 = false;
     meminfo::minf = {};
     RamInfo::RamSize = -1;
     RamInfo::AvailableRam = -1;

@@ -56,6 +56,8 @@ protected:
 private:
     Jambe* autrejambe = nullptr;
     PlayerDirection* BrasMove = nullptr;
+    eng::HingeJoint* hip_ = nullptr;    // this leg's own hinge (to the torso)
+    eng::HingeJoint* knee_ = nullptr;   // the hinge on pied
 };
 
 // Holds the body up for a while after the foot touches the ground, and refreshes the
@@ -95,8 +97,9 @@ protected:
     void fixedUpdate() override;
 private:
     void hitBy(const eng::SceneObject* other);
+    void captureBase();
     float baseSize = 1;
-    bool startedOnce_ = false;
+    bool startedOnce_ = false;   // baseSize was taken
 };
 
 // Switches its object off after timeToDesactive physics steps (the shield's timer).

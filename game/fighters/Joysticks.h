@@ -27,8 +27,15 @@ public:
     void onDrag(const eng::PointerEventData& e) override;
     void onPointerUp(const eng::PointerEventData& e) override;
 
-    // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none.
+    // A floating stick moves so that the screen point is its centre, kept on its half (the
+    // layouts do this where a finger comes down). Fixed sticks stay.
+    void comeUnder(eng::Vec2 screenPoint);
+
+    // Which key/pad side drives this stick (0 = blue, 1 = red); -1 = none. In a one-player
+    // match the right stick answers to side 0 (the blue player's keys), as it is then the
+    // blue fighter's source.
     int deviceSide = -1;
+    int effectiveDeviceSide() const;
 
     eng::Vec3 inputVector;
     eng::Vec3 unNormalizedInput;
@@ -37,6 +44,7 @@ protected:
     explicit StickBase(bool right) : right_(right) {}
     void start() override;
     void update() override;
+    void onDisable() override;
 
     eng::Image* bgImage = nullptr;
     eng::Image* joystickKnobImage = nullptr;
@@ -45,8 +53,13 @@ protected:
 
 private:
     void placeKnob();
+    // Moves the background's bottom-right corner there, kept on the stick's half of the screen.
+    void moveCornerTo(eng::Vec3 corner);
+    // Zero input, knob back to the centre, not touching.
+    void release();
     bool right_;
-    bool deviceDriving_ = false;
+    bool deviceDriving_ = false;   // keys or a pad hold the stick
+    bool pointerHeld_ = false;     // a finger or the mouse holds it (wins over keys and pads)
 };
 
 class LeftJoystick : public StickBase {
@@ -57,6 +70,22 @@ public:
 class RightJoystick : public StickBase {
 public:
     RightJoystick() : StickBase(true) {}
+};
+
+// A transparent catch area over a screen half, on top of its stick: a press anywhere on the
+// half brings a floating stick under the finger before the stick takes the press, so the
+// first input of a touch is measured from where the finger came down.
+class StickTouchZone : public eng::Component, public eng::PointerHandler {
+public:
+    StickBase* stick = nullptr;
+
+    void onPointerDown(const eng::PointerEventData& e) override;
+    void onDrag(const eng::PointerEventData& e) override;
+    void onPointerUp(const eng::PointerEventData& e) override;
+
+private:
+    bool live() const;
+    bool pressed_ = false;   // this zone passed a press on to the stick
 };
 
 // Two-player layout: shows a stick's background where a finger comes down on its half.

@@ -18,6 +18,8 @@ class GameManager;
 class GameBeginManager;
 class LeftJoystick;
 class RightJoystick;
+class DestroyerManager;
+class DefendAbility;
 
 class PlayerDirection : public eng::Component {
 public:
@@ -69,11 +71,18 @@ protected:
 private:
     // The AI's raw direction of this step (chase towards the target torso, or a pause).
     eng::Vec2 aiRawDirection();
+    // A human fighter's raw direction: its stick by the one input-source rule.
+    eng::Vec2 stickDirection() const;
     void abilities(float vertical);
+    void raiseShield();
+    void showBar(float fill);
+    void hideBar();
 
     GameManager* SkinChoose = nullptr;
     GameManager* gManag = nullptr;
-    eng::SceneObject* chaseTarget_[2] = {nullptr, nullptr};
+    eng::SceneObject* chaseTarget_[2] = {nullptr, nullptr};   // "Corps", "Corps d"
+    DestroyerManager* shieldTimer_ = nullptr;
+    DefendAbility* shieldBody_ = nullptr;
 };
 
 } // namespace game

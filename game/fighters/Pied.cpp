@@ -1,0 +1,40 @@
+#include "engine/Runtime.h"
+#include "engine/core/Collision.h"
+#include "engine/physics/RigidBody.h"
+#include "game/fighters/BodyParts.h"
+#include "game/fighters/PlayerDirection.h"
+
+namespace game {
+
+void Pied::start() { rgPied = getComponent<eng::RigidBody>(); }
+
+void Pied::onCollisionEnter(const eng::Collision& c) {
+    if (!c.gameObject) return;
+    if (c.gameObject->compareTag("sol")) {
+        jump.y = puissanceJump + 5.5f;
+        TimeControll = 0;
+        haut = true;
+        if (DirectionJoueur) DirectionJoueur->ColTime = 100;
+    }
+    if (c.gameObject->compareTag("rebond")) {
+        jump.y = 25;
+        TimeControll = 0;
+        haut = true;
+        if (DirectionJoueur) DirectionJoueur->ColTime = 100;
+    }
+}
+
+void Pied::onCollisionExit(const eng::Collision& c) {
+    haut = false;
+    if (c.gameObject && (c.gameObject->compareTag("sol") || c.gameObject->compareTag("rebond")) && DirectionJoueur)
+        DirectionJoueur->ColTime = 100;
+}
+
+void Pied::fixedUpdate() {
+    if (!haut) return;
+    if (rg) rg->movePosition(rg->position() + jump * runtime().clock().fixedDeltaTime());
+    ++TimeControll;
+    if (TimeControll >= 101) haut = false;
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "game/fighters/PropulseurPosition.h"
+
+#include "engine/core/Collision.h"
+
+namespace game {
+
+void PropulseurPosition::fixedUpdate() {
+    if (time >= -3) --time;
+}
+
+void PropulseurPosition::lift(const eng::Collision& c) {
+    if (!c.gameObject || time < 1) return;
+    if (c.gameObject->compareTag("sol") || c.gameObject->compareTag("rebond"))
+        transform().translate({0, 0.5f, 0}, eng::Space::World);
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/fighters/StickInput.h"
+
+#include "game/fighters/Joysticks.h"
+#include "game/fighters/PlayerDirection.h"
+#include "game/match/GameManager.h"
+
+namespace game {
+namespace {
+
+StickReading fromStick(const StickBase* stick) {
+    if (!stick) return {};
+    return {stick->inputVector.xy(), stick->IsTouching, true};
+}
+
+} // namespace
+
+StickReading readStick(bool red, const GameManager& config, const LeftJoystick* left, const RightJoystick* right,
+                       const PlayerDirection* redDriver) {
+    if (red) {
+        if (redDriver && redDriver->AI) return {redDriver->direction * StickBase::kReach, false, false};
+        return fromStick(right);
+    }
+    if (!config.OnePlayer || config.LeftUser) {
+        if (!left) return {};
+        eng::Vec3 v = left->GetInputDirection();
+        return {v.xy(), left->IsTouching, true};
+    }
+    return fromStick(right);
+}
+
+} // namespace game
