@@ -1,0 +1,117 @@
+// Cost of a drawn fight frame: a recorded duel replayed with every frame drawn at 1280 x 720
+// by the software renderer (the same drawing code as a window under Xvfb or on a machine
+// without a GPU, into an offscreen target). Per frame: physics (Box2D's own step), game logic
+// (the rest of the runtime's frame: per-step and per-frame hooks, contacts, timers) and
+// rendering, each as mean and p99 over every frame of several runs, and the whole frame as a
+// share of a 16.6 ms frame at 60 Hz.
+//
+//   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH]
+//
+// Without --replay the demo duel is recorded first, 1,500 frames (30 s) by default. For
+// instruction counts run one pass under callgrind, collecting only the frames:
+//   valgrind --tool=callgrind --toggle-collect='benchtools::drawnFrames*' fight_frame --runs 1
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "bench/tools/FightRun.h"
+
+namespace benchtools {
+
+struct FrameTimes {
+    std::vector<double> physics, logic, render, total;   // milliseconds per frame
+};
+
+[[gnu::noinline]] bool drawnFrames(FightRun& run, const app::Replay& replay, FrameTimes& out) {
+    for (const app::ReplayFrame& f : replay.frames) {
+        eng::Input& input = run.runtime().input();
+        input.beginFrame();
+        if (uint64_t(run.runtime().clock().stepCount()) != f.step) return false;
+        for (const eng::InputOp& op : f.ops) input.replay(op);
+        input.setDeviceStick(0, f.sticks[0]);
+        input.setDeviceStick(1, f.sticks[1]);
+        const int64_t solverBefore = SolverClock::nanos;
+        const auto t0 = std::chrono::steady_clock::now();
+        run.runtime().frame(f.dt);
+        const auto t1 = std::chrono::steady_clock::now();
+        run.renderer()->render();
+        const auto t2 = std::chrono::steady_clock::now();
+        const double frameMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double physicsMs = double(SolverClock::nanos - solverBefore) * 1e-6;
+        out.physics.push_back(physicsMs);
+        out.logic.push_back(frameMs - physicsMs);
+        out.render.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        out.total.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    }
+    return true;
+}
+
+double mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / double(v.size());
+}
+
+double p99(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(0.99 * double(v.size() - 1) + 0.5))];
+}
+
+} // namespace benchtools
+
+int main(int argc, char** argv) {
+    using namespace benchtools;
+    std::string replayPath;
+    uint64_t seed = 2024;
+    int frames = 1500, runs = 5, width = 1280, height = 720;
+    for (int i = 1; i < argc; ++i) {
+        auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
+        if (!std::strcmp(argv[i], "--replay")) replayPath = next();
+        else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);
+        else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--size")) {
+            if (std::sscanf(next(), "%dx%d", &width, &height) != 2) width = 0;
+        } else {
+            width = 0;
+        }
+        if (width <= 0 || height <= 0) {
+            std::fprintf(stderr, "usage: fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH]\n");
+            return 2;
+        }
+    }
+    eng::Log::setLevel(eng::LogLevel::Warn);
+    app::Replay replay;
+    if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
+    replay.setup.width = width;   // the drawn size; the fight itself does not depend on it
+    replay.setup.height = height;
+
+    FrameTimes all;
+    for (int r = 0; r < runs; ++r) {
+        FightRun run(replay.setup, true);
+        if (!run.renderer()) {
+            std::fprintf(stderr, "no software renderer\n");
+            return 1;
+        }
+        SolverClock::reset();
+        FrameTimes t;
+        if (!drawnFrames(run, replay, t)) {
+            std::fprintf(stderr, "run %d left the recording\n", r);
+            return 1;
+        }
+        std::printf("run %d: %zu frames, %.3f ms per frame (render %.3f ms)\n", r, t.total.size(), mean(t.total),
+                    mean(t.render));
+        for (auto [from, to] : {std::pair{&t.physics, &all.physics}, {&t.logic, &all.logic},
+                                {&t.render, &all.render}, {&t.total, &all.total}})
+            to->insert(to->end(), from->begin(), from->end());
+    }
+    std::printf("\n%d x %d, %zu frames over %d runs      mean ms   p99 ms\n", width, height, all.total.size(), runs);
+    std::printf("  physics (Box2D step)          %8.3f %8.3f\n", mean(all.physics), p99(all.physics));
+    std::printf("  game logic                    %8.3f %8.3f\n", mean(all.logic), p99(all.logic));
+    std::printf("  rendering                     %8.3f %8.3f\n", mean(all.render), p99(all.render));
+    std::printf("  whole frame                   %8.3f %8.3f  (%.1f %% of 16.6 ms)\n", mean(all.total),
+                p99(all.total), 100 * mean(all.total) / 16.667);
+    return 0;
+}
