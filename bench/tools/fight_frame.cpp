@@ -7,7 +7,8 @@
 //
 //   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH]
 //
-// Without --replay the demo duel is recorded first, 1,500 frames (30 s) by default. For
+// Without --replay the demo duel is recorded first; either way the first --frames frames
+// (1,500, 30 s, by default) are drawn. For
 // instruction counts run one pass under callgrind, collecting only the frames:
 //   valgrind --tool=callgrind --toggle-collect='benchtools::drawnFrames*' fight_frame --runs 1
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     eng::Log::setLevel(eng::LogLevel::Warn);
     app::Replay replay;
     if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
+    if (replay.frames.size() > size_t(frames)) replay.frames.resize(size_t(frames));   // the first N frames
     replay.setup.width = width;   // the drawn size; the fight itself does not depend on it
     replay.setup.height = height;
 

@@ -49,7 +49,7 @@ void report(const char* stage, long frames) {
 int main(int argc, char** argv) {
     uint64_t seed = 2024;
     int rounds = 3, level = 5, weaponBlue = 1, weaponRed = 1;
-    long maxFrames = 60 * 60 * 10;
+    long maxFrames = 3 * 60 * 50 + 500;   // three minutes of rounds at most
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);

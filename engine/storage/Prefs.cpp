@@ -381,8 +381,11 @@ private:
     bool tryOpen(OpenError& err) {
         auto fail = [&](int rc, bool damagedIfError = false) {
             int primary = rc & 0xff;
+            // A damaged record can make SQLite ask for absurd amounts and answer "out of
+            // memory"; when memory is in fact fine, the file is to blame.
             err.damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                          (damagedIfError && primary == SQLITE_ERROR);
+                          (damagedIfError && primary == SQLITE_ERROR) ||
+                          (primary == SQLITE_NOMEM && memoryIsFine());
             err.reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             if (err.reason == "not an error" || err.reason.empty()) err.reason = sqlite3_errstr(rc);
             closeDb();
@@ -439,6 +442,16 @@ private:
         if (rc != SQLITE_OK) return fail(rc, true);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
+    }
+
+    // Whether SQLite can work with a megabyte of memory right now.
+    static bool memoryIsFine() {
+        sqlite3* probe = nullptr;
+        bool fine = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
+                    sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(1000000))", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
+        sqlite3_close(probe);
+        return fine;
     }
 
     // Damage that SQLite reports as something else, found from the header: a write version
