@@ -103,8 +103,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "run %d left the recording\n", r);
             return 1;
         }
-        std::printf("run %d: %zu frames, %.3f ms per frame (render %.3f ms)\n", r, t.total.size(), mean(t.total),
-                    mean(t.render));
+        const eng::Renderer::Stats& st = run.renderer()->stats();
+        std::printf("run %d: %zu frames, %.3f ms per frame (render %.3f ms); last frame: %d world items, %d UI "
+                    "elements, %d triangles in %d batches, %d texts\n",
+                    r, t.total.size(), mean(t.total), mean(t.render), st.worldItems, st.uiElements, st.triangles,
+                    st.geometryCalls, st.textDraws);
         for (auto [from, to] : {std::pair{&t.physics, &all.physics}, {&t.logic, &all.logic},
                                 {&t.render, &all.render}, {&t.total, &all.total}})
             to->insert(to->end(), from->begin(), from->end());

@@ -454,26 +454,18 @@ private:
         return fine;
     }
 
-    // Damage that SQLite reports as something else, found from the header: a write version
-    // above 2 (SQLite reads the file but refuses every write) and a file that ends inside a
-    // page (cut short; SQLite may answer "out of memory" on it). Either would otherwise keep
-    // the game from storing anything in every later run. Empty when the header is sound or
-    // is not a SQLite header at all (SQLite itself says so).
+    // A file whose header carries a write version above 2 reads fine but SQLite refuses
+    // every write to it: a scrambled header byte would otherwise keep the game from storing
+    // anything in every later run. Empty when the header allows writes or is not a SQLite
+    // header at all (SQLite itself says so).
     std::string headerProblem() const {
         std::ifstream in(path_, std::ios::binary);
         unsigned char header[20] = {};
         if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
         if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
         const int writeVersion = header[18];
-        if (writeVersion != 1 && writeVersion != 2)
-            return "its header allows no writes (file format write version " + std::to_string(writeVersion) + ")";
-        const unsigned pageSize = header[16] == 0 && header[17] == 1 ? 65536u : unsigned(header[16]) << 8 | header[17];
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(path_, ec);
-        if (!ec && pageSize >= 512 && size % pageSize != 0)
-            return "it ends inside a page (" + std::to_string(size) + " bytes, pages of " + std::to_string(pageSize) +
-                   ")";
-        return {};
+        if (writeVersion == 1 || writeVersion == 2) return {};
+        return "its header allows no writes (file format write version " + std::to_string(writeVersion) + ")";
     }
 
     // SQLITE_OK with `problem` empty when the file is sound; a file that cannot be read at all
