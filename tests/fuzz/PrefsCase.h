@@ -4,10 +4,13 @@
 // (tests/reliability/FuzzCorpusTest.cpp). The bytes become the store's file (and, when the
 // first byte's low bit is set, a write-ahead log beside it), then the store opens, is read,
 // written, closed and opened again. It must never crash and always end as a working store:
-// one that keeps a write across a reopen, having kept a damaged file aside byte for byte.
+// one that keeps a write across a reopen, having kept a damaged file aside byte for byte, and
+// never setting aside a file that SQLite itself reads whole and can write.
 //
 // Input: byte 0 flags; with bit 0 set, bytes 1-2 (little endian) are the file's length and
 // the bytes after the file are its log. Otherwise everything after byte 0 is the file.
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -33,6 +36,39 @@ inline std::string readBytes(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Whether SQLite on its own, on a copy of the files in `scratch` (no store code), passes the
+// integrity check, reads every row of the settings table and can write a row to it. Such a file
+// holds the player's progress in a form the store can use, and must never be set aside.
+inline bool sqliteCanUse(const std::string& file, const std::string* log, const fs::path& scratch) {
+    const fs::path path = scratch / "copy.db";
+    writeBytes(path, file);
+    if (log) writeBytes(path.string() + "-wal", *log);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    auto rows = [&](const char* sql, std::string* first) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (first && first->empty()) {
+                const unsigned char* t = sqlite3_column_text(st, 0);
+                *first = t ? reinterpret_cast<const char*>(t) : "?";
+            }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    };
+    std::string check;
+    ok = ok && rows("PRAGMA integrity_check", &check) && check == "ok" &&
+         rows("SELECT key, type, value FROM prefs", nullptr) &&
+         sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs(key, type, value) VALUES('~', 0, 0)",
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix, ec);
+    return ok;
+}
+
 // Runs one case in `folder` (emptied afterwards). Empty when the store behaved, else what
 // went wrong.
 inline std::string run(const uint8_t* data, size_t size, const fs::path& folder) {
@@ -46,6 +82,9 @@ inline std::string run(const uint8_t* data, size_t size, const fs::path& folder)
         withLog ? std::string(reinterpret_cast<const char*>(data + fileStart + fileSize), size - fileStart - fileSize)
                 : std::string();
     const fs::path path = folder / "settings.db";
+    const fs::path scratch = folder / "scratch";
+    fs::create_directories(scratch);
+    const bool usable = sqliteCanUse(file, withLog ? &log : nullptr, scratch);
     writeBytes(path, file);
     if (withLog) writeBytes(path.string() + "-wal", log);
 
@@ -54,7 +93,8 @@ inline std::string run(const uint8_t* data, size_t size, const fs::path& folder)
         auto prefs = eng::Prefs::open(path.string(), "settings");
         if (!prefs->healthy()) problem = "the store does not work after open";
         if (problem.empty() && !prefs->backupPath().empty()) {
-            if (readBytes(prefs->backupPath()) != file) problem = "the damaged file was not kept as found";
+            if (usable) problem = "a file SQLite reads whole and can write was set aside";
+            else if (readBytes(prefs->backupPath()) != file) problem = "the damaged file was not kept as found";
             else if (withLog && fs::exists(prefs->backupPath() + "-wal") && readBytes(prefs->backupPath() + "-wal") != log)
                 problem = "the damaged file's log was not kept as found";
         }
@@ -79,7 +119,7 @@ inline std::string run(const uint8_t* data, size_t size, const fs::path& folder)
             problem = "a write was lost across a reopen";
     }
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(folder, ec)) fs::remove(e.path(), ec);
+    for (auto& e : fs::directory_iterator(folder, ec)) fs::remove_all(e.path(), ec);
     return problem;
 }
 

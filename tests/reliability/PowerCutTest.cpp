@@ -7,14 +7,13 @@
 // or reports the damage in one error line, keeps the damaged file aside as it was found and
 // starts a fresh store that works. A cut log keeps exactly the writes whose frames are whole.
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <set>
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoreTestSupport.h"
 #include "game/match/Store.h"
+#include "tests/fuzz/PrefsCase.h"
 
 namespace {
 
@@ -69,30 +68,6 @@ Progress readProgress(eng::Prefs& prefs) {
     for (int n = 0; n < 27; ++n)
         if (store.getNumbered(keys::SkinLocked, n) == 1) p.skins.insert(n);
     return p;
-}
-
-// Whether SQLite on its own (a copy of the files, no store code) passes the integrity check
-// and reads every row: such a file holds the player's progress and must not be set aside.
-bool sqliteCanRead(const std::string& fileBytes, const std::string* logBytes) {
-    TempFolder folder;
-    const std::string path = folder.file("copy.db");
-    writeFile(path, fileBytes);
-    if (logBytes) writeFile(path + "-wal", *logBytes);
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    auto single = [&](const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        std::string result;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            result = t ? reinterpret_cast<const char*>(t) : "";
-        }
-        sqlite3_finalize(st);
-        return result;
-    };
-    ok = ok && single("PRAGMA integrity_check") == "ok" && !single("SELECT count(*) FROM prefs").empty();
-    sqlite3_close(db);
-    return ok;
 }
 
 class PowerCut : public ::testing::Test {
@@ -157,7 +132,8 @@ protected:
         const std::string path = folder.file("settings.db");
         writeFile(path, fileBytes);
         if (logBytes) writeFile(path + "-wal", *logBytes);
-        const bool readable = sqliteCanRead(fileBytes, logBytes);
+        TempFolder scratch;
+        const bool readable = prefscase::sqliteCanUse(fileBytes, logBytes, scratch.path());
         LogRecorder rec;
         auto prefs = eng::Prefs::open(path, "settings");
         EXPECT_TRUE(prefs->healthy()) << rec.all();
@@ -167,7 +143,7 @@ protected:
             EXPECT_GE(moment, 0) << "the progress is a mix of two moments";
             return moment;
         }
-        EXPECT_FALSE(readable) << "SQLite reads this file whole, yet the store set it aside";
+        EXPECT_FALSE(readable) << "SQLite reads this file whole and can write it, yet the store set it aside";
         EXPECT_EQ(rec.lines.size(), 1u) << rec.all();
         if (!rec.lines.empty()) {
             EXPECT_EQ(rec.lines[0].level, eng::LogLevel::Error);
