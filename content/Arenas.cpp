@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/match/RoundGo.h"
+#include "game/match/endgame.h"
 
 namespace content {
 namespace {
@@ -201,8 +202,8 @@ SceneObject* buildArena(Scene& scene, SceneObject* parent, int number) {
 } // namespace
 
 void makeKnockout(SceneObject* zone) {
-    zone->setTag("Untagged");
-    zone->setName(zone->name());
+    DUEL_ASSERT(zone, "a knock-out zone is an arena object");
+    if (!zone->getComponent<game::endgame>()) zone->addComponent<game::endgame>();
 }
 
 std::array<Template, 31> arenaTemplates() {

@@ -1,5 +1,6 @@
 #include "game/GameStatics.h"
 
+#include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/MemoryGuard.h"
 #include "game/fighters/AiSetup.h"
@@ -9,7 +10,10 @@
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
 #include "game/match/SceneFlow.h"
+#include "game/match/barre.h"
+#include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
+#include "game/weapons/OnlinePicks.h"
 
 namespace game {
 
@@ -37,7 +41,17 @@ void resetStatics() {
     meminfo::minf = {};
     RamInfo::RamSize = -1;
     RamInfo::AvailableRam = -1;
+    AdCaller::_inst = nullptr;
+    endgame::countofpanel = 0;
+    TournamentRounds::handOver = nullptr;
+    barre::ischeckAd = false;
+    barre::ischeckAd2 = false;
+    WeaponSkinSelection::randomWeapon = 0;
+    WeaponSkinSelection::randomWeaopnR = 0;
+    WeaponSkinSelection::randomSkinR = 0;
+    WeaponChangeForOnline::rand = 0;
     AiSetup::blueAiLevel = 0;
+    RoundLog::listener = nullptr;
     RoundLog::roundsDecided = 0;
     RoundLog::roundStartStep = 0;
 }

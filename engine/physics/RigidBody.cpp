@@ -236,6 +236,11 @@ Vec2 RigidBody::velocity() const {
     return hasPendingVel_ ? pendingVel_ : Vec2{};
 }
 
+Vec2 RigidBody::stepVelocity() const {
+    if (body_ && world_ && movedStep_ == world_->stepCount()) return stepVel_;
+    return velocity();
+}
+
 void RigidBody::setVelocity(Vec2 v) {
     if (!body_) {
         pendingVel_ = v;

@@ -57,6 +57,10 @@ public:
     Vec2 worldCenterOfMass() const;
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
+    // Velocity the body moved with in the last physics step. After a kinematic move of a
+    // dynamic body velocity() reads the body's own velocity again; this reads what the move
+    // made it do (hit strength of a dashing weapon). Equal to velocity() otherwise.
+    Vec2 stepVelocity() const;
     float angularVelocity() const; // degrees per second
     void setAngularVelocity(float degreesPerSecond);
     // Velocity of the body at a world point (linear plus the angular part).

@@ -4,6 +4,8 @@
 // briefly untouchable after repeated body contacts, and, on minions, handles their knock-out
 // and the damage they do by touching the player.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -19,6 +21,7 @@ class Equilibre;
 class Pied;
 class Jambe;
 class barre;
+class explsionActiveKnockBack;
 
 class skinad : public eng::Component {
 public:
@@ -64,6 +67,9 @@ private:
     GameManager* SkinChoose = nullptr;
     GameManager* gManag = nullptr;
     Equilibre* equil = nullptr;
+    // The scene's explosions, found at the first minion hit (no search per contact).
+    std::vector<explsionActiveKnockBack*> explosions_;
+    bool explosionsFound_ = false;
 };
 
 } // namespace game

@@ -1,0 +1,159 @@
+#include "game/fighters/FightCamera.h"
+
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameContext.h"
+#include "game/analytics/AMAnalytics.h"
+#include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
+
+namespace game {
+namespace {
+
+void glide(eng::Transform& t, eng::Vec2 target, float delay, float gainX, float gainY, float dt, float& xpos,
+           float& ypos) {
+    eng::Vec3 c = t.position();
+    xpos = (delay + (target.x - c.x)) * gainX;
+    ypos = (target.y - c.y) * gainY;
+    t.translate({xpos * dt, 0, 0}, eng::Space::World);
+    t.translate({0, ypos * dt, 0}, eng::Space::World);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ fight camera
+
+void MultiPlayerJoyStick::start() {
+    // Every load of the fight scene starts a round (the round log counts its steps from here).
+    RoundLog::roundStartStep = runtime().clock().stepCount();
+    Store store = storeOf(*this);
+    if (store.get(keys::FirstGame) == 0) {
+        store.set(keys::FirstGame, 1);
+        if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("FirstTimeEvent", "GamePlay");
+    }
+    if (AMAnalytics::inst)
+        AMAnalytics::inst->ReportEvent("LevelStart", "Level " + std::to_string(store.get(keys::Levels)));
+
+    if (!cam) cam = getComponent<eng::Camera>();
+    if (cam) cam->orthographicSize = tailleCamera;
+    SmouthCamera = tailleCamera;
+    if (!SkinChoose) SkinChoose = GameManager::instance;
+
+    GameManager* gm = GameManager::instance;
+    if (gm && cam && !recordedCameraIsLive()) {
+        gm->CameNewScene = cam;
+        if (gm->screen) gm->screen->worldCamera = cam;
+        gm->source = cam->getComponent<eng::AudioSource>();
+    }
+}
+
+// The configuration outlives the fight scene: it must not keep this camera or its audio source
+// once the scene is gone.
+void MultiPlayerJoyStick::onDestroy() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    if (cam && gm->CameNewScene == cam) gm->CameNewScene = nullptr;
+    if (cam && gm->screen && gm->screen->worldCamera == cam) gm->screen->worldCamera = nullptr;
+    eng::AudioSource* own = getComponent<eng::AudioSource>();
+    if (own && gm->source == own) gm->source = nullptr;
+}
+
+// The configuration outlives scenes: a camera it recorded in an earlier scene is gone (its
+// pointer is only compared here, never followed).
+bool MultiPlayerJoyStick::recordedCameraIsLive() const {
+    const eng::Camera* recorded = GameManager::instance->CameNewScene;
+    if (!recorded) return false;
+    for (eng::Camera* c : scene().findObjectsOfType<eng::Camera>(true))
+        if (c == recorded) return true;
+    return false;
+}
+
+float MultiPlayerJoyStick::sizeFor(float d) const {
+    if (!SkinChoose) return -1;
+    if (!SkinChoose->Survival)
+        return SkinChoose->OnePlayer ? kBaseSize + (d - kBaseDistance) / 5 : kBaseSize + (d - kBaseDistance) * 0.25f;
+    if (SkinChoose->TwoPlayerSurvival) {
+        float s = kBaseSize + (d - kBaseDistance) / 10;
+        return s <= TwoPlayerFocusValue ? TwoPlayerFocusValue : s;
+    }
+    return -1;
+}
+
+void MultiPlayerJoyStick::update() {
+    if (!SkinChoose || !Joueur) return;
+    eng::Vec3 p1 = Joueur->transform().position();
+    eng::Vec3 p2 = Joueur2 ? Joueur2->transform().position() : p1;
+    float d = distance(p1, p2);
+    eng::Vec2 mid{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f};
+    eng::Vec2 target = mid;
+    float gainX = kGain;
+    if (!SkinChoose->Survival) {
+        if (SkinChoose->OnePlayer) target = {(5 * p1.x + p2.x) / 6, (5 * p1.y + p2.y) / 6};
+    } else if (SkinChoose->TwoPlayerSurvival) {
+        gainX = kTwoPlayerSurvivalGain;
+    } else {
+        target = p1.xy();
+    }
+    glide(transform(), target, delay, gainX, kGain, runtime().clock().deltaTime(), xpos, ypos);
+    eng::Vec3 c = transform().position();
+    Zoom = {c.x - p1.x, c.y - p1.y, 0};
+    float size = sizeFor(d);
+    if (size >= 0) {
+        tailleCamera = size;
+        if (cam) cam->orthographicSize = size;
+    }
+}
+
+// ------------------------------------------------------------------ followers
+
+void MainCameraFollower::fixedUpdate() {
+    if (!Joueur) return;
+    glide(transform(), Joueur->transform().position().xy(), delay, 3, 3, runtime().clock().fixedDeltaTime(), xpos,
+          ypos);
+}
+
+void FollowerObjectManager::start() {
+    if (prefDev) return;
+    if (!Player1) Joueur = scene().find("Tete");
+    else if (eng::SceneObject* red = scene().find("Tete (3)")) Joueur = red;
+}
+
+void FollowerObjectManager::fixedUpdate() {
+    if (!Joueur) return;
+    eng::Vec3 head = Joueur->transform().position();
+    eng::Vec3 own = transform().position();
+    float dt = runtime().clock().fixedDeltaTime();
+    xpos = speed * (head.x - own.x);
+    ypos = speed * (delay + (head.y - own.y));
+    transform().translate({xpos * dt, 0, 0}, eng::Space::World);
+    transform().translate({0, ypos * dt, 0}, eng::Space::World);
+
+    // The blue head faces left only when moving left; the red one also when standing still.
+    bool faceRight = false;
+    if (Joueur->name() == "Tete") faceRight = xpos > 0;
+    else if (Joueur->name() == "Tete (3)") faceRight = xpos >= 0;
+    else return;
+    eng::Vec3 scale{faceRight ? 1.0f : -1.0f, 1, 1};
+    if (Joueur->transform().localScale() != scale) Joueur->transform().setLocalScale(scale);
+}
+
+// ------------------------------------------------------------------ HUD
+
+void ZoomScaledHud::start() {
+    camera_ = object().getComponentInParent<eng::Camera>();
+    basePos_ = transform().localPosition();
+    baseScale_ = transform().localScale();
+}
+
+void ZoomScaledHud::update() {
+    if (!camera_ || referenceSize <= 0) return;
+    float k = camera_->orthographicSize / referenceSize;
+    transform().setLocalPosition({basePos_.x * k, basePos_.y * k, basePos_.z});
+    transform().setLocalScale(baseScale_ * k);
+}
+
+} // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+// The fight camera and the two simpler followers that share its glide.
+//
+// Glide, with gain g towards target (tx, ty) from (cx, cy):
+//   xpos = (delay + (tx - cx)) * g,  ypos = (ty - cy) * g
+// then a move by (xpos * dt, ypos * dt): the speed falls as the target is approached.
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class Camera;
+}
+
+namespace game {
+
+class GameManager;
+
+// On "Main Camera": glides towards a point between the fighters (weighted towards player 1
+// in a one-player match) and zooms out as they move apart; in survival it follows player 1,
+// or both players in a two-player run.
+class MultiPlayerJoyStick : public eng::Component {
+public:
+    static constexpr float kBaseSize = 13.69f;     // size with the fighters kBaseDistance apart
+    static constexpr float kBaseDistance = 16.9f;
+    static constexpr float kGain = 3;
+    static constexpr float kTwoPlayerSurvivalGain = 10;
+
+    eng::Vec3 Zoom;                     // camera position minus player 1's
+    eng::SceneObject* Joueur = nullptr;
+    eng::SceneObject* Joueur2 = nullptr;
+    float xpos = 0, ypos = 0;
+    float delay = 0;
+    float tailleCamera = kBaseSize;     // current size; the scene value is the size at start
+    float SmouthCamera = 0;
+    eng::Camera* cam = nullptr;
+    float TwoPlayerFocusValue = 0;
+
+    // The size for fighters `d` apart in the configuration's mode, or a negative value when
+    // the mode keeps the size (one-player survival).
+    float sizeFor(float d) const;
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    bool recordedCameraIsLive() const;
+    GameManager* SkinChoose = nullptr;
+};
+
+// A camera that follows one object with the glide.
+class MainCameraFollower : public eng::Component {
+public:
+    eng::SceneObject* Joueur = nullptr;
+    float xpos = 0, ypos = 0;
+    float delay = 0;
+protected:
+    void fixedUpdate() override;
+};
+
+// Trails a fighter's head and turns that head to face the way it moves.
+class FollowerObjectManager : public eng::Component {
+public:
+    eng::SceneObject* Joueur = nullptr;
+    float xpos = 0, ypos = 0;
+    float delay = 0;
+    float speed = 1;
+    bool Player1 = false;   // false: the blue head "Tete"; true: the red head "Tete (3)"
+    bool prefDev = false;   // keep the scene's Joueur
+protected:
+    void start() override;
+    void fixedUpdate() override;
+};
+
+// Keeps a HUD object under the camera (health bars, end message) the same size on screen as
+// the camera zooms: its local position and scale follow the camera size.
+class ZoomScaledHud : public eng::Component {
+public:
+    float referenceSize = MultiPlayerJoyStick::kBaseSize;
+protected:
+    void start() override;
+    void update() override;
+private:
+    eng::Camera* camera_ = nullptr;
+    eng::Vec3 basePos_, baseScale_;
+};
+
+} // namespace game

@@ -1,0 +1,256 @@
+#include "game/match/endgame.h"
+
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "game/GameContext.h"
+#include "game/ads/AdCaller.h"
+#include "game/analytics/AMAnalytics.h"
+#include "game/fighters/AiSetup.h"
+#include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
+#include "game/match/SceneFlow.h"
+#include "game/match/barre.h"
+#include "game/menus/SelectItemsScript.h"
+#include "game/weapons/Boot.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBlueRoot = "Perso";
+constexpr const char* kRedRoot = "Perso 2";
+constexpr const char* kSliceTeleportation = "Slice Teleportation";
+constexpr int kBlueParts = 8;
+constexpr int kRedParts = 11;
+constexpr int kBlueSpecialWeapon = 18;
+constexpr int kRedSpecialWeapon = 19;
+constexpr int kUntouchable = 20;
+
+void setResultText(eng::SceneObject* endMessage, const std::string& text) {
+    if (!endMessage || endMessage->children().empty()) return;
+    eng::SceneObject* child = endMessage->children().front();
+    if (auto* tm = child->getComponent<eng::TextMesh>()) tm->text = text;
+    else if (auto* t = child->getComponent<eng::Text>()) t->text = text;
+}
+
+void playJingle(eng::Component& caller, eng::SceneObject* endMessage, eng::AudioClip* clip, const char* name) {
+    if (!clip) clip = caller.runtime().audio().clip(name);
+    if (endMessage) playOneShot(endMessage->getComponent<eng::AudioSource>(), clip);
+}
+
+std::string levelValue(Store& store) { return "Level " + std::to_string(store.get(keys::Levels)); }
+
+void reportLose(Store& store) {
+    if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("LevelLose", levelValue(store));
+}
+
+void reportWin(Store& store) {
+    if (!AMAnalytics::inst) return;
+    AMAnalytics::inst->ReportEvent("LevelWin", levelValue(store));
+    store.add(keys::Levels, 1);
+}
+
+void requestInterstitial() {
+    if (AdCaller::_inst) AdCaller::_inst->callads();
+}
+
+void handOverToTournament(bool playerWon) {
+    if (TournamentRounds::handOver) TournamentRounds::handOver(playerWon);
+    else eng::logDebug("round", "tournament round result without a tournament bookkeeping");
+}
+
+float healthOf(eng::Scene& scene, const char* bar) {
+    eng::SceneObject* o = scene.findIncludingInactive(bar);
+    barre* b = o ? o->getComponent<barre>() : nullptr;
+    return b ? b->Hp : 1.0f;
+}
+
+void logRound(eng::Component& caller, const GameManager* gm, bool blueLost, const char* reason) {
+    RoundResult r;
+    r.winnerSide = blueLost ? 1 : 0;
+    r.reason = reason;
+    r.steps = caller.runtime().clock().stepCount() - RoundLog::roundStartStep;
+    r.hpBlue = healthOf(caller.scene(), "BarreGauche");
+    r.hpRed = healthOf(caller.scene(), "BarreDroite");
+    if (gm) {
+        r.weaponBlue = gm->weaponB;
+        r.weaponRed = gm->weaponR;
+        r.aiLevelRed = gm->OnePlayer ? gm->AiLevel : 0;
+    }
+    r.aiLevelBlue = AiSetup::blueAiLevel;
+    RoundLog::report(r);
+}
+
+void freeze(eng::RigidBody* rb) {
+    if (rb) rb->setConstraints(eng::FreezeAll);
+}
+
+// A knock-out object closed earlier in the same contact dispatch (another one decided the
+// round) still receives the contacts of that step: they must not count a second round.
+bool closed(const eng::Collision& c) { return c.otherCollider && !c.otherCollider->enabled(); }
+
+} // namespace
+
+void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng::SceneObject* loser,
+                      const RoundTexts& texts) {
+    caller.runtime().device().haptic(eng::HapticPreset::Failure);
+    if (!loser) return;
+    const std::string& name = loser->name();
+    bool blueLost = name == kBlueRoot;
+    bool redLost = name == kRedRoot;
+    if (!blueLost && !redLost) return;
+
+    GameManager* gm = GameManager::instance;
+    logRound(caller, gm, blueLost, texts.reason);
+    Store store = storeOf(caller);
+    bool onePlayer = gm && gm->OnePlayer;
+    if (!onePlayer) {
+        setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);
+        if (blueLost) reportLose(store);
+        else reportWin(store);
+        return;
+    }
+    bool tournament = SelectItemsScript::ischeckTournament;
+    if (blueLost) {
+        setResultText(endMessage, "You Lose!");
+        playJingle(caller, endMessage, gm->youlose, "youlose");
+        if (tournament) {
+            handOverToTournament(false);
+        } else {
+            reportLose(store);
+            requestInterstitial();
+        }
+    } else {
+        setResultText(endMessage, "You Win!");
+        playJingle(caller, endMessage, gm->youwin, "youwin");
+        store.add(keys::Coins, endgame::kWinCoins);
+        if (tournament) {
+            handOverToTournament(true);
+        } else {
+            reportWin(store);
+            requestInterstitial();
+        }
+    }
+}
+
+void closeKnockouts(eng::Scene& scene) {
+    for (endgame* e : scene.findObjectsOfType<endgame>(true))
+        for (eng::Collider* c : e->object().getComponents<eng::Collider>()) c->setEnabled(false);
+}
+
+void endgame::start() {
+    eng::Scene& s = scene();
+    if (eng::SceneObject* gm = s.find("GameManager")) GameManag = gm->getComponent<GameManager>();
+    if (!GameManag) GameManag = GameManager::instance;
+    // The prompt and the sticks may be hidden by the layout at this point: look at every object.
+    if (!RateButton) RateButton = s.findIncludingInactive("Rate");
+    if (!RightJoy) RightJoy = s.findIncludingInactive("Right Joystick");
+    if (!LeftJoy) LeftJoy = s.findIncludingInactive("Left Joystick");
+    if (!EndMessage) EndMessage = s.findIncludingInactive("EndMessage");
+    if (eng::SceneObject* h = s.find("Tete")) rbjoueur1 = h->getComponent<eng::RigidBody>();
+    if (eng::SceneObject* h = s.find("Tete (3)")) rbjoueur2 = h->getComponent<eng::RigidBody>();
+}
+
+void endgame::onCollisionEnter(const eng::Collision& c) {
+    if (closed(c)) return;
+    eng::SceneObject* bodyObj = c.bodyObject ? c.bodyObject : c.gameObject;
+    contact(c.gameObject, bodyObj ? bodyObj->parent() : nullptr, false);
+}
+
+void endgame::onTriggerEnter(const eng::Collision& c) {
+    if (closed(c)) return;
+    contact(c.gameObject, c.gameObject ? c.gameObject->parent() : nullptr, true);
+}
+
+void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool trigger) {
+    if (STOP || !other) return;
+    bool boot = other->getComponent<Boot>() != nullptr;
+    bool sliced = other->name() == kSliceTeleportation;
+    int layer = other->layer();
+
+    if ((layer == kRedParts && !sliced) || (boot && layer != kBlueSpecialWeapon)) {
+        CheckWinner(loser);
+        decide();
+        if (GameManag) {
+            GameManag->nombreParty += 1;
+            GameManag->GaucheVictory += 1;
+        }
+    }
+    if ((layer == kBlueParts && !sliced) || (boot && layer != kRedSpecialWeapon)) {
+        CheckWinner(loser);
+        decide();
+        if (GameManag) {
+            GameManag->nombreParty += 1;
+            GameManag->DroiteVictory += 1;
+        }
+    }
+    if (trigger && Bomb && layer == kUntouchable) bombContact(loser);
+}
+
+// A part made untouchable (layer 20) reaching a bomb's blast zone still loses the round.
+void endgame::bombContact(eng::SceneObject* loser) {
+    if (!loser) return;
+    bool blue = loser->name() == kBlueRoot;
+    bool red = loser->name() == kRedRoot;
+    if (!blue && !red) return;
+    eng::logInfo("round", loser->name());
+    closeKnockouts(scene());
+    setActive(EndMessage && !EndMessage->children().empty() ? EndMessage->children().front() : nullptr, true);
+    CheckWinner(loser);
+    STOP = true;
+    freeze(rbjoueur1);
+    freeze(rbjoueur2);
+    timeToReset = kResetSteps;
+    if (!GameManag) return;
+    GameManag->nombreParty += 1;
+    if (blue) {
+        GameManag->DroiteVictory += 1;
+        return;
+    }
+    GameManag->GaucheVictory += 1;
+    if (GameManag->nombreParty > kRatingAfterRounds && storeOf(*this).get(keys::HasRated) == 0) showRatingPrompt();
+}
+
+// Steps 2 to 4 of a decisive contact: close every knock-out object, show the result, freeze
+// the heads and start the reload countdown.
+void endgame::decide() {
+    closeKnockouts(scene());
+    setActive(EndMessage && !EndMessage->children().empty() ? EndMessage->children().front() : nullptr, true);
+    STOP = true;
+    freeze(rbjoueur1);
+    freeze(rbjoueur2);
+    timeToReset = kResetSteps;
+}
+
+void endgame::showRatingPrompt() {
+    if (Yes) Yes->setEnabled(true);
+    if (No) No->setEnabled(true);
+    // The button's sprite and its slide-in motion.
+    if (RateButton)
+        for (auto& c : RateButton->components()) c->setEnabled(true);
+    setActive(RightJoy, false);
+    setActive(LeftJoy, false);
+}
+
+void endgame::CheckWinner(eng::SceneObject* loser) {
+    countofpanel = countofpanel < 4 ? countofpanel + 1 : countofpanel;
+    checkWinnerRound(*this, EndMessage, loser, kKnockoutTexts);
+}
+
+void endgame::fixedUpdate() {
+    if (timeToReset < 2) return;
+    int before = timeToReset;
+    timeToReset -= 1;
+    if (before == 3) runtime().scenes().load(scene().name());
+    if (timeToReset == kTransitionOffAt)
+        for (TransitionScene* t : scene().findObjectsOfType<TransitionScene>(true)) t->object().setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,160 @@
+// The common weapon frame: which stick a side reads, arming after 100 steps, firing on a
+// release but not when the stick passes through the centre, the AI's release, steering.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/fighters/Joysticks.h"
+#include "game/fighters/PlayerDirection.h"
+#include "game/weapons/PlainWeapon.h"
+#include "support/GameFixture.h"
+
+using namespace eng;
+using game::WeaponFrame;
+
+namespace {
+
+// A weapon that only counts its power hits.
+class ProbeWeapon : public WeaponFrame {
+public:
+    int fired = 0;
+    Vec2 lastInput;
+protected:
+    void start() override { frameStart(true); }
+    void fixedUpdate() override {
+        lastInput = readInput();
+        direction = normalise(lastInput);
+        arm();
+        timeFirsAtt += 1;
+        if (takeRelease()) ++fired;
+    }
+};
+
+class WeaponFrameTest : public testsupport::GameTest {
+protected:
+    game::GameManager* gm = nullptr;
+    game::LeftJoystick* left = nullptr;
+    game::RightJoystick* right = nullptr;
+    game::PlayerDirection* redDriver = nullptr;
+
+    void SetUp() override {
+        gm = &makeGameManager();
+        gm->OnePlayer = false;
+        left = &scene().createObject("Left Joystick")->addComponent<game::LeftJoystick>();
+        right = &scene().createObject("Right Joystick")->addComponent<game::RightJoystick>();
+        redDriver = &scene().createObject("bout2")->addComponent<game::PlayerDirection>();
+        redDriver->setEnabled(false);   // its fields are set by hand here
+        scene().commit();
+    }
+    template <class T> T& weapon(bool red) {
+        SceneObject* o = scene().createObject(red ? "Weapon 2" : "Weapon 1");
+        o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.0f, 0.0f});
+        o->addComponent<CircleCollider>(0.2f);
+        auto& w = o->addComponent<T>();
+        w.PlayerOneOrTwo = red;
+        scene().commit();
+        return w;
+    }
+    static void hold(game::StickBase& s, Vec2 v) {
+        s.inputVector = {v.x, v.y, 0};
+        s.IsTouching = true;
+    }
+    static void release(game::StickBase& s) {
+        s.inputVector = {};
+        s.IsTouching = false;
+    }
+};
+
+} // namespace
+
+TEST_F(WeaponFrameTest, EachSideReadsTheStickOfTheInputRule) {
+    struct Case {
+        const char* what;
+        bool red, onePlayer, leftUser, ai;
+        Vec2 expected;
+    };
+    const Vec2 l{0.1f, 0}, r{0, 0.2f};
+    const Case cases[] = {
+        {"blue, two players", false, false, false, false, l},
+        {"blue, one player, left-handed", false, true, true, false, l},
+        {"blue, one player, right-handed", false, true, false, false, r},
+        {"red human", true, false, false, false, r},
+        {"red AI: its driver's direction at stick reach", true, true, false, true, Vec2{0.6f, 0.8f} * 0.25f},
+    };
+    auto& blue = weapon<ProbeWeapon>(false);
+    auto& red = weapon<ProbeWeapon>(true);
+    hold(*left, l);
+    hold(*right, r);
+    redDriver->direction = {0.6f, 0.8f};
+    for (const Case& c : cases) {
+        gm->OnePlayer = c.onePlayer;
+        gm->LeftUser = c.leftUser;
+        redDriver->AI = c.ai;
+        steps(1);
+        Vec2 got = (c.red ? red : blue).lastInput;
+        EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.what;
+        EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.what;
+    }
+}
+
+TEST_F(WeaponFrameTest, PushAndReleaseFiresOnlyAfterTheFirstHundredSteps) {
+    auto& w = weapon<ProbeWeapon>(false);
+    hold(*left, {0.25f, 0});
+    steps(50);
+    release(*left);
+    steps(1);
+    EXPECT_EQ(w.fired, 0) << "no arming in the first 100 steps";
+    EXPECT_FALSE(w.PowerhitReady);
+
+    steps(60);
+    hold(*left, {0.25f, 0});
+    steps(2);
+    EXPECT_TRUE(w.PowerhitReady);
+    release(*left);
+    steps(1);
+    EXPECT_EQ(w.fired, 1);
+    EXPECT_FALSE(w.PowerhitReady);
+    steps(5);
+    EXPECT_EQ(w.fired, 1) << "one release fires once";
+}
+
+TEST_F(WeaponFrameTest, PassingTheCentreWhileHeldOrBarelyPushingDoesNotFire) {
+    auto& w = weapon<ProbeWeapon>(false);
+    steps(101);
+    hold(*left, {0.25f, 0});
+    steps(1);
+    hold(*left, {0, 0});   // still touching
+    steps(3);
+    EXPECT_EQ(w.fired, 0);
+    EXPECT_TRUE(w.PowerhitReady) << "stays armed while held";
+    hold(*left, {-0.25f, 0});
+    steps(1);
+    release(*left);
+    steps(1);
+    EXPECT_EQ(w.fired, 1);
+}
+
+TEST_F(WeaponFrameTest, TheAiFiresByZeroingItsDirectionForOneStep) {
+    gm->OnePlayer = true;
+    redDriver->AI = true;
+    auto& w = weapon<ProbeWeapon>(true);
+    redDriver->direction = {1, 0};
+    steps(102);
+    EXPECT_TRUE(w.PowerhitReady);
+    redDriver->direction = {};
+    steps(1);
+    EXPECT_EQ(w.fired, 1);
+}
+
+TEST_F(WeaponFrameTest, PlainWeaponSteersItsBodyAlongTheStick) {
+    auto& w = weapon<game::PlainWeapon>(false);
+    w.maniment = 300;
+    steps(1);
+    hold(*left, {0, 0.1f});   // any reach: the direction is normalised
+    steps(1);
+    Vec2 v = w.getComponent<RigidBody>()->velocity();
+    // One step of the force direction * maniment * 0.02 on a body of mass 1.
+    EXPECT_NEAR(v.y, 300 * 0.02f * 0.02f, 1e-4f);
+    EXPECT_NEAR(v.x, 0, 1e-6f);
+    EXPECT_FLOAT_EQ(w.Power.y, 1);
+}
