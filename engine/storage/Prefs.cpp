@@ -464,7 +464,7 @@ private:
         if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
         if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
         const int writeVersion = header[18];
-        if (writeVersion == 1 || writeVersion == 2) return {};
+        if (writeVersion <= 2) return {};
         return "its header allows no writes (file format write version " + std::to_string(writeVersion) + ")";
     }
 
