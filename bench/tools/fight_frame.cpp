@@ -5,8 +5,9 @@
 // rendering, each as mean and p99 over every frame of several runs, and the whole frame as a
 // share of a 16.6 ms frame at 60 Hz.
 //
-//   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH]
+//   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH] [--breakdown]
 //
+// --breakdown also shows where the drawing time of the last frame goes, per root object.
 // Without --replay the demo duel is recorded first; either way the first --frames frames
 // (1,500, 30 s, by default) are drawn. For
 // instruction counts run one pass under callgrind, collecting only the frames:
@@ -48,6 +49,35 @@ struct FrameTimes {
     return true;
 }
 
+double mean(const std::vector<double>& v);
+
+// Milliseconds to draw the current frame, the median of `times` draws.
+double drawMs(eng::Renderer& r, int times) {
+    std::vector<double> ms;
+    for (int i = 0; i < times; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        r.render();
+        ms.push_back(secondsSince(t0) * 1e3);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// Where the drawing time of the last frame goes: each root object of the scene is hidden in
+// turn and the frame drawn again; the difference is that object's share (children included).
+void breakdown(FightRun& run) {
+    eng::Renderer& r = *run.renderer();
+    const double whole = drawMs(r, 15);
+    std::printf("\nwhere the last frame's %.2f ms of drawing go (each root object hidden in turn):\n", whole);
+    for (eng::SceneObject* o : run.runtime().scene().roots()) {
+        if (!o->activeSelf()) continue;
+        o->setActive(false);
+        const double without = drawMs(r, 15);
+        o->setActive(true);
+        if (whole - without > 0.05) std::printf("  %-32s %6.2f ms\n", o->name().c_str(), whole - without);
+    }
+}
+
 double mean(const std::vector<double>& v) {
     double s = 0;
     for (double x : v) s += x;
@@ -67,19 +97,22 @@ int main(int argc, char** argv) {
     std::string replayPath;
     uint64_t seed = 2024;
     int frames = 1500, runs = 5, width = 1280, height = 720;
+    bool explain = false;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--replay")) replayPath = next();
         else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);
         else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(next());
         else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--breakdown")) explain = true;
         else if (!std::strcmp(argv[i], "--size")) {
             if (std::sscanf(next(), "%dx%d", &width, &height) != 2) width = 0;
         } else {
             width = 0;
         }
         if (width <= 0 || height <= 0) {
-            std::fprintf(stderr, "usage: fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH]\n");
+            std::fprintf(stderr, "usage: fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH] "
+                                 "[--breakdown]\n");
             return 2;
         }
     }
@@ -111,6 +144,7 @@ int main(int argc, char** argv) {
         for (auto [from, to] : {std::pair{&t.physics, &all.physics}, {&t.logic, &all.logic},
                                 {&t.render, &all.render}, {&t.total, &all.total}})
             to->insert(to->end(), from->begin(), from->end());
+        if (explain && r + 1 == runs) breakdown(run);
     }
     std::printf("\n%d x %d, %zu frames over %d runs      mean ms   p99 ms\n", width, height, all.total.size(), runs);
     std::printf("  physics (Box2D step)          %8.3f %8.3f\n", mean(all.physics), p99(all.physics));
