@@ -33,7 +33,9 @@
 #include "game/match/barre.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count of live heap bytes (its runtime exports it; g++ ships no
+// header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
