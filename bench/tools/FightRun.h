@@ -36,6 +36,7 @@ namespace benchtools {
 struct SolverClock {
     static inline int64_t nanos = 0;
     static inline int64_t calls = 0;
+    static inline bool inside = false;   // within b2World::Step now
     static void reset() { nanos = calls = 0; }
 };
 
@@ -50,7 +51,9 @@ extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int veloci
 extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocityIterations,
                                                    int positionIterations) {
     const auto t0 = std::chrono::steady_clock::now();
+    benchtools::SolverClock::inside = true;
     __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations);
+    benchtools::SolverClock::inside = false;
     benchtools::SolverClock::nanos +=
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
     ++benchtools::SolverClock::calls;
