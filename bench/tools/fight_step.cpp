@@ -4,8 +4,10 @@
 // b2World::Step, so that the game's whole step can be set against the bare solver's in the
 // same run. Every run must end in the recorded state (same build, same duel).
 //
-//   fight_step [--replay FILE] [--seed S] [--frames N] [--runs R]
+//   fight_step [--replay FILE] [--seed S] [--frames N] [--runs R] [--slowest K]
 //
+// --slowest lists the K slowest steps of the last run (scene loads aside) with the contacts
+// and awake bodies of the world at that moment.
 // Without --replay the demo duel (AI level 5 on both sides, swords, a random arena from the
 // seed) is recorded first, 4,500 frames (90 s) by default. For instruction counts run one
 // pass under callgrind, collecting only the replay:
@@ -24,7 +26,16 @@ struct RunFigures {
     long long steps = 0;
     double solverSeconds = 0;
     std::vector<double> stepMicros;   // frames that ran one or more steps, per step
+    std::vector<double> fightMicros;  // the same without scene loads and the step after each
+    std::vector<double> fightSolverMicros;   // of which inside b2World::Step
+    struct Slow {
+        long long step;
+        double micros, solverMicros;
+        int contacts, touching, awake;
+    };
+    std::vector<Slow> steps_;   // every fight step, for --slowest
     bool inRecording = true;
+    bool keepSteps = false;
     uint64_t hash = 0;
     int rounds = 0;
 };
@@ -33,10 +44,14 @@ struct RunFigures {
 // collect exactly this function.
 [[gnu::noinline]] void replayFrames(FightRun& run, const app::Replay& replay, RunFigures& out) {
     out.stepMicros.reserve(replay.frames.size());
+    out.fightMicros.reserve(replay.frames.size());
     const long long firstStep = run.runtime().clock().stepCount();
+    bool afterLoad = false;
     const auto start = std::chrono::steady_clock::now();
     for (const app::ReplayFrame& f : replay.frames) {
         const long long before = run.runtime().clock().stepCount();
+        const int loads = run.runtime().scenes().loadCount();
+        const int64_t solverBefore = SolverClock::nanos;
         const auto t0 = std::chrono::steady_clock::now();
         if (!run.play(f)) {
             out.inRecording = false;
@@ -44,7 +59,25 @@ struct RunFigures {
         }
         const double us = secondsSince(t0) * 1e6;
         const long long steps = run.runtime().clock().stepCount() - before;
-        if (steps > 0) out.stepMicros.push_back(us / double(steps));
+        // A round's end reloads the fight scene at the end of a frame; its objects start in
+        // the next step. Those frames are the load's, not the running fight's.
+        const bool loaded = run.runtime().scenes().loadCount() != loads;
+        if (steps > 0) {
+            out.stepMicros.push_back(us / double(steps));
+            if (!loaded && !afterLoad) {
+                out.fightMicros.push_back(us / double(steps));
+                out.fightSolverMicros.push_back(double(SolverClock::nanos - solverBefore) * 1e-3 / double(steps));
+                if (out.keepSteps) {
+                    b2World& w = run.runtime().scene().physics().world();
+                    int touching = 0, awake = 0;
+                    for (b2Contact* c = w.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+                    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->IsEnabled();
+                    out.steps_.push_back({before, out.fightMicros.back(), out.fightSolverMicros.back(),
+                                          w.GetContactCount(), touching, awake});
+                }
+            }
+        }
+        afterLoad = loaded;
     }
     out.seconds = secondsSince(start);
     out.steps = run.runtime().clock().stepCount() - firstStep;
@@ -65,15 +98,16 @@ int main(int argc, char** argv) {
     using namespace benchtools;
     std::string replayPath;
     uint64_t seed = 2024;
-    int frames = 4500, runs = 7;
+    int frames = 4500, runs = 7, slowest = 0;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--replay")) replayPath = next();
         else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);
         else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(next());
         else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--slowest")) slowest = std::atoi(next());
         else {
-            std::fprintf(stderr, "usage: fight_step [--replay FILE] [--seed S] [--frames N] [--runs R]\n");
+            std::fprintf(stderr, "usage: fight_step [--replay FILE] [--seed S] [--frames N] [--runs R] [--slowest K]\n");
             return 2;
         }
     }
@@ -81,13 +115,15 @@ int main(int argc, char** argv) {
     app::Replay replay;
     if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
 
-    std::vector<double> stepsPerSecond, medians, p99s, jitters, ratios, solverShares;
+    std::vector<double> stepsPerSecond, medians, p99s, jitters, fightP99s, fightJitters, ratios, solverShares;
+    std::vector<double> slowCounts, slowSolverShares;
     int rounds = 0;
     long long steps = 0;
     for (int r = 0; r < runs; ++r) {
         FightRun run(replay.setup);
         SolverClock::reset();
         RunFigures f;
+        f.keepSteps = slowest > 0 && r + 1 == runs;
         replayFrames(run, replay, f);
         f.solverSeconds = double(SolverClock::nanos) * 1e-9;
         if (!f.inRecording || run.stateHash() != replay.finalHash) {
@@ -97,12 +133,39 @@ int main(int argc, char** argv) {
         rounds = run.rounds();
         steps = f.steps;
         const double med = median(f.stepMicros), p99 = percentile(f.stepMicros, 0.99);
+        const double fightMed = median(f.fightMicros), fightP99 = percentile(f.fightMicros, 0.99);
         stepsPerSecond.push_back(double(f.steps) / f.seconds);
         medians.push_back(med);
         p99s.push_back(p99);
         jitters.push_back(p99 / med);
+        fightP99s.push_back(fightP99);
+        fightJitters.push_back(fightP99 / fightMed);
+        // The slow steps of the fight: how much of them is Box2D's own work.
+        double slow = 0, slowSolver = 0;
+        int slowSteps = 0;
+        for (size_t i = 0; i < f.fightMicros.size(); ++i)
+            if (f.fightMicros[i] > 3 * fightMed) {
+                ++slowSteps;
+                slow += f.fightMicros[i];
+                slowSolver += f.fightSolverMicros[i];
+            }
+        slowCounts.push_back(slowSteps);
+        slowSolverShares.push_back(slow > 0 ? slowSolver / slow : 0);
         ratios.push_back(f.seconds / f.solverSeconds);
         solverShares.push_back(f.solverSeconds / f.seconds);
+        if (f.keepSteps) {
+            std::vector<RunFigures::Slow> all = f.steps_;
+            std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.micros > b.micros; });
+            double contacts = 0, touching = 0, awake = 0;
+            for (auto& st : f.steps_) contacts += st.contacts, touching += st.touching, awake += st.awake;
+            const double n = double(std::max<size_t>(1, f.steps_.size()));
+            std::printf("fight steps on average: %.0f contacts (%.0f touching), %.0f awake bodies; the slowest:\n",
+                        contacts / n, touching / n, awake / n);
+            for (int i = 0; i < slowest && i < int(all.size()); ++i)
+                std::printf("  step %5lld  %7.1f us, solver %7.1f us, %4d contacts (%3d touching), %3d awake bodies\n",
+                            all[size_t(i)].step, all[size_t(i)].micros, all[size_t(i)].solverMicros,
+                            all[size_t(i)].contacts, all[size_t(i)].touching, all[size_t(i)].awake);
+        }
         std::printf("run %d: %lld steps in %.3f s = %.0f steps/s; step median %.1f us, p99 %.1f us; "
                     "solver %.3f s (game / solver %.2f)\n",
                     r, f.steps, f.seconds, stepsPerSecond.back(), med, p99, f.solverSeconds, ratios.back());
@@ -113,6 +176,9 @@ int main(int argc, char** argv) {
     std::printf("  steps per second      %.0f\n", median(stepsPerSecond));
     std::printf("  step time median      %.1f us\n", median(medians));
     std::printf("  step time p99         %.1f us (p99 / median %.2f)\n", median(p99s), median(jitters));
+    std::printf("  without scene loads   p99 %.1f us (p99 / median %.2f); %.0f steps above 3 x median, "
+                "%.0f %% of their time in b2World::Step\n",
+                median(fightP99s), median(fightJitters), median(slowCounts), 100 * median(slowSolverShares));
     std::printf("  full game / solver    %.2f (solver %.0f %% of the step)\n", median(ratios),
                 100 * median(solverShares));
     return 0;
