@@ -3,10 +3,12 @@
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "engine/audio/Audio.h"
+#include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AMAnalytics.h"
+#include "game/analytics/MemoryGuard.h"
 #include "game/match/SceneFlow.h"
 
 namespace content {
@@ -44,6 +46,19 @@ void persistentServices(eng::Scene& scene) {
                palette::Button);
     dim->setActive(false);
     exit.panel = dim;
+    // Lives as long as the quit prompt: the whole run.
+    scene.createObject("LowMemoryHandler", root)->addComponent<game::LowMemoryHandler>();
+}
+
+void music(eng::Scene& scene, float volume) {
+    eng::SceneObject* o = scene.createObject("Music");
+    auto& src = o->addComponent<eng::AudioSource>();
+    src.clip = scene.runtime().audio().clip("music");
+    src.loop = true;
+    src.volume = volume;
+    src.playOnEnable = true;
+    auto& switcher = o->addComponent<game::SoundMusic>();
+    switcher.source = &src;
 }
 
 } // namespace content

@@ -148,6 +148,7 @@ void buildFightScene(Scene& scene) {
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);
+    music(scene, 0.2f);
     LineRenderer& back = backdrop(scene);
     SceneObject* nuages = clouds(scene);
     SceneObject* soleil = sun(scene);

@@ -93,6 +93,7 @@ void buildMenuScene(Scene& scene) {
     soundEffect(scene);
     game::GameManager& built = buildGameManager(scene);
     fadeOverlay(scene, &cam.object());
+    music(scene, 0.35f);
 
     SceneObject* canvas = ui::canvas(scene, "Menu Canvas", 0);
     auto& holder = canvas->addComponent<game::Forpanel>();
