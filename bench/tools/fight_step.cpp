@@ -12,6 +12,8 @@
 // seed) is recorded first, 4,500 frames (90 s) by default. For instruction counts run one
 // pass under callgrind, collecting only the replay:
 //   valgrind --tool=callgrind --toggle-collect='benchtools::replayFrames*' fight_step --runs 1
+// or only the frames of the running fight (scene loads and their first step aside):
+//   valgrind --tool=callgrind --toggle-collect='benchtools::runningFightFrame*' fight_step --fight-frames
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +85,36 @@ struct RunFigures {
     out.steps = run.runtime().clock().stepCount() - firstStep;
 }
 
+// One frame of a running fight (no scene load in it or just before it). Kept out of line so
+// that callgrind can collect exactly these frames (--fight-frames).
+[[gnu::noinline]] bool runningFightFrame(FightRun& run, const app::ReplayFrame& f) { return run.play(f); }
+
+// Plays the recording twice: once to find the frames of scene loads (and the frame after
+// each, whose step starts the new scene's objects), then again with every other frame
+// played through runningFightFrame. Returns the number of such frames, or -1.
+long long replayFightFrames(const app::Replay& replay) {
+    std::vector<bool> loading(replay.frames.size(), false);
+    {
+        FightRun run(replay.setup);
+        for (size_t i = 0; i < replay.frames.size(); ++i) {
+            const int loads = run.runtime().scenes().loadCount();
+            if (!run.play(replay.frames[i])) return -1;
+            if (run.runtime().scenes().loadCount() != loads) {
+                loading[i] = true;
+                if (i + 1 < loading.size()) loading[i + 1] = true;
+            }
+        }
+    }
+    FightRun run(replay.setup);
+    long long fightFrames = 0;
+    for (size_t i = 0; i < replay.frames.size(); ++i) {
+        const bool ok = loading[i] ? run.play(replay.frames[i]) : runningFightFrame(run, replay.frames[i]);
+        if (!ok) return -1;
+        fightFrames += !loading[i];
+    }
+    return run.stateHash() == replay.finalHash ? fightFrames : -1;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -99,6 +131,7 @@ int main(int argc, char** argv) {
     std::string replayPath;
     uint64_t seed = 2024;
     int frames = 4500, runs = 7, slowest = 0;
+    bool fightFrames = false;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--replay")) replayPath = next();
@@ -106,8 +139,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(next());
         else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(next()));
         else if (!std::strcmp(argv[i], "--slowest")) slowest = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--fight-frames")) fightFrames = true;
         else {
-            std::fprintf(stderr, "usage: fight_step [--replay FILE] [--seed S] [--frames N] [--runs R] [--slowest K]\n");
+            std::fprintf(stderr, "usage: fight_step [--replay FILE] [--seed S] [--frames N] [--runs R] [--slowest K] "
+                                 "[--fight-frames]\n");
             return 2;
         }
     }
@@ -115,8 +150,17 @@ int main(int argc, char** argv) {
     app::Replay replay;
     if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
 
+    if (fightFrames) {
+        const long long n = replayFightFrames(replay);
+        if (n < 0) {
+            std::fprintf(stderr, "the run left the recording: the game differs from the one that recorded it\n");
+            return 1;
+        }
+        std::printf("%lld frames of the running fight played through benchtools::runningFightFrame\n", n);
+        return 0;
+    }
     std::vector<double> stepsPerSecond, medians, p99s, jitters, fightP99s, fightJitters, ratios, solverShares;
-    std::vector<double> slowCounts, slowSolverShares;
+    std::vector<double> slowCounts, slowSolverShares, fightRatios, fightStepsPerSecond;
     int rounds = 0;
     long long steps = 0;
     for (int r = 0; r < runs; ++r) {
@@ -150,6 +194,10 @@ int main(int argc, char** argv) {
                 slowSolver += f.fightSolverMicros[i];
             }
         slowCounts.push_back(slowSteps);
+        double fightTotal = 0, fightSolver = 0;
+        for (size_t i = 0; i < f.fightMicros.size(); ++i) fightTotal += f.fightMicros[i], fightSolver += f.fightSolverMicros[i];
+        fightRatios.push_back(fightTotal / fightSolver);
+        fightStepsPerSecond.push_back(1e6 * double(f.fightMicros.size()) / fightTotal);
         slowSolverShares.push_back(slow > 0 ? slowSolver / slow : 0);
         ratios.push_back(f.seconds / f.solverSeconds);
         solverShares.push_back(f.solverSeconds / f.seconds);
@@ -181,5 +229,7 @@ int main(int argc, char** argv) {
                 median(fightP99s), median(fightJitters), median(slowCounts), 100 * median(slowSolverShares));
     std::printf("  full game / solver    %.2f (solver %.0f %% of the step)\n", median(ratios),
                 100 * median(solverShares));
+    std::printf("  running fight only    %.0f steps per second, full game / solver %.2f\n",
+                median(fightStepsPerSecond), median(fightRatios));
     return 0;
 }
