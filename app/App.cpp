@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "app/DevKeys.h"
 #include "app/Replay.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
@@ -19,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "game/GameStatics.h"
 #include "game/match/RoundLog.h"
 
 namespace app {
@@ -95,8 +97,10 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
 
 } // namespace
 
-int run(const Options& o) {
+int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
+    // A run owns the game's statics: a second run in one process starts as the first did.
+    game::resetStatics();
 
     Replay playback;
     const bool replaying = !o.replay.empty();
@@ -130,6 +134,9 @@ int run(const Options& o) {
 
     eng::Runtime runtime(ro);
     if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+    // A fight reads some settings (the skin offer, the rating prompt): a replay starts from the
+    // settings its recording started with.
+    if (replaying) runtime.prefs().restore(playback.settings);
 
     SDL_Window* window = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -145,6 +152,10 @@ int run(const Options& o) {
     if (renderer && !replaying) {
         runtime.setRenderer(renderer.get());
         runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
+        // The scenes are built at the drawing size (larger than the window on high-DPI
+        // screens); a recording starts from it.
+        setup.width = runtime.screenWidth();
+        setup.height = runtime.screenHeight();
     } else if (renderer) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
@@ -169,8 +180,13 @@ int run(const Options& o) {
     // Recording: every input operation lands in the frame it arrived in.
     Replay recording;
     recording.setup = setup;
+    if (!o.record.empty()) recording.settings = runtime.prefs().entries();
+    int32_t recordedW = setup.width, recordedH = setup.height;   // the size a replay starts with
     std::vector<eng::InputOp> frameOps;
     if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
+
+    std::unique_ptr<DevKeys> demoKeys;
+    if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
 
     content::registerScenes(runtime);
     startRun(runtime, setup);
@@ -194,6 +210,7 @@ int run(const Options& o) {
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
             if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
         }
+        if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
             const ReplayFrame& f = playback.frames[size_t(frame)];
             if (uint64_t(runtime.clock().stepCount()) != f.step) {
@@ -204,16 +221,25 @@ int run(const Options& o) {
             input.setDeviceStick(0, f.sticks[0]);
             input.setDeviceStick(1, f.sticks[1]);
             dt = f.dt;
+            if (f.screenWidth > 0) runtime.setScreenSize(f.screenWidth, f.screenHeight);
         } else if (!o.record.empty()) {
             ReplayFrame f;
             f.step = uint64_t(runtime.clock().stepCount());
             f.dt = dt;
+            if (runtime.screenWidth() != recordedW || runtime.screenHeight() != recordedH) {
+                recordedW = f.screenWidth = runtime.screenWidth();
+                recordedH = f.screenHeight = runtime.screenHeight();
+            }
             f.ops.swap(frameOps);
             f.sticks[0] = input.deviceStick(0);
             f.sticks[1] = input.deviceStick(1);
             recording.frames.push_back(std::move(f));
         }
+        // The demo's developer keys run in a replay too, from the recorded keys, so that a
+        // recording paused or slowed down replays step for step.
+        if (demoKeys) dt = demoKeys->beginFrame(runtime, dt);
         runtime.frame(dt);
+        if (demoKeys) demoKeys->endFrame(runtime);
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();

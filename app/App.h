@@ -1,11 +1,24 @@
 #pragma once
 // The game's shell: SDL start-up, the window or headless frame loop, shutdown.
 
+#include <functional>
+
 #include "app/Options.h"
+
+namespace eng {
+class Input;
+}
 
 namespace app {
 
+// What a test or tool adds to a run: called once per frame where a window's events arrive
+// (not while replaying), it may inject input, which a recording then sees as it would see a
+// player's, and change the frame time, as a window's clock would.
+struct RunHooks {
+    std::function<void(long long frame, eng::Input& input, float& frameTime)> beforeFrame;
+};
+
 // Runs the game with parsed options; returns the process exit code.
-int run(const Options& options);
+int run(const Options& options, const RunHooks& hooks = {});
 
 } // namespace app

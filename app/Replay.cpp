@@ -12,6 +12,9 @@ constexpr char kMagic[8] = {'D', 'U', 'E', 'L', 'R', 'P', 'L', 0};
 constexpr size_t kMaxOpsPerFrame = 4096;
 constexpr uint64_t kMaxFrames = 50'000'000;
 constexpr int kMaxKey = 512;
+constexpr uint32_t kMaxSettings = 100'000;
+constexpr uint32_t kMaxSettingText = 1 << 20;
+constexpr size_t kMaxSettingKey = 0xffff;
 
 class Writer {
 public:
@@ -31,6 +34,12 @@ public:
         if (n_ - p_ < sizeof(T)) return false;
         std::memcpy(&v, d_ + p_, sizeof(T));
         p_ += sizeof(T);
+        return true;
+    }
+    bool bytes(size_t n, std::string& out) {
+        if (n_ - p_ < n) return false;
+        out.assign(reinterpret_cast<const char*>(d_ + p_), n);
+        p_ += n;
         return true;
     }
     size_t pos() const { return p_; }
@@ -71,7 +80,34 @@ std::vector<uint8_t> Replay::encode() const {
     w.put(s.map);
     w.put(s.healthBars);
     w.put(s.rounds);
+    // A setting the reader would refuse (no key, a key or text beyond the limits) is left out.
+    auto fits = [](const eng::PrefsEntry& e) {
+        return !e.key.empty() && e.key.size() <= kMaxSettingKey &&
+               (e.type != eng::PrefsEntry::Type::String || e.s.size() <= kMaxSettingText);
+    };
+    uint32_t kept = 0;
+    for (const eng::PrefsEntry& e : settings) kept += fits(e) ? 1 : 0;
+    w.put(kept);
+    for (const eng::PrefsEntry& e : settings) {
+        if (!fits(e)) continue;
+        w.put(uint16_t(e.key.size()));
+        w.bytes.insert(w.bytes.end(), e.key.begin(), e.key.end());
+        w.put(uint8_t(e.type));
+        switch (e.type) {
+        case eng::PrefsEntry::Type::Int: w.put(e.i); break;
+        case eng::PrefsEntry::Type::Float: w.put(e.f); break;
+        case eng::PrefsEntry::Type::String:
+            w.put(uint32_t(e.s.size()));
+            w.bytes.insert(w.bytes.end(), e.s.begin(), e.s.end());
+            break;
+        }
+    }
     for (const ReplayFrame& f : frames) {
+        if (f.screenWidth > 0) {
+            w.put(uint8_t('S'));
+            w.put(f.screenWidth);
+            w.put(f.screenHeight);
+        }
         w.put(uint8_t('F'));
         w.put(f.step);
         w.putF(f.dt);
@@ -129,14 +165,52 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
     if (s.weaponBlue < 0 || s.weaponBlue > 31 || s.weaponRed < 0 || s.weaponRed > 31 || s.map < 0 || s.map > 31)
         return corrupt("weapon or arena number");
 
+    {
+        uint32_t count = 0;
+        if (!body.get(count)) return truncated();
+        if (count > kMaxSettings) return corrupt("too many settings");
+        out.settings.resize(count);
+        for (eng::PrefsEntry& e : out.settings) {
+            uint16_t keyLength = 0;
+            uint8_t type = 0;
+            if (!body.get(keyLength) || !body.bytes(keyLength, e.key) || !body.get(type)) return truncated();
+            if (keyLength == 0) return corrupt("setting without a key");
+            if (type > uint8_t(eng::PrefsEntry::Type::String)) return corrupt("setting type");
+            e.type = eng::PrefsEntry::Type(type);
+            uint32_t length = 0;
+            switch (e.type) {
+            case eng::PrefsEntry::Type::Int:
+                if (!body.get(e.i)) return truncated();
+                break;
+            case eng::PrefsEntry::Type::Float:
+                if (!body.get(e.f)) return truncated();
+                break;
+            case eng::PrefsEntry::Type::String:
+                if (!body.get(length)) return truncated();
+                if (length > kMaxSettingText) return corrupt("setting text too long");
+                if (!body.bytes(length, e.s)) return truncated();
+                break;
+            }
+        }
+    }
+
     uint64_t lastStep = 0;
+    int32_t sizeW = 0, sizeH = 0;   // a size record waiting for its frame
     for (;;) {
         uint8_t tag = 0;
         if (!body.get(tag)) return truncated();
         if (tag == 'E') break;
+        if (tag == 'S' && sizeW == 0) {
+            if (!body.get(sizeW) || !body.get(sizeH)) return truncated();
+            if (sizeW < 1 || sizeW > 16384 || sizeH < 1 || sizeH > 16384) return corrupt("screen size");
+            continue;
+        }
         if (tag != 'F') return corrupt("unknown record");
         if (out.frames.size() >= kMaxFrames) return corrupt("too many frames");
         ReplayFrame f;
+        f.screenWidth = sizeW;
+        f.screenHeight = sizeH;
+        sizeW = sizeH = 0;
         uint16_t n = 0;
         if (!body.get(f.step) || !body.get(f.dt) || !body.get(n)) return truncated();
         if (f.step < lastStep) return corrupt("steps go backwards");

@@ -3,16 +3,20 @@
 // and physics step it arrived in. Playing a recording back ends in the same state, checked by
 // the hash over every body's pose that both runs print.
 //
-// File layout (little-endian): "DUELRPL" 0, version, header fields, then one frame record per
-// frame ('F': step index, frame time, operations, the two device sticks), then the end record
-// ('E': frame count, final state hash) and a CRC-32 of everything before it. A file without a
-// valid end record is refused as truncated; a bad checksum or an impossible value as corrupt.
+// File layout (little-endian): "DUELRPL" 0, version, header fields, the settings store as the run
+// started (count, then key, type and value of each), then one frame record per
+// frame ('F': step index, frame time, operations, the two device sticks), each preceded by a
+// size record ('S': width, height) when the drawing size changed before that frame,
+// then the end record ('E': frame count, final state hash) and a CRC-32 of everything before
+// it. A file without a valid end record is refused as truncated; a bad checksum or an
+// impossible value as corrupt; a file of another version as unsupported.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
 
 namespace app {
 
@@ -32,11 +36,17 @@ struct ReplayFrame {
     float dt = 0;
     std::vector<eng::InputOp> ops;
     eng::DeviceStick sticks[2];
+    // The drawing size from this frame on (touch positions and the UI layout depend on it);
+    // 0 = unchanged. A window's first frame and every resize record it.
+    int32_t screenWidth = 0, screenHeight = 0;
 };
 
 struct Replay {
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kVersion = 2;
     ReplaySetup setup;
+    // The game's settings as the run started (unlocked items, progress counters: a fight reads
+    // some of them); a replay starts its in-memory store from them.
+    std::vector<eng::PrefsEntry> settings;
     std::vector<ReplayFrame> frames;
     uint64_t finalHash = 0;
 

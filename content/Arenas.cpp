@@ -171,10 +171,12 @@ SceneObject* buildArena(Scene& scene, SceneObject* parent, int number) {
         abyss(scene, root);
         break;
     case Layout::LavaTwin:
-        slab(scene, root, "Ground Left", {-10, -1.5f}, {14, 3}, look);
-        slab(scene, root, "Ground Right", {10, -1.5f}, {14, 3}, look);
-        lava(scene, root, "Lava", -3.2f, 3.2f, -1.6f, 3);
-        slab(scene, root, "Lava Floor", {0, -4}, {8, 1}, look);
+        // Lava waits beyond both ends of the ground, with an outcrop past each pool.
+        slab(scene, root, "Ground", {0, -1.5f}, {24, 3}, look);
+        lava(scene, root, "Lava Left", -17.5f, -12.1f, -1.6f, 3);
+        lava(scene, root, "Lava Right", 12.1f, 17.5f, -1.6f, 3);
+        slab(scene, root, "Outcrop Left", {-20, -1.5f}, {5, 3}, look);
+        slab(scene, root, "Outcrop Right", {20, -1.5f}, {5, 3}, look);
         break;
     case Layout::SawHall:
         slab(scene, root, "Ground", {0, -1.5f}, {40, 3}, look);
@@ -182,11 +184,12 @@ SceneObject* buildArena(Scene& scene, SceneObject* parent, int number) {
         saw(scene, root, "Saw Right", {17.5f, 4}, 2.2f, look, -6);
         break;
     case Layout::Steps:
-        slab(scene, root, "Ground", {0, -1.5f}, {30, 3}, look);
-        slab(scene, root, "Step Left", {-11, 2.5f}, {6, 1}, look);
-        slab(scene, root, "Step Right", {11, 2.5f}, {6, 1}, look);
-        spikes(scene, root, "Spikes Centre", -1.6f, 1.6f, 0, look);
-        spikes(scene, root, "Spikes Ceiling", -6, 6, 19, look, true);
+        // A stage raised in the middle, spikes at both ends and over the stage for high jumps.
+        slab(scene, root, "Ground", {0, -1.5f}, {34, 3}, look);
+        slab(scene, root, "Stage", {0, 0.4f}, {12, 0.8f}, look);
+        spikes(scene, root, "Spikes Left", -17, -12.5f, 0, look);
+        spikes(scene, root, "Spikes Right", 12.5f, 17, 0, look);
+        spikes(scene, root, "Spikes Ceiling", -6, 6, 17, look, true);
         break;
     case Layout::Moat:
         slab(scene, root, "Ground", {0, -1.5f}, {26, 3}, look);

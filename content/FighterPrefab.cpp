@@ -271,6 +271,7 @@ FighterRefs Builder::build() {
     auto& driver = tip->addComponent<game::PlayerDirection>();
     driver.PlayerOneOrTwo = red_;
     driver.speed = t.speed;
+    driver.aiSpeed = t.aiSpeed;
     driver.rb = refs_.armTipBody;
     driver.RelativeCorpsPoint = refs_.torso;
     driver.Shield = refs_.shield;

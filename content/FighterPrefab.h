@@ -33,6 +33,9 @@ namespace content {
 struct FighterTuning {
     // Driving.
     float speed = 13.0f;               // arm-tip speed, units per second
+    // Arm-tip speed when the AI drives the fighter. Slower than a player's hand, so that the
+    // level's decisions, not the rush at the other torso, decide a fight (docs/balance.md).
+    float aiSpeed = 8.0f;
     // Legs and feet (lower legs).
     float legRevSpeed = 1000.0f;        // leg swing rate, degrees per second
     float puissanceJump = 0.0f;        // added to the 5.5 units/s lift after a ground contact

@@ -133,7 +133,7 @@ struct BodyTuning {
 // Hit strength of the weapon's parts (see WeaponCollisionManager): DAMAGE is the health one
 // hit takes (a head takes DAMAGE / 1.2, the torso DAMAGE / 1.5, a limb DAMAGE / 2).
 struct HitTuning {
-    float DAMAGE = 0.08f;
+    float DAMAGE = 0.032f;
     float chocpowerWeapon = 2.0f;
     float chocpowerTete = 1.8f;
     float chocpowerMember = 1.4f;
@@ -158,12 +158,14 @@ struct WeaponTuning {
 // The sword, complete: blade, guard, grip, pommel, the gauge line along the blade and the jet
 // of the dash at the pommel.
 struct SwordTuning {
-    BodyTuning body{0.7f, 0.25f, 0.3f, 1.5f};
-    // A head hit takes 1/12 of the bar and throws the head back hard; a dash that lands
-    // usually hits twice (a sixth of the bar). Bodies that stay tangled lose health fast,
-    // so a round with health bars lasts a few exchanges.
-    HitTuning hit{0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
-    float speed2 = 70;         // dash speed: 35 units/s at full reach
+    // A blade light enough that a dash thrusts it rather than flinging the whole fighter
+    // across the arena (and onto the far spikes when it misses).
+    BodyTuning body{0.5f, 0.25f, 0.3f, 1.5f};
+    // A head hit takes 1/30 of the bar and throws the head back hard. Bodies that stay tangled
+    // trade hits at every new touch, both ways; a bar that lasts some 25 of those leaves the
+    // round to the side that lands more dashes (docs/balance.md).
+    HitTuning hit{0.04f, 2.0f, 2.2f, 1.6f, 1.6f};
+    float speed2 = 30;         // dash speed: 15 units/s at full reach
     float aim = -35;
     float bladeLength = 2.45f; // from the guard to the start of the point
     float bladeWidth = 0.28f;
@@ -409,7 +411,7 @@ WeaponTuning hammer() {
     t.number = 2;
     t.blue = &W::Marteau1, t.blueSecond = &W::Marteau11, t.red = &W::Marteau2, t.redSecond = &W::Marteau22;
     t.body = {0.8f, 0.35f, 0.3f, 1.2f};
-    t.hit = {0.12f, 2.4f, 2.4f, 1.8f, 1.8f};
+    t.hit = {0.048f, 2.4f, 2.4f, 1.8f, 1.8f};
     t.maniment = 420;
     t.main.parts = {rounded({0.18f, 2.3f}, {0, 0.95f}, 0.08f, Ink::Wood), rounded({1.35f, 0.78f}, {0, 2.25f}, 0.16f, Ink::Side, 2),
                     box({0.18f, 0.86f}, {-0.55f, 2.25f}, Ink::Steel, 3), box({0.18f, 0.86f}, {0.55f, 2.25f}, Ink::Steel, 3)};
@@ -518,7 +520,7 @@ WeaponTuning punch() {
     t.number = 9;
     t.blue = &W::Punch1, t.blueSecond = &W::Punch11, t.red = &W::Punch2, t.redSecond = &W::Punch22;
     t.body = {0.55f, 0.3f, 0.4f, 2.0f};
-    t.hit = {0.07f, 2.0f, 2.0f, 1.6f, 1.6f};
+    t.hit = {0.028f, 2.0f, 2.0f, 1.6f, 1.6f};
     PieceLook g;
     g.parts = {rounded({0.5f, 0.35f}, {0, 0.05f}, 0.08f, Ink::White), rounded({0.8f, 0.75f}, {0, 0.55f}, 0.3f, Ink::Side, 1),
                rounded({0.3f, 0.4f}, {-0.33f, 0.45f}, 0.14f, Ink::Side, 2), glow(box({0.35f, 0.05f}, {0.05f, 0.75f}, Ink::SideLight, 3))};
@@ -559,7 +561,7 @@ WeaponTuning knife() {
     t.number = 12;
     t.blue = &W::Knife1, t.red = &W::Knife2;
     t.body = {0.3f, 0.3f, 0.3f, 1.5f};
-    t.hit = {0.07f, 1.8f, 2.0f, 1.5f, 1.5f};
+    t.hit = {0.028f, 1.8f, 2.0f, 1.5f, 1.5f};
     t.main.parts = {rounded({0.2f, 0.55f}, {0, 0}, 0.07f, Ink::Side), box({0.42f, 0.1f}, {0, 0.32f}, Ink::Dark, 1),
                     poly({{-0.12f, 0.37f}, {0.12f, 0.37f}, {0.12f, 1.05f}, {-0.12f, 1.4f}}, Ink::Steel, 0)};
     t.main.colliders = {boxCollider({0.24f, 1.05f}, {0, 0.88f})};
@@ -571,7 +573,7 @@ WeaponTuning guitare() {
     t.number = 13;
     t.blue = &W::Guitare1, t.red = &W::Guitare2;
     t.body = {0.7f, 0.35f, 0.3f, 1.2f};
-    t.hit = {0.11f, 2.3f, 2.3f, 1.8f, 1.8f};
+    t.hit = {0.044f, 2.3f, 2.3f, 1.8f, 1.8f};
     t.maniment = 380;
     t.main.parts = {rounded({0.3f, 0.35f}, {0, -0.1f}, 0.06f, Ink::Dark), box({0.18f, 1.5f}, {0, 0.8f}, Ink::Wood, 1),
                     disc(1.05f, {0, 1.75f}, Ink::Side, 2), disc(1.3f, {0, 2.45f}, Ink::Side, 2),
@@ -584,7 +586,7 @@ WeaponTuning katana() {
     WeaponTuning t;
     t.number = 14;
     t.blue = &W::Katana1, t.red = &W::Katana2;
-    t.hit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    t.hit = {0.04f, 2.0f, 2.2f, 1.6f, 1.6f};
     std::vector<Vec2> blade;
     for (int i = 0; i <= 6; ++i) blade.push_back({0.1f + 0.05f * float(i * i) / 36.0f, 0.55f + 0.42f * float(i)});
     blade.push_back({-0.02f, 3.2f});
@@ -624,7 +626,7 @@ WeaponTuning faux() {
     t.number = 17;
     t.blue = &W::Faux1, t.red = &W::Faux2;
     t.body = {0.6f, 0.3f, 0.3f, 1.3f};
-    t.hit = {0.11f, 2.2f, 2.3f, 1.7f, 1.7f};
+    t.hit = {0.044f, 2.2f, 2.3f, 1.7f, 1.7f};
     t.maniment = 340;
     std::vector<Vec2> blade;
     for (int i = 0; i <= 8; ++i) {
@@ -664,7 +666,7 @@ WeaponTuning hache() {
     t.number = 19;
     t.blue = &W::Hache1, t.red = &W::Hache2;
     t.body = {0.7f, 0.35f, 0.3f, 1.2f};
-    t.hit = {0.12f, 2.4f, 2.4f, 1.8f, 1.8f};
+    t.hit = {0.048f, 2.4f, 2.4f, 1.8f, 1.8f};
     t.maniment = 380;
     t.main.parts = {rounded({0.17f, 2.4f}, {0, 0.95f}, 0.07f, Ink::Wood),
                     poly({{0.05f, 1.75f}, {0.55f, 1.55f}, {0.85f, 1.85f}, {0.85f, 2.55f}, {0.55f, 2.8f}, {0.05f, 2.55f}}, Ink::Side, 1),
@@ -705,7 +707,7 @@ WeaponTuning bouclier() {
     t.blue = &W::Bouclier1, t.red = &W::Bouclier2;
     t.aim = -70;
     t.body = {0.9f, 0.3f, 0.5f, 2.5f};
-    t.hit = {0.05f, 2.4f, 1.6f, 1.6f, 1.6f};
+    t.hit = {0.02f, 2.4f, 1.6f, 1.6f, 1.6f};
     t.main.parts = {disc(1.7f, {0, 0.55f}, Ink::Side), ring(1.25f, 0.1f, {0, 0.55f}, Ink::SideLight, 1),
                     disc(0.42f, {0, 0.55f}, Ink::Steel, 2), glow(box({0.08f, 1.1f}, {0, 0.55f}, Ink::SideDark, 1))};
     t.main.colliders = {circleCollider(1.7f, {0, 0.55f})};
@@ -751,7 +753,7 @@ WeaponTuning lightsaber() {
     t.number = 25;
     t.blue = &W::Lightsaber1, t.blueSecond = &W::Lightsaber11, t.red = &W::Lightsaber2, t.redSecond = &W::Lightsaber22;
     t.body = {0.35f, 0.2f, 0.3f, 1.5f};
-    t.hit = {0.09f, 2.0f, 2.0f, 1.6f, 1.6f};
+    t.hit = {0.036f, 2.0f, 2.0f, 1.6f, 1.6f};
     t.main = saberLook(2.5f);
     t.second = saberLook(1.8f);
     return t;
@@ -775,7 +777,7 @@ WeaponTuning pioche() {
     t.number = 27;
     t.blue = &W::Pioche1, t.blueSecond = &W::Pioche11, t.red = &W::Pioche2, t.redSecond = &W::Pioche22;
     t.body = {0.7f, 0.35f, 0.3f, 1.2f};
-    t.hit = {0.11f, 2.3f, 2.3f, 1.8f, 1.8f};
+    t.hit = {0.044f, 2.3f, 2.3f, 1.8f, 1.8f};
     t.maniment = 380;
     t.main.parts = {rounded({0.17f, 2.5f}, {0, 1.0f}, 0.07f, Ink::Wood),
                     poly({{-1.05f, 1.95f}, {-0.3f, 2.35f}, {0.3f, 2.35f}, {1.05f, 1.95f}, {0.3f, 2.15f}, {-0.3f, 2.15f}}, Ink::Side, 1),
@@ -846,7 +848,7 @@ WeaponTuning electricAxe() {
     t.number = 31;
     t.blue = &W::electricAxe1, t.blueSecond = &W::electricAxe11, t.red = &W::electricAxe2, t.redSecond = &W::electricAxe22;
     t.body = {0.6f, 0.35f, 0.3f, 1.2f};
-    t.hit = {0.1f, 2.3f, 2.3f, 1.7f, 1.7f};
+    t.hit = {0.04f, 2.3f, 2.3f, 1.7f, 1.7f};
     t.maniment = 340;
     t.main = electricAxeLook(1.0f);
     t.second = electricAxeLook(0.8f);

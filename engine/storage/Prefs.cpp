@@ -240,6 +240,22 @@ public:
         flush(std::string_view("(all keys)"));
     }
 
+    std::vector<PrefsEntry> entries() override {
+        std::vector<PrefsEntry> out;
+        out.reserve(cache_.size());
+        for (const auto& [key, v] : cache_) {
+            PrefsEntry e;
+            e.key = key;
+            e.type = v.kind == Kind::Int ? PrefsEntry::Type::Int
+                                         : (v.kind == Kind::Float ? PrefsEntry::Type::Float : PrefsEntry::Type::String);
+            e.i = v.i;
+            e.f = v.f;
+            e.s = v.s;
+            out.push_back(std::move(e));
+        }
+        return out;
+    }
+
 private:
     const Value* find(std::string_view key) const {
         auto it = cache_.find(key);
@@ -581,6 +597,16 @@ private:
 };
 
 } // namespace
+
+void Prefs::restore(const std::vector<PrefsEntry>& entries) {
+    for (const PrefsEntry& e : entries) {
+        switch (e.type) {
+        case PrefsEntry::Type::Int: setInt(e.key, clampToInt(e.i)); break;
+        case PrefsEntry::Type::Float: setFloat(e.key, float(e.f)); break;
+        case PrefsEntry::Type::String: setString(e.key, e.s); break;
+        }
+    }
+}
 
 std::unique_ptr<Prefs> Prefs::open(const std::string& path, std::string_view what, Durability durability) {
     return std::make_unique<SqlitePrefs>(path, what, durability);

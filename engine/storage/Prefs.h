@@ -16,11 +16,24 @@
 // Main thread only. Nothing here throws or aborts on a storage failure: failures are logged
 // once and the values live on in memory for the run.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
+
+// One stored key with its value as held (the type of its last write), for copying a whole
+// store: a replay starts from the settings its recording started with.
+struct PrefsEntry {
+    enum class Type : uint8_t { Int, Float, String };
+    std::string key;
+    Type type = Type::Int;
+    int64_t i = 0;     // Int
+    double f = 0;      // Float (written as a float, so it converts back exactly)
+    std::string s;     // String
+};
 
 // What a returned write survives. Process: a killed or crashed game (the write is in the
 // operating system's hands when the call returns); a power cut may roll back the last
@@ -45,6 +58,10 @@ public:
     virtual bool hasKey(std::string_view key) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
+    // Every key in key order.
+    virtual std::vector<PrefsEntry> entries() = 0;
+    // Writes every entry as its type's setter would.
+    void restore(const std::vector<PrefsEntry>& entries);
 
     const std::string& path() const { return path_; }
     // Set when the file was damaged at open and a fresh store replaced it.

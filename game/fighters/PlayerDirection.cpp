@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/fighters/AiSetup.h"
 #include "game/fighters/BodyParts.h"
 #include "game/fighters/Joysticks.h"
 #include "game/fighters/StickInput.h"
@@ -31,7 +32,14 @@ void PlayerDirection::start() {
     AI = SkinChoose && SkinChoose->OnePlayer && PlayerOneOrTwo;
     if (AiMaster) AI = true;
     if (SkinChoose) Level = SkinChoose->AiLevel;
+    // The demo's blue fighter: the same AI at its own level, chasing the red torso.
+    chasesRed_ = !PlayerOneOrTwo && !AiMaster && IsHuman && AiSetup::blueAiLevel > 0;
+    if (chasesRed_) {
+        AI = true;
+        Level = AiSetup::blueAiLevel;
+    }
     if (AI) {
+        if (aiSpeed >= 0) speed = aiSpeed;
         chaseTarget_[0] = scene().find("Corps");
         chaseTarget_[1] = scene().find("Corps d");
         setAiWeights(Level);
@@ -49,7 +57,7 @@ eng::Vec2 PlayerDirection::stickDirection() const {
 eng::Vec2 PlayerDirection::aiRawDirection() {
     if (PowerWeapon >= 0) return {};   // a minion's pause
     if (Charge >= 0) return {};
-    bool second = SkinChoose && SkinChoose->TwoPlayerSurvival && AiSuivrePlayer == 1;
+    bool second = chasesRed_ || (SkinChoose && SkinChoose->TwoPlayerSurvival && AiSuivrePlayer == 1);
     eng::SceneObject*& target = chaseTarget_[second ? 1 : 0];
     if (!target || target->isDestroyed()) target = scene().find(second ? "Corps d" : "Corps");
     if (!target) return {};

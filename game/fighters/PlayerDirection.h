@@ -25,6 +25,7 @@ class PlayerDirection : public eng::Component {
 public:
     eng::Vec2 direction;
     float speed = 10;
+    float aiSpeed = -1;   // scene value: `speed` while the AI drives; below 0 the AI keeps `speed`
     eng::RigidBody* rb = nullptr;
     LeftJoystick* leftJoystick = nullptr;
     RightJoystick* rightJoystick = nullptr;
@@ -81,6 +82,7 @@ private:
     GameManager* SkinChoose = nullptr;
     GameManager* gManag = nullptr;
     eng::SceneObject* chaseTarget_[2] = {nullptr, nullptr};   // "Corps", "Corps d"
+    bool chasesRed_ = false;   // the demo's blue AI chases "Corps d"
     DestroyerManager* shieldTimer_ = nullptr;
     DefendAbility* shieldBody_ = nullptr;
 };

@@ -15,11 +15,9 @@ StickReading fromStick(const StickBase* stick) {
 } // namespace
 
 StickReading readStick(bool red, const GameManager& config, const LeftJoystick* left, const RightJoystick* right,
-                       const PlayerDirection* redDriver) {
-    if (red) {
-        if (redDriver && redDriver->AI) return {redDriver->direction * StickBase::kReach, false, false};
-        return fromStick(right);
-    }
+                       const PlayerDirection* sideDriver) {
+    if (sideDriver && sideDriver->AI) return {sideDriver->direction * StickBase::kReach, false, false};
+    if (red) return fromStick(right);
     if (!config.OnePlayer || config.LeftUser) {
         if (!left) return {};
         eng::Vec3 v = left->GetInputDirection();

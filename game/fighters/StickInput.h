@@ -4,6 +4,7 @@
 //   blue side, one-player and not LeftUser:    the right stick
 //   red side, human:                            the right stick
 //   red side, AI:                               the red body driver's direction (no stick)
+//   blue side, AI (the demo):                   the blue body driver's direction (no stick)
 
 #include "engine/core/Math.h"
 
@@ -20,7 +21,9 @@ struct StickReading {
     bool fromStick = false; // false for the AI: callers keep their own JoystickOnZero
 };
 
+// `sideDriver` is the body driver of the reading side (may be null): when it is AI-driven, its
+// direction replaces the stick.
 StickReading readStick(bool red, const GameManager& config, const LeftJoystick* left, const RightJoystick* right,
-                       const PlayerDirection* redDriver);
+                       const PlayerDirection* sideDriver);
 
 } // namespace game

@@ -110,6 +110,12 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     GameManager* gm = GameManager::instance;
     logRound(caller, gm, blueLost, texts.reason);
     Store store = storeOf(caller);
+    // The demo (the AI on both sides) is nobody's match: the result reads as between two
+    // players, and no coins, progress, analytics or ads follow from it.
+    if (AiSetup::blueAiLevel > 0) {
+        setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);
+        return;
+    }
     bool onePlayer = gm && gm->OnePlayer;
     if (!onePlayer) {
         setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);

@@ -16,8 +16,10 @@ void WeaponFrame::frameStart(bool takeOwnBody) {
     Manager = s.find("GameManager");
     if (Manager) gManag = SkinChoose = Manager->getComponent<GameManager>();
     if (!SkinChoose) gManag = SkinChoose = GameManager::instance;
-    if (PlayerOneOrTwo)
-        if (eng::SceneObject* bout = s.find("bout2")) DirPlayer = bout->getComponent<PlayerDirection>();
+    // The red side's body driver; the blue one's too, which steers the weapon when the demo's
+    // AI plays blue.
+    if (eng::SceneObject* bout = s.find(PlayerOneOrTwo ? "bout2" : "bout"))
+        DirPlayer = bout->getComponent<PlayerDirection>();
     if (!leftJoystick) leftJoystick = s.findObjectOfType<LeftJoystick>(true);
     if (!rightJoystick) rightJoystick = s.findObjectOfType<RightJoystick>(true);
     if (takeOwnBody && !rb) rb = getComponent<eng::RigidBody>();

@@ -50,7 +50,7 @@ public:
     eng::SceneObject* Manager = nullptr;
     eng::SceneObject* Camera = nullptr;
 
-    PlayerDirection* redDriver() const { return DirPlayer; }
+    PlayerDirection* sideDriver() const { return DirPlayer; }
     GameManager* config() const { return SkinChoose; }
 
     // The direction of a raw input: unit length, or zero at 1e-5 or less.
@@ -58,8 +58,8 @@ public:
 
 protected:
     // Start of every weapon: the "SoundEffect" source when none is set, the configuration,
-    // the red body driver on "bout2", the sticks when the scene did not set them, and the own
-    // body as `rb` when asked for.
+    // the side's body driver ("bout2" red, "bout" blue), the sticks when the scene did not set
+    // them, and the own body as `rb` when asked for.
     void frameStart(bool takeOwnBody);
     // Raw input of this step by the one input rule; updates JoystickOnZero when a stick is read.
     eng::Vec2 readInput();
@@ -73,7 +73,8 @@ protected:
 
     GameManager* SkinChoose = nullptr;
     GameManager* gManag = nullptr;
-    PlayerDirection* DirPlayer = nullptr;   // red side only: the body driver of "bout2"
+    // The side's body driver ("bout2" / "bout"); its direction replaces the stick while it is AI-driven.
+    PlayerDirection* DirPlayer = nullptr;
 };
 
 } // namespace game

@@ -21,8 +21,13 @@ Replay sample() {
         if (i % 5 == 0) f.ops.push_back({eng::InputOp::Kind::Press, 1, {100.5f, 200}, false});
         if (i % 7 == 0) f.ops.push_back({eng::InputOp::Kind::Key, 26, {}, true});
         f.sticks[0] = {{0.5f, -0.25f}, true};
+        if (i == 0 || i == 12) f.screenWidth = 1600 + i, f.screenHeight = 900;   // a window's size, then a resize
         r.frames.push_back(f);
     }
+    eng::PrefsEntry coins{"Coins", eng::PrefsEntry::Type::Int, 1400, 0, {}};
+    eng::PrefsEntry score{"HighScore", eng::PrefsEntry::Type::Float, 0, 12.5, {}};
+    eng::PrefsEntry text{"timeSpan", eng::PrefsEntry::Type::String, 0, 0, std::string("a\0b", 3)};
+    r.settings = {coins, score, text};
     r.finalHash = 0x1234abcd5678ef90ull;
     return r;
 }
@@ -42,7 +47,17 @@ TEST(Replay, RoundTripKeepsEveryFieldBitExact) {
     EXPECT_EQ(b.frames[7].ops[0].kind, eng::InputOp::Kind::Key);
     EXPECT_EQ(b.frames[19].sticks[0].direction.y, -0.25f);
     EXPECT_TRUE(b.frames[19].sticks[0].held);
+    EXPECT_EQ(b.frames[0].screenWidth, 1600);
+    EXPECT_EQ(b.frames[12].screenWidth, 1612);
+    EXPECT_EQ(b.frames[12].screenHeight, 900);
+    EXPECT_EQ(b.frames[11].screenWidth, 0) << "no size record: unchanged";
     EXPECT_EQ(b.finalHash, a.finalHash);
+    ASSERT_EQ(b.settings.size(), 3u);
+    EXPECT_EQ(b.settings[0].key, "Coins");
+    EXPECT_EQ(b.settings[0].i, 1400);
+    EXPECT_EQ(b.settings[1].type, eng::PrefsEntry::Type::Float);
+    EXPECT_EQ(b.settings[1].f, 12.5);
+    EXPECT_EQ(b.settings[2].s, std::string("a\0b", 3));
 }
 
 TEST(Replay, EveryTruncationIsRefusedAsTruncated) {

@@ -70,7 +70,11 @@ TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
     // Red stands still as a target, without its own sword in the way.
     scene().find("Sword2")->setActive(false);
     frames(60);   // past the opening freeze
-    for (RigidBody* rb : bodiesOf("Perso 2")) rb->setConstraints(FreezeAll);
+    // Within a dash's reach (about 7 units of travel) of blue.
+    for (RigidBody* rb : bodiesOf("Perso 2")) {
+        rb->transform().setPosition(rb->transform().position() + Vec3(-6, 0, 0));
+        rb->setConstraints(FreezeAll);
+    }
     SceneObject* blade = scene().find("Sword1");
     auto* sword = blade->getComponent<game::Sword>();
     auto* hits = blade->getComponent<game::WeaponCollisionManager>();

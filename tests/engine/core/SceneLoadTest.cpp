@@ -30,17 +30,18 @@ protected:
 };
 Singleton* Singleton::instance = nullptr;
 
-// Asks for a load from inside a frame and records whether the scene changed at once.
+// Asks for a load from inside a frame and records whether the scene changed at once. The record
+// outlives the component, which goes with its scene.
+std::string g_sceneDuringFrame;
 class Loader : public Component {
 public:
     bool requested = false;
-    std::string sceneDuringFrame;
 protected:
     void update() override {
         if (requested) return;
         requested = true;
         runtime().scenes().load(1);
-        sceneDuringFrame = scene().name();
+        g_sceneDuringFrame = scene().name();
     }
 };
 
@@ -62,10 +63,9 @@ protected:
 
 TEST_F(SceneLoadTest, LoadHappensAfterTheCurrentFrame) {
     rt.loadScene(0);
-    SceneObject* loaderObj = rt.scene().find("Loader");
-    auto* loader = loaderObj->getComponent<Loader>();
+    g_sceneDuringFrame.clear();
     rt.frame(0.02f);
-    EXPECT_EQ(loader->sceneDuringFrame, "Start") << "the scene must not change inside the frame";
+    EXPECT_EQ(g_sceneDuringFrame, "Start") << "the scene must not change inside the frame";
     EXPECT_EQ(rt.scene().name(), "Menu");
     EXPECT_EQ(rt.scene().buildIndex(), 1);
     EXPECT_EQ(rt.scene().find("Loader"), nullptr);

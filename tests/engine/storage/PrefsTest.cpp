@@ -133,6 +133,37 @@ TEST_P(PrefsValues, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(prefs->getInt("Coins"), 3);
 }
 
+// A whole store copied into a fresh one (what a replay does with its recorded settings) reads
+// the same for every key, bit for bit, whatever type each key holds.
+TEST_P(PrefsValues, EntriesCopyIntoAnotherStoreExactly) {
+    prefs->setInt("Coins", std::numeric_limits<int>::min());
+    prefs->setInt("SkinLocked7", 1);
+    prefs->setFloat("HighScore", -0.0f);
+    prefs->setFloat("tiny", 1e-40f);
+    prefs->setString("timeSpan", std::string("nul\0inside", 10));
+    prefs->setString("Levels", "12");   // a string that reads as a number stays a string
+    prefs->setInt("gone", 4);
+    prefs->deleteKey("gone");
+
+    std::vector<eng::PrefsEntry> all = prefs->entries();
+    ASSERT_EQ(all.size(), 6u);
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1].key, all[i].key) << "key order";
+
+    std::unique_ptr<Prefs> copy = Prefs::open("", "copy");
+    copy->restore(all);
+    for (const eng::PrefsEntry& e : all) {
+        SCOPED_TRACE(e.key);
+        EXPECT_EQ(copy->getInt(e.key, 99), prefs->getInt(e.key, 99));
+        float a = copy->getFloat(e.key, 99), b = prefs->getFloat(e.key, 99);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+        EXPECT_EQ(copy->getString(e.key, "none"), prefs->getString(e.key, "none"));
+    }
+    std::vector<eng::PrefsEntry> again = copy->entries();
+    ASSERT_EQ(again.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(again[i].type, all[i].type) << all[i].key;
+    EXPECT_FALSE(copy->hasKey("gone"));
+}
+
 // ---- persistence ----
 
 class PrefsFile : public ::testing::Test {

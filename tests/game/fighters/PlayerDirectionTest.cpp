@@ -340,6 +340,7 @@ TEST_F(Driver, InTwoPlayerSurvivalTheAiChasesThePlayerItWasToldTo) {
 
 TEST_F(Driver, TheDecisionRoutineRunsEveryHalfSecondAfterHalfASecond) {
     gm->OnePlayer = true;
+    gm->AiLevel = 9;   // every level 9 decision moves: each one sets PauseCherche back to 1
     makeDriver(true);
     rt.step();
     driver->PauseCherche = 0;

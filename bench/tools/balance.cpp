@@ -1,0 +1,302 @@
+// Balance of the AI duel: runs many headless demo rounds of the game program, for chosen pairs
+// of AI levels and weapons, and prints a Markdown table of who wins, how long rounds last and
+// how many reach the step cap.
+//
+//   balance [--duel PATH] [--pairs B:R,...] [--weapons W|B,R;...] [--rounds N] [--cap STEPS]
+//           [--map M] [--seed S] [--jobs J] [--no-health-bars]
+//
+// Every round is one child process `duel --headless --demo --rounds 1 --report FILE`, with its
+// own seed and an empty settings folder, so rounds are independent and children run side by
+// side (--jobs, default 2). A round that is not decided within --cap physics steps counts as
+// capped. The default program is the duel next to this tool's build folder (build/<preset>/duel).
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Matchup {
+    int blueLevel, redLevel;
+    int blueWeapon, redWeapon;
+};
+
+struct Options {
+    std::string duel;
+    std::vector<std::pair<int, int>> pairs{{1, 1}, {5, 5}, {9, 9}, {9, 1}, {1, 9}, {5, 1}, {9, 5}};
+    std::vector<std::pair<int, int>> weapons{{1, 1}};
+    int rounds = 100;
+    int cap = 9000;   // 180 s of game time
+    int map = 0;
+    unsigned long long seed = 1000;
+    int jobs = 2;
+    bool healthBars = true;
+};
+
+struct Round {
+    bool decided = false;
+    int winner = -1;   // 0 blue, 1 red
+    std::string reason;
+    long long steps = 0;
+};
+
+struct Tally {
+    int rounds = 0, blue = 0, red = 0, capped = 0, knockOuts = 0, emptyBars = 0;
+    std::vector<long long> steps;   // of decided rounds
+};
+
+bool parseInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end) return false;
+    out = int(v);
+    return true;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t a = 0;
+    while (a <= s.size()) {
+        size_t b = s.find(sep, a);
+        if (b == std::string::npos) b = s.size();
+        out.push_back(s.substr(a, b - a));
+        a = b + 1;
+    }
+    return out;
+}
+
+// "a:b,c:d" or "a,b;c" (the second number defaults to the first).
+bool parsePairs(const std::string& s, char listSep, char pairSep, std::vector<std::pair<int, int>>& out) {
+    out.clear();
+    for (const std::string& item : split(s, listSep)) {
+        std::vector<std::string> ab = split(item, pairSep);
+        int a = 0, b = 0;
+        if (ab.empty() || ab.size() > 2 || !parseInt(ab[0], a)) return false;
+        b = a;
+        if (ab.size() == 2 && !parseInt(ab[1], b)) return false;
+        out.emplace_back(a, b);
+    }
+    return !out.empty();
+}
+
+std::string defaultDuel() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "duel";
+    // build/<preset>/bench/tools -> build/<preset>/duel, or build/<preset>/bench -> ../duel
+    for (fs::path p = self.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        if (fs::exists(p / "duel") && !fs::is_directory(p / "duel")) return (p / "duel").string();
+    }
+    return "duel";
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    o.duel = defaultDuel();
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        bool ok = true;
+        if (a == "--duel") ok = value(o.duel);
+        else if (a == "--pairs") ok = value(v) && parsePairs(v, ',', ':', o.pairs);
+        else if (a == "--weapons") ok = value(v) && parsePairs(v, ';', ',', o.weapons);
+        else if (a == "--rounds") ok = value(v) && parseInt(v, o.rounds) && o.rounds > 0;
+        else if (a == "--cap") ok = value(v) && parseInt(v, o.cap) && o.cap > 0;
+        else if (a == "--map") ok = value(v) && parseInt(v, o.map);
+        else if (a == "--seed") ok = value(v) && (o.seed = std::strtoull(v.c_str(), nullptr, 10), true);
+        else if (a == "--jobs") ok = value(v) && parseInt(v, o.jobs) && o.jobs > 0;
+        else if (a == "--no-health-bars") o.healthBars = false;
+        else ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "balance: bad option %s\n", a.c_str());
+            return false;
+        }
+    }
+    for (auto [b, r] : o.pairs) {
+        if (b < 1 || b > 9 || r < 1 || r > 9) {
+            std::fprintf(stderr, "balance: AI levels are 1 to 9\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Child {
+    pid_t pid = -1;
+    size_t job = 0;
+    fs::path folder, report;
+};
+
+// Starts one round of the game program; its output goes to a log in its folder.
+Child spawnRound(const Options& o, const Matchup& m, unsigned long long seed, size_t job, const fs::path& work) {
+    Child c;
+    c.job = job;
+    c.folder = work / ("round-" + std::to_string(job));
+    fs::remove_all(c.folder);
+    fs::create_directories(c.folder);
+    c.report = c.folder / "report.jsonl";
+    std::vector<std::string> args = {o.duel,
+                                     "--headless",
+                                     "--demo",
+                                     "--blue-ai-level",
+                                     std::to_string(m.blueLevel),
+                                     "--ai-level",
+                                     std::to_string(m.redLevel),
+                                     "--weapons",
+                                     std::to_string(m.blueWeapon) + "," + std::to_string(m.redWeapon),
+                                     "--map",
+                                     std::to_string(o.map),
+                                     "--seed",
+                                     std::to_string(seed),
+                                     "--rounds",
+                                     "1",
+                                     // The fight scene loads in the second frame; one frame is one step.
+                                     "--frames",
+                                     std::to_string(o.cap + 2),
+                                     "--prefs",
+                                     (c.folder / "prefs").string(),
+                                     "--report",
+                                     c.report.string()};
+    if (!o.healthBars) args.push_back("--no-health-bars");
+    std::vector<char*> argv;
+    for (std::string& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    const std::string log = (c.folder / "log.txt").string();
+    posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    if (posix_spawn(&c.pid, o.duel.c_str(), &fa, nullptr, argv.data(), environ) != 0) c.pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return c;
+}
+
+Round readRound(const Child& c, int cap) {
+    Round r;
+    std::ifstream in(c.report);
+    std::string line;
+    if (!std::getline(in, line) || line.empty()) return r;
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded()) return r;
+    r.steps = j.value("steps", 0LL);
+    if (r.steps > cap) return r;
+    r.decided = true;
+    std::string w = j.value("winner", "");
+    r.winner = w == "blue" ? 0 : (w == "red" ? 1 : -1);
+    r.reason = j.value("reason", "");
+    return r;
+}
+
+double median(std::vector<long long> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? double(v[n / 2]) : 0.5 * double(v[n / 2 - 1] + v[n / 2]);
+}
+
+double pct(int a, int n) { return n ? 100.0 * a / n : 0; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseOptions(argc, argv, o)) return 2;
+    if (!fs::exists(o.duel)) {
+        std::fprintf(stderr, "balance: no game program at %s (build it, or give --duel PATH)\n", o.duel.c_str());
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    std::vector<Matchup> matchups;
+    for (auto [bw, rw] : o.weapons)
+        for (auto [bl, rl] : o.pairs) matchups.push_back({bl, rl, bw, rw});
+
+    struct Job {
+        size_t matchup;
+        unsigned long long seed;
+    };
+    std::vector<Job> jobs;
+    for (size_t m = 0; m < matchups.size(); ++m)
+        for (int k = 0; k < o.rounds; ++k) jobs.push_back({m, o.seed + unsigned(k)});
+
+    const fs::path work = fs::temp_directory_path() / ("duel-balance-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    std::vector<Tally> tallies(matchups.size());
+    std::map<pid_t, Child> running;
+    size_t next = 0, done = 0, failed = 0;
+    while (done < jobs.size()) {
+        while (running.size() < size_t(o.jobs) && next < jobs.size()) {
+            Child c = spawnRound(o, matchups[jobs[next].matchup], jobs[next].seed, next, work);
+            if (c.pid < 0) {
+                std::fprintf(stderr, "balance: could not start %s\n", o.duel.c_str());
+                return 1;
+            }
+            running[c.pid] = c;
+            ++next;
+        }
+        int status = 0;
+        pid_t pid = wait(&status);
+        if (pid < 0) break;
+        auto it = running.find(pid);
+        if (it == running.end()) continue;
+        Child c = it->second;
+        running.erase(it);
+        ++done;
+        const Job& j = jobs[c.job];
+        Tally& t = tallies[j.matchup];
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++failed;
+            std::fprintf(stderr, "balance: round with seed %llu failed; its log is in %s\n", j.seed,
+                         c.folder.string().c_str());
+            continue;
+        }
+        Round r = readRound(c, o.cap);
+        ++t.rounds;
+        if (!r.decided) {
+            ++t.capped;
+        } else {
+            if (r.winner == 0) ++t.blue;
+            if (r.winner == 1) ++t.red;
+            if (r.reason == "knock-out") ++t.knockOuts;
+            else ++t.emptyBars;
+            t.steps.push_back(r.steps);
+        }
+        fs::remove_all(c.folder);
+        if (done % 50 == 0) std::fprintf(stderr, "balance: %zu of %zu rounds\n", done, jobs.size());
+    }
+    if (failed == 0) fs::remove_all(work);
+
+    std::printf("| blue level | red level | weapons | rounds | blue wins | red wins | capped | median round | "
+                "knock-outs | empty bars |\n");
+    std::printf("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
+    for (size_t m = 0; m < matchups.size(); ++m) {
+        const Matchup& mu = matchups[m];
+        const Tally& t = tallies[m];
+        const int decided = int(t.steps.size());
+        std::printf("| %d | %d | %d,%d | %d | %.0f %% | %.0f %% | %.0f %% | %.1f s | %.0f %% | %.0f %% |\n",
+                    mu.blueLevel, mu.redLevel, mu.blueWeapon, mu.redWeapon, t.rounds, pct(t.blue, t.rounds),
+                    pct(t.red, t.rounds), pct(t.capped, t.rounds), median(t.steps) * 0.02, pct(t.knockOuts, decided),
+                    pct(t.emptyBars, decided));
+    }
+    return failed ? 1 : 0;
+}
