@@ -43,7 +43,10 @@ namespace {
 constexpr int kLevels = 9;          // AI levels 1 to 9
 constexpr int kWeaponNumbers = 32;  // 0 (random) to 31
 constexpr int kArenaNumbers = 32;   // 0 to 31 (21 = random)
-constexpr long kRoundCapSteps = 60 * 50;     // a round is decided within a minute of game time
+// A round is decided within three minutes of game time with health bars (the balance tool's
+// cap; rounds between AIs take 10 to 40 s), within fifteen without (knock-outs only: two AIs can
+// circle each other for minutes).
+constexpr long kRoundCapSteps = 3 * 60 * 50, kKnockoutRoundCapSteps = 15 * 60 * 50;
 constexpr long kReloadCapSteps = 10 * 50;    // and the next round is loaded within ten seconds
 // Every arena lies within x in [-25, 25] with its ground near 0 and its void zone at -14; the
 // box leaves room for anything thrown far, and for a round's end after a fall.
@@ -140,7 +143,7 @@ TEST_P(AiSoak, RoundsStaySoundAndMemoryStaysFlat) {
     };
 
     size_t baselineHeap = 0, peakAfterBaseline = 0;
-    long steps = 0, longestRound = 0, countedTwice = 0;
+    long steps = 0, longestRound = 0, longestKnockoutRound = 0, countedTwice = 0;
     for (long r = 0; r < rounds; ++r) {
         const content::FightSetup setup = setupOf(first + r);
         SCOPED_TRACE("round " + std::to_string(first + r) + ": " + describe(setup));
@@ -159,9 +162,11 @@ TEST_P(AiSoak, RoundsStaySoundAndMemoryStaysFlat) {
             const std::string bad = badBody(rt);
             ASSERT_EQ(bad, "") << "after " << roundSteps << " steps of the round";
             ASSERT_EQ(probe.problem, "") << "after " << roundSteps << " steps of the round";
-            ASSERT_LT(roundSteps, kRoundCapSteps) << "the round was never decided";
+            ASSERT_LT(roundSteps, setup.healthBars ? kRoundCapSteps : kKnockoutRoundCapSteps)
+                << "the round was never decided";
         }
-        longestRound = std::max(longestRound, roundSteps);
+        (setup.healthBars ? longestRound : longestKnockoutRound) =
+            std::max(setup.healthBars ? longestRound : longestKnockoutRound, roundSteps);
         // The game's own round end: the fight scene reloads by itself, and the round is
         // counted once however the fighters tumble meanwhile.
         const game::RoundResult result = last;
@@ -195,10 +200,11 @@ TEST_P(AiSoak, RoundsStaySoundAndMemoryStaysFlat) {
     const double growth = double(peakAfterBaseline) / double(baselineHeap) - 1;
     EXPECT_LE(growth, 0.05) << "live heap " << baselineHeap << " bytes after round " << baselineRound << ", up to "
                             << peakAfterBaseline << " later";
-    std::printf("shard %d: %ld rounds, %ld steps, longest round %ld steps, %ld rounds counted twice; live heap "
-                "%.2f MB after round %ld, at most %.2f MB later (%+.1f %%)\n",
-                GetParam(), rounds, steps, longestRound, countedTwice, double(baselineHeap) / 1048576, baselineRound,
-                double(peakAfterBaseline) / 1048576, 100 * growth);
+    std::printf("shard %d: %ld rounds, %ld steps; longest round %.1f s with health bars, %.1f s without; %ld "
+                "rounds counted twice; live heap %.2f MB after round %ld, at most %.2f MB later (%+.1f %%)\n",
+                GetParam(), rounds, steps, double(longestRound) * 0.02, double(longestKnockoutRound) * 0.02,
+                countedTwice, double(baselineHeap) / 1048576, baselineRound, double(peakAfterBaseline) / 1048576,
+                100 * growth);
     game::resetStatics();
 }
 
