@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/DevKeys.h"
 #include "app/Replay.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
@@ -27,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
 #include "game/GameStatics.h"
 #include "game/match/RoundLog.h"
 
@@ -84,7 +87,10 @@ class FightRun {
 public:
     // Starts the run of `setup` as the program does. With `render`, every frame is also drawn
     // into a software target of the setup's size.
-    explicit FightRun(const app::ReplaySetup& setup, bool render = false) : setup_(setup) {
+    // `settings` is the store a recording started with (a fight reads some of it).
+    explicit FightRun(const app::ReplaySetup& setup, bool render = false,
+                      const std::vector<eng::PrefsEntry>& settings = {})
+        : setup_(setup) {
         game::resetStatics();
         eng::RuntimeOptions ro;
         ro.headless = true;
@@ -92,6 +98,8 @@ public:
         ro.screenHeight = setup.height;
         ro.seed = setup.seed;   // settings in memory, as a replay runs
         rt_ = std::make_unique<eng::Runtime>(ro);
+        rt_->prefs().restore(settings);
+        if (setup.fightMode == 3) demoKeys_ = std::make_unique<app::DevKeys>();
         if (render) {
             renderer_ = eng::Renderer::createOffscreen(setup.width, setup.height, *rt_);
             rt_->setRenderer(renderer_.get());
@@ -116,6 +124,9 @@ public:
             content::startFight(*rt_, f);
         }
     }
+    // The run of a recording: its configuration and the settings it started with.
+    explicit FightRun(const app::Replay& replay, bool render = false)
+        : FightRun(replay.setup, render, replay.settings) {}
     ~FightRun() {
         game::RoundLog::listener = nullptr;
         rt_->setRenderer(nullptr);
@@ -135,9 +146,16 @@ public:
         for (const eng::InputOp& op : f.ops) input.replay(op);
         input.setDeviceStick(0, f.sticks[0]);
         input.setDeviceStick(1, f.sticks[1]);
-        rt_->frame(f.dt);
+        if (f.screenWidth > 0) rt_->setScreenSize(f.screenWidth, f.screenHeight);
+        runFrame(f.dt);
         if (renderer_) renderer_->render();
         return true;
+    }
+    // The runtime's frame as the program runs it (the demo's developer keys around it).
+    void runFrame(float dt) {
+        if (demoKeys_) dt = demoKeys_->beginFrame(*rt_, dt);
+        rt_->frame(dt);
+        if (demoKeys_) demoKeys_->endFrame(*rt_);
     }
     // One frame of the live demo, recorded into `out` as the program's --record does.
     void playAndRecord(app::Replay& out) {
@@ -149,7 +167,7 @@ public:
         f.sticks[0] = input.deviceStick(0);
         f.sticks[1] = input.deviceStick(1);
         out.frames.push_back(f);
-        rt_->frame(f.dt);
+        runFrame(f.dt);
         if (renderer_) renderer_->render();
     }
 
@@ -163,6 +181,7 @@ private:
     app::ReplaySetup setup_;
     std::unique_ptr<eng::Runtime> rt_;
     std::unique_ptr<eng::Renderer> renderer_;
+    std::unique_ptr<app::DevKeys> demoKeys_;
     int rounds_ = 0;
     long long lastRoundSteps_ = 0;
 };
@@ -172,6 +191,7 @@ inline app::Replay recordDemo(const app::ReplaySetup& setup, int frames) {
     app::Replay r;
     r.setup = setup;
     FightRun run(setup);
+    r.settings = run.runtime().prefs().entries();
     for (int i = 0; i < frames; ++i) run.playAndRecord(r);
     r.finalHash = run.stateHash();
     return r;

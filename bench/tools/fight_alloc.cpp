@@ -86,7 +86,7 @@ namespace benchtools {
 
 // Allocations of the first `steps` steps of the recording from the fight's start.
 long long allocationsOver(const app::Replay& replay, long long steps) {
-    FightRun run(replay.setup);
+    FightRun run(replay);
     const long long before = gAllocs.load();
     for (const app::ReplayFrame& f : replay.frames) {
         if (run.runtime().clock().stepCount() >= steps) break;
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
                 a3, 3 * n, double(a3 - a1) / double(2 * n));
 
     // Step by step after the first N: which steps allocate, and whether a scene load was in them.
-    FightRun run(replay.setup);
+    FightRun run(replay);
     long long stepsWithAllocs = 0, loadSteps = 0, allocsInLoads = 0, allocsInFight = 0, allocsInSolver = 0;
     bool afterLoad = false;
     std::vector<std::pair<long long, long long>> fightAllocs;   // (step, allocations) outside loads
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
 
     // The same run once more (it repeats exactly), tracing the allocations of the fight's steps.
     if (gTraceLeft > 0) {
-        FightRun again(replay.setup);
+        FightRun again(replay);
         for (const app::ReplayFrame& f : replay.frames) {
             const long long step = again.runtime().clock().stepCount();
             if (step >= 3 * n) break;

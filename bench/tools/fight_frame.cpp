@@ -35,7 +35,7 @@ struct FrameTimes {
         input.setDeviceStick(1, f.sticks[1]);
         const int64_t solverBefore = SolverClock::nanos;
         const auto t0 = std::chrono::steady_clock::now();
-        run.runtime().frame(f.dt);
+        run.runFrame(f.dt);
         const auto t1 = std::chrono::steady_clock::now();
         run.renderer()->render();
         const auto t2 = std::chrono::steady_clock::now();
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
     FrameTimes all;
     for (int r = 0; r < runs; ++r) {
-        FightRun run(replay.setup, true);
+        FightRun run(replay, true);
         if (!run.renderer()) {
             std::fprintf(stderr, "no software renderer\n");
             return 1;

@@ -95,7 +95,7 @@ struct RunFigures {
 long long replayFightFrames(const app::Replay& replay) {
     std::vector<bool> loading(replay.frames.size(), false);
     {
-        FightRun run(replay.setup);
+        FightRun run(replay);
         for (size_t i = 0; i < replay.frames.size(); ++i) {
             const int loads = run.runtime().scenes().loadCount();
             if (!run.play(replay.frames[i])) return -1;
@@ -105,7 +105,7 @@ long long replayFightFrames(const app::Replay& replay) {
             }
         }
     }
-    FightRun run(replay.setup);
+    FightRun run(replay);
     long long fightFrames = 0;
     for (size_t i = 0; i < replay.frames.size(); ++i) {
         const bool ok = loading[i] ? run.play(replay.frames[i]) : runningFightFrame(run, replay.frames[i]);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     int rounds = 0;
     long long steps = 0;
     for (int r = 0; r < runs; ++r) {
-        FightRun run(replay.setup);
+        FightRun run(replay);
         SolverClock::reset();
         RunFigures f;
         f.keepSteps = slowest > 0 && r + 1 == runs;
