@@ -44,9 +44,9 @@ constexpr int kLevels = 9;          // AI levels 1 to 9
 constexpr int kWeaponNumbers = 32;  // 0 (random) to 31
 constexpr int kArenaNumbers = 32;   // 0 to 31 (21 = random)
 // A round is decided within three minutes of game time with health bars (the balance tool's
-// cap; rounds between AIs take 10 to 40 s), within fifteen without (knock-outs only: two AIs can
-// circle each other for minutes).
-constexpr long kRoundCapSteps = 3 * 60 * 50, kKnockoutRoundCapSteps = 15 * 60 * 50;
+// cap; rounds between AIs take 10 to 55 s), within thirty without (knock-outs only: two AIs can
+// circle each other for many minutes; the longest of the 2,000-round session took 13).
+constexpr long kRoundCapSteps = 3 * 60 * 50, kKnockoutRoundCapSteps = 30 * 60 * 50;
 constexpr long kReloadCapSteps = 10 * 50;    // and the next round is loaded within ten seconds
 // Every arena lies within x in [-25, 25] with its ground near 0 and its void zone at -14; the
 // box leaves room for anything thrown far, and for a round's end after a fall.
