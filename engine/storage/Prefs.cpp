@@ -454,10 +454,35 @@ private:
             (rc = begin_.prepare(db_, "BEGIN IMMEDIATE")) || (rc = commit_.prepare(db_, "COMMIT")) ||
             (rc = rollback_.prepare(db_, "ROLLBACK")))
             return fail(rc, true);
+        rc = textKeysOnly();
+        if (rc != SQLITE_OK) return fail(rc, true);
         rc = loadAll(db_);
         if (rc != SQLITE_OK) return fail(rc, true);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
+    }
+
+    // Keys stored as another SQLite type than text (a blob, a number: written by something
+    // else) are never matched by the text keys that writes and deletes bind, so such a key's
+    // writes would seem to land and be lost at the next start. They become text keys, in one
+    // transaction; where a text key of the same spelling exists, it is ours and wins.
+    int textKeysOnly() {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs WHERE typeof(key) <> 'text' LIMIT 1", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        if (rc != SQLITE_ROW) return rc;
+        rc = sqlite3_exec(db_,
+                          "BEGIN IMMEDIATE;"
+                          "DELETE FROM prefs WHERE typeof(key) <> 'text' AND CAST(key AS TEXT) IN "
+                          "(SELECT key FROM prefs WHERE typeof(key) = 'text');"
+                          "UPDATE OR REPLACE prefs SET key = CAST(key AS TEXT) WHERE typeof(key) <> 'text';"
+                          "COMMIT",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
     }
 
     // Whether SQLite can work with a megabyte of memory right now.
