@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -396,8 +397,11 @@ private:
     bool tryOpen(OpenError& err) {
         auto fail = [&](int rc, bool damagedIfError = false) {
             int primary = rc & 0xff;
+            // A damaged record can make SQLite ask for absurd amounts and answer "out of
+            // memory"; when memory is in fact fine, the file is to blame.
             err.damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                          (damagedIfError && primary == SQLITE_ERROR);
+                          (damagedIfError && primary == SQLITE_ERROR) ||
+                          (primary == SQLITE_NOMEM && memoryIsFine());
             err.reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             if (err.reason == "not an error" || err.reason.empty()) err.reason = sqlite3_errstr(rc);
             closeDb();
@@ -415,8 +419,16 @@ private:
         }
         sqlite3_busy_timeout(db_, 1000);
 
+        err.reason = headerProblem();
+        if (!err.reason.empty()) {
+            closeDb();
+            err.damaged = true;
+            return false;
+        }
+        // The check reads the schema first: a plain SQL error there is a header or schema
+        // SQLite cannot use ("unsupported file format"), which no later run could fix.
         rc = integrityCheck(err.reason);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (rc != SQLITE_OK) return fail(rc, true);
         if (!err.reason.empty()) {
             closeDb();
             err.damaged = true;
@@ -442,10 +454,59 @@ private:
             (rc = begin_.prepare(db_, "BEGIN IMMEDIATE")) || (rc = commit_.prepare(db_, "COMMIT")) ||
             (rc = rollback_.prepare(db_, "ROLLBACK")))
             return fail(rc, true);
+        rc = textKeysOnly();
+        if (rc != SQLITE_OK) return fail(rc, true);
         rc = loadAll(db_);
         if (rc != SQLITE_OK) return fail(rc, true);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
+    }
+
+    // Keys stored as another SQLite type than text (a blob, a number: written by something
+    // else) are never matched by the text keys that writes and deletes bind, so such a key's
+    // writes would seem to land and be lost at the next start. They become text keys, in one
+    // transaction; where a text key of the same spelling exists, it is ours and wins.
+    int textKeysOnly() {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs WHERE typeof(key) <> 'text' LIMIT 1", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        if (rc != SQLITE_ROW) return rc;
+        rc = sqlite3_exec(db_,
+                          "BEGIN IMMEDIATE;"
+                          "DELETE FROM prefs WHERE typeof(key) <> 'text' AND CAST(key AS TEXT) IN "
+                          "(SELECT key FROM prefs WHERE typeof(key) = 'text');"
+                          "UPDATE OR REPLACE prefs SET key = CAST(key AS TEXT) WHERE typeof(key) <> 'text';"
+                          "COMMIT",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+
+    // Whether SQLite can work with a megabyte of memory right now.
+    static bool memoryIsFine() {
+        sqlite3* probe = nullptr;
+        bool fine = sqlite3_open(":memory:", &probe) == SQLITE_OK &&
+                    sqlite3_exec(probe, "CREATE TABLE t(x); INSERT INTO t VALUES(zeroblob(1000000))", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
+        sqlite3_close(probe);
+        return fine;
+    }
+
+    // A file whose header carries a write version above 2 reads fine but SQLite refuses
+    // every write to it: a scrambled header byte would otherwise keep the game from storing
+    // anything in every later run. Empty when the header allows writes or is not a SQLite
+    // header at all (SQLite itself says so).
+    std::string headerProblem() const {
+        std::ifstream in(path_, std::ios::binary);
+        unsigned char header[20] = {};
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+        if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+        const int writeVersion = header[18];
+        if (writeVersion <= 2) return {};
+        return "its header allows no writes (file format write version " + std::to_string(writeVersion) + ")";
     }
 
     // SQLITE_OK with `problem` empty when the file is sound; a file that cannot be read at all

@@ -2,6 +2,7 @@
 // game keeps running, says once what happened and loses nothing it could keep.
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <random>
@@ -68,6 +69,7 @@ const Damage kDamages[] = {
     {"TruncatedInFirstPage", [](const std::string& h) { return h.substr(0, 1500); }},
     {"TruncatedToFirstPage", [](const std::string& h) { return h.substr(0, 4096); }},
     {"TruncatedToHalf", [](const std::string& h) { return h.substr(0, h.size() / 2 / 4096 * 4096); }},
+    {"TruncatedInsideTheLastPage", [](const std::string& h) { return h.substr(0, h.size() - 1000); }},
     {"TruncatedByOnePage", [](const std::string& h) { return h.substr(0, h.size() - 4096); }},
     {"ZeroFilled", [](const std::string& h) { return std::string(h.size(), '\0'); }},
     {"RandomBytes", [](const std::string& h) { return randomBytes(h.size(), 7); }},
@@ -77,6 +79,21 @@ const Damage kDamages[] = {
          std::string d = h;
          std::string junk = randomBytes(4096, 11);
          d.replace(4096, 4096, junk);
+         return d;
+     }},
+    // A scrambled schema format number in the header: SQLite refuses the file as an
+    // unsupported format, which must count as damage, not as a file that cannot be written.
+    {"SchemaFormatScrambled",
+     [](const std::string& h) {
+         std::string d = h;
+         d.replace(44, 4, "key ");
+         return d;
+     }},
+    // A write version above 2 in the header: SQLite reads the file but refuses every write.
+    {"WriteVersionScrambled",
+     [](const std::string& h) {
+         std::string d = h;
+         d[18] = char(0x25);
          return d;
      }},
     {"ZeroFilledWithLogBeside", [](const std::string& h) { return std::string(h.size(), '\0'); }, true},
@@ -134,6 +151,40 @@ TEST(PrefsDamage, EachDamageGetsItsOwnBackup) {
         EXPECT_TRUE(backups.insert(prefs->backupPath()).second) << prefs->backupPath();
         EXPECT_EQ(readFile(prefs->backupPath()).substr(0, 9), "garbage " + std::to_string(i));
     }
+}
+
+// Keys written by something else as blobs or numbers, not text: the game's writes and deletes
+// of those keys must stick across a restart, not land beside the foreign row, which would
+// shadow them at the next start.
+TEST(PrefsDamage, KeysStoredAsOtherTypesTakeTheGamesWrites) {
+    TempFolder folder;
+    std::string path = folder.file("settings.db");
+    Prefs::open(path, "settings")->setInt("Coins", 1500);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES(CAST('timeSpan' AS BLOB), 2, '608');"
+                           "INSERT INTO prefs VALUES(CAST('Coins' AS BLOB), 0, 7);"
+                           "INSERT INTO prefs VALUES(CAST('WeaponLocked3' AS BLOB), 0, 1);"
+                           "INSERT INTO prefs VALUES(12, 0, 5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogRecorder rec;
+    auto prefs = Prefs::open(path, "settings");
+    EXPECT_TRUE(rec.lines.empty()) << rec.all();
+    EXPECT_EQ(prefs->getString("timeSpan"), "608") << "a foreign key's value is kept";
+    EXPECT_EQ(prefs->getInt("Coins"), 1500) << "the game's own row wins over a foreign one";
+    EXPECT_EQ(prefs->getInt("12"), 5);
+    prefs->setString("timeSpan", "638000000000000000");
+    prefs->deleteKey("WeaponLocked3");
+    prefs->setInt("Coins", 1600);
+    prefs.reset();
+    auto again = Prefs::open(path, "settings");
+    EXPECT_EQ(again->getString("timeSpan"), "638000000000000000");
+    EXPECT_FALSE(again->hasKey("WeaponLocked3"));
+    EXPECT_EQ(again->getInt("Coins"), 1600);
 }
 
 // An empty file is what a fresh store looks like on disk: nothing to keep, nothing to say.
