@@ -202,8 +202,7 @@ void setRigid(b2DistanceJoint* j, float length) {
 
 } // namespace
 
-b2Joint* DistanceJoint::build() {
-    b2DistanceJointDef d;
+float Joint::fillDistanceDef(b2DistanceJointDef& d, float& distance, bool autoConfigureDistance) {
     d.bodyA = ownBody();
     d.bodyB = otherBody();
     d.localAnchorA = toB2(anchor_);
@@ -212,12 +211,18 @@ b2Joint* DistanceJoint::build() {
         distance = measuredDistance(d.bodyA, anchor_, d.bodyB, connectedAnchor_);
         configured_ = true;
     }
+    d.collideConnected = enableCollision_;
+    d.userData.pointer = reinterpret_cast<uintptr_t>(this);
     float length = std::max(distance, b2_linearSlop);
     d.length = length;
+    return length;
+}
+
+b2Joint* DistanceJoint::build() {
+    b2DistanceJointDef d;
+    float length = fillDistanceDef(d, distance, autoConfigureDistance);
     d.minLength = maxDistanceOnly ? 0.0f : length;
     d.maxLength = length;
-    d.collideConnected = enableCollision_;
-    d.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint*>(this));
     appliedDistance_ = distance;
     appliedMaxOnly_ = maxDistanceOnly;
     return physicsWorld().createJoint(d);
@@ -242,16 +247,7 @@ void DistanceJoint::syncFields() {
 
 b2Joint* SpringJoint::build() {
     b2DistanceJointDef d;
-    d.bodyA = ownBody();
-    d.bodyB = otherBody();
-    d.localAnchorA = toB2(anchor_);
-    d.localAnchorB = toB2(resolveConnectedAnchor());
-    if (autoConfigureDistance && !configured_) {
-        distance = measuredDistance(d.bodyA, anchor_, d.bodyB, connectedAnchor_);
-        configured_ = true;
-    }
-    float length = std::max(distance, b2_linearSlop);
-    d.length = length;
+    float length = fillDistanceDef(d, distance, autoConfigureDistance);
     if (frequency > 0) {
         b2LinearStiffness(d.stiffness, d.damping, frequency, dampingRatio, d.bodyA, d.bodyB);
         d.minLength = 0;
@@ -259,8 +255,6 @@ b2Joint* SpringJoint::build() {
     } else {
         d.minLength = d.maxLength = length;
     }
-    d.collideConnected = enableCollision_;
-    d.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint*>(this));
     appliedDistance_ = distance;
     appliedFrequency_ = frequency;
     appliedDamping_ = dampingRatio;

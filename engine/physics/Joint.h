@@ -15,6 +15,7 @@
 
 class b2Joint;
 class b2Body;
+struct b2DistanceJointDef;
 
 namespace eng {
 
@@ -58,6 +59,10 @@ protected:
     b2Body* otherBody() const;     // connected body, or the world's ground body
     // The connected anchor to build with, auto-configured if asked for.
     Vec2 resolveConnectedAnchor();
+    // Bodies, anchors, collision flag and user data of a distance or spring joint, with the
+    // distance measured from the poses at the first build when asked for; returns the
+    // length to build with (never below the solver's slop).
+    float fillDistanceDef(b2DistanceJointDef& d, float& distance, bool autoConfigureDistance);
     PhysicsWorld& physicsWorld() const;
     void awake() override;
     void onEnable() override;
