@@ -3,10 +3,9 @@
 // the heap allocations it makes (a running fight should make none per physics step).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingNew.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -14,24 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "game/GameStatics.h"
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-} // namespace
-
-// Allocations through operator new, counted per frame; Box2D's own allocator is not counted.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -73,7 +54,7 @@ void BM_SwordDuelFrame(benchmark::State& state) {
         bool held = frame % 90 < 80;
         f.rt.input().setDeviceStick(0, {{x, 0.4f}, held});
         f.rt.input().setDeviceStick(1, {{-x, 0.2f}, held});
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = benchsupport::allocations();
         int loads = f.rt.scenes().loadCount();
         f.rt.frame(0.02f);
         // The frame that reloads the scene for the next round, and the next one (the bootstrap
@@ -82,7 +63,7 @@ void BM_SwordDuelFrame(benchmark::State& state) {
             ++reloads;
             sinceLoad = 0;
         } else if (++sinceLoad > 1) {
-            allocations += gAllocations.load(std::memory_order_relaxed) - before;
+            allocations += benchsupport::allocations() - before;
             ++frames;
         }
         ++frame;

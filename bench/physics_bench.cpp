@@ -16,33 +16,16 @@
 
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingNew.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-
-// Allocations through operator new (the engine's containers and objects), counted so that
-// each benchmark can report them per step. Box2D's block allocator uses malloc directly and
-// is not counted.
-static std::atomic<long> gAllocations{0};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -220,15 +203,15 @@ struct BareScene {
 constexpr int kWarmup = 100;
 
 // After the warm-up a running fight should allocate nothing per step.
-void reportAllocations(benchmark::State& state, long before) {
+void reportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs/step"] =
-        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(benchsupport::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LayerStep(benchmark::State& state) {
     LayerScene scene;
     for (int i = 0; i < kWarmup; ++i) scene.step();
-    long before = gAllocations.load();
+    long long before = benchsupport::allocations();
     for (auto _ : state) scene.step();
     reportAllocations(state, before);
     state.counters["bodies"] = double(scene.rt.scene().physics().bodyCount());
@@ -240,7 +223,7 @@ BENCHMARK(BM_LayerStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 void BM_BareStep(benchmark::State& state) {
     BareScene scene;
     for (int i = 0; i < kWarmup; ++i) scene.step();
-    long before = gAllocations.load();
+    long long before = benchsupport::allocations();
     for (auto _ : state) scene.step();
     reportAllocations(state, before);
     state.counters["contacts"] = double(scene.world.GetContactCount());
@@ -263,7 +246,7 @@ void BM_LayerStepWithShield(benchmark::State& state) {
         scene.step();
     };
     for (int i = 0; i < kWarmup; ++i) pulse();
-    long before = gAllocations.load();
+    long long before = benchsupport::allocations();
     for (auto _ : state) pulse();
     reportAllocations(state, before);
 }
@@ -280,7 +263,7 @@ void BM_RuntimeStep(benchmark::State& state) {
     LayerScene scene;
     for (Driver* d : scene.drivers) d->gameObject()->addComponent<TipDriver>().driver = d;
     for (int i = 0; i < kWarmup; ++i) scene.rt.step();
-    long before = gAllocations.load();
+    long long before = benchsupport::allocations();
     for (auto _ : state) scene.rt.step();
     reportAllocations(state, before);
 }

@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingNew.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -18,20 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}
-
-// Counting replacements of the global allocation functions (GCC cannot see that they pair up).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -58,14 +43,14 @@ void BM_DragFrame(benchmark::State& state) {
     rt.input().pressFinger(1, {50, 50});
     rt.frame(0.02f);
     float x = 50;
-    long before = gAllocs.load();
+    long before = benchsupport::allocations();
     for (auto _ : state) {
         x = x > 60 ? 40 : x + 1;
         rt.input().moveFinger(1, {x, 50});
         rt.ui().dispatchPointerEvents();
         rt.input().endFrame();
     }
-    state.counters["allocs"] = benchmark::Counter(double(gAllocs.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(double(benchsupport::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DragFrame);
 
@@ -96,9 +81,9 @@ void BM_TweenFrame(benchmark::State& state) {
     p.loop = eng::LoopType::PingPong;
     for (auto* o : objs) rt.tweens().moveTo(o, p);
     rt.tweens().update(0.016f);
-    long before = gAllocs.load();
+    long before = benchsupport::allocations();
     for (auto _ : state) rt.tweens().update(0.016f);
-    state.counters["allocs"] = benchmark::Counter(double(gAllocs.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(double(benchsupport::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TweenFrame)->Arg(8)->Arg(64);
 
