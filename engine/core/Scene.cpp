@@ -46,6 +46,8 @@ void Scene::commit() {
 void Scene::registerComponent(Component* c) {
     c->serial_ = nextSerial_++;
     components_.push_back(c);
+    fixedHooks_.push_back(c);
+    frameHooks_.push_back(c);
 }
 
 void Scene::queueStart(Component* c) {
@@ -70,10 +72,14 @@ void Scene::runPendingStarts() {
 void Scene::fixedStep(float dt) {
     runPendingStarts();
     // Components added during the step wait for the next one (their start runs first).
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->wantsFixed_) c->fixedUpdate();
+    bool drop = false;
+    for (size_t i = 0, n = fixedHooks_.size(); i < n; ++i) {
+        Component* c = fixedHooks_[i];
+        if (!c->live_ || !c->started_) continue;
+        c->fixedUpdate();
+        drop |= !c->wantsFixed_;
     }
+    if (drop) std::erase_if(fixedHooks_, [](Component* c) { return !c->wantsFixed_; });
     physics_->step(dt);
     physics_->dispatchContacts();
     processDestroys();
@@ -81,10 +87,20 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate() {
     runPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->wantsUpdate_) c->update();
+    bool drop = false;
+    for (size_t i = 0, n = frameHooks_.size(); i < n; ++i) {
+        Component* c = frameHooks_[i];
+        if (!c->live_ || !c->started_) continue;
+        c->update();
+        drop |= !c->wantsUpdate_;
     }
+    if (drop) std::erase_if(frameHooks_, [](Component* c) { return !c->wantsUpdate_; });
+}
+
+void Scene::dropHooks() {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(fixedHooks_, gone);
+    std::erase_if(frameHooks_, gone);
 }
 
 void Scene::destroy(SceneObject* obj) {
@@ -131,6 +147,7 @@ void Scene::processDestroys() {
 void Scene::compact() {
     needsCompaction_ = false;
     std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed_; });
+    dropHooks();
 }
 
 void Scene::dontDestroyOnLoad(SceneObject* obj) {
@@ -186,6 +203,7 @@ void Scene::unloadForLoad(std::string newName, int newIndex) {
     // Free what was destroyed; persistent objects stay.
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    dropHooks();
     std::erase_if(unbuilt_, [](SceneObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
     physics_ = std::make_unique<PhysicsWorld>(*this);
@@ -199,6 +217,8 @@ void Scene::clear() {
     processDestroys();
     pendingStart_.clear();
     components_.clear();
+    fixedHooks_.clear();
+    frameHooks_.clear();
     unbuilt_.clear();
     objects_.clear();
     physics_ = std::make_unique<PhysicsWorld>(*this);

@@ -68,6 +68,17 @@ public:
         }
         return nullptr;
     }
+    // Calls fn(T&) for every component of type T, as findObjectsOfType lists them, without
+    // building a list: for hooks that run during a fight. fn may create objects (they are
+    // visited too) and change activity; destruction is deferred anyway.
+    template <class T, class Fn> void forEachObjectOfType(Fn&& fn, bool includeInactive = false) const {
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            SceneObject* o = objects_[i].get();
+            if (o->isPendingDestroy()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            o->forEachComponent<T>(fn);
+        }
+    }
     std::vector<SceneObject*> allObjects(bool includeInactive = true) const;
     std::vector<SceneObject*> roots() const;
     size_t objectCount() const { return objects_.size(); }
@@ -93,6 +104,7 @@ private:
     void runPendingStarts();
     void destroyNow(SceneObject* obj);
     void compact();
+    void dropHooks();
 
     Runtime* runtime_;
     std::unique_ptr<PhysicsWorld> physics_;
@@ -102,6 +114,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> unbuilt_;
     std::vector<Component*> components_;   // creation order; null after removal
+    // The components whose per-step and per-frame hooks may be overridden, in creation
+    // order: every component until its default hook has run once and said it is not.
+    std::vector<Component*> fixedHooks_;
+    std::vector<Component*> frameHooks_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<SceneObject*> destroyQueue_;

@@ -126,6 +126,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T&) for each component of type T, in order, without building a list.
+    template <class T, class Fn> void forEachComponent(Fn&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+    }
     // This object and its descendants, depth first; inactive ones only when asked.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -133,6 +138,12 @@ public:
         for (auto* ch : children_)
             if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
+    }
+    // The same without building a list (getComponentsInChildren's order).
+    template <class T, class Fn> void forEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        forEachComponent<T>(fn);
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->forEachComponentInChildren<T>(fn, includeInactive);
     }
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;

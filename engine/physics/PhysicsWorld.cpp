@@ -24,6 +24,34 @@ constexpr float kMaxMoveTranslation = 0.9f * b2_maxTranslation;
 constexpr float kMaxMoveRotation = 0.9f * b2_maxRotation;
 constexpr float kMaxRayDistance = 1e4f;
 
+// Box2D's own storage that grows with the busiest step a world has seen: the pool its
+// contacts come from (16 kB at a time) and the broad phase's list of overlapping pairs.
+// A fight of the duel has up to about 350 contacts and 600 such pairs in one step.
+constexpr int kReservedContacts = 512;
+constexpr int kWarmUpProxies = 50;   // 50 overlapping boxes: 1,225 pairs
+
+// Grows that storage once, when the world is made (at a scene's load), so that the fight's
+// steps find it ready. The contact pool is filled and emptied; a throwaway body of
+// overlapping boxes, far away, is swept once by a zero-length step (no time passes, nothing
+// is solved) and removed again in the reverse order of creation, which leaves the broad
+// phase numbering the scene's shapes exactly as in a fresh world. Contacts are ordered by
+// creation, never by address, so none of it changes the game.
+void warmUp(b2World& world) {
+    b2BlockAllocator* pool = world.GetContactManager().m_allocator;
+    std::array<void*, kReservedContacts> blocks;
+    for (void*& b : blocks) b = pool->Allocate(int32(sizeof(b2Contact)));
+    for (size_t i = blocks.size(); i-- > 0;) pool->Free(blocks[i], int32(sizeof(b2Contact)));
+
+    b2BodyDef def;
+    def.position.Set(-1e4f, -1e4f);
+    b2Body* body = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < kWarmUpProxies; ++i) body->CreateFixture(&box, 0.0f);
+    world.Step(0.0f, 1, 1);
+    world.DestroyBody(body);   // its fixtures go newest first
+}
+
 float objectZ(const Collider* c) { return c->transform().position().z; }
 
 // The query ordering rule: lowest z first (nearest the camera), then the newest collider.
@@ -63,6 +91,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       impl_(std::make_unique<Impl>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))) {
     matrix_.fill(kAllLayers);
+    warmUp(*world_);
     world_->SetContactListener(&impl_->contacts);
     world_->SetContactFilter(impl_.get());
     world_->SetDestructionListener(impl_.get());
