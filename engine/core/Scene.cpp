@@ -46,8 +46,56 @@ void Scene::commit() {
 void Scene::registerComponent(Component* c) {
     c->serial_ = nextSerial_++;
     components_.push_back(c);
-    fixedHooks_.push_back(c);
-    frameHooks_.push_back(c);
+}
+
+size_t Scene::HookList::after(uint64_t serial) const {
+    return size_t(std::upper_bound(items.begin(), items.end(), serial,
+                                   [](uint64_t s, const Component* c) { return s < c->serial_; }) -
+                  items.begin());
+}
+
+void Scene::HookList::insert(Component* c) {
+    items.insert(items.begin() + std::ptrdiff_t(after(c->serial_)), c);
+    ++version;
+}
+
+void Scene::HookList::erase(Component* c) {
+    auto it = std::lower_bound(items.begin(), items.end(), c->serial_,
+                               [](const Component* x, uint64_t s) { return x->serial_ < s; });
+    if (it == items.end() || *it != c) return;
+    items.erase(it);
+    ++version;
+}
+
+void Scene::hooksOn(Component* c) {
+    if (c->wantsFixed_) fixedHooks_.insert(c);
+    if (c->wantsUpdate_) frameHooks_.insert(c);
+}
+
+void Scene::hooksOff(Component* c) {
+    fixedHooks_.erase(c);
+    frameHooks_.erase(c);
+}
+
+// Calls the hook of every listed component that has started, in creation order, as a walk
+// over all components checking each one's state would: a component switched on during the
+// walk is called when it comes after the one running now, one switched off is not, and
+// components created during the walk wait for the next one.
+template <class Call> void Scene::runHooks(HookList& list, Call call) {
+    const uint64_t bound = nextSerial_;
+    unsigned seen = list.version;
+    uint64_t last = 0;
+    for (size_t i = 0;;) {
+        if (list.version != seen) {
+            i = list.after(last);
+            seen = list.version;
+        }
+        if (i >= list.items.size()) break;
+        Component* c = list.items[i++];
+        if (c->serial_ >= bound) break;
+        last = c->serial_;
+        if (c->started_ && !call(c)) list.erase(c);
+    }
 }
 
 void Scene::queueStart(Component* c) {
@@ -72,14 +120,10 @@ void Scene::runPendingStarts() {
 void Scene::fixedStep(float dt) {
     runPendingStarts();
     // Components added during the step wait for the next one (their start runs first).
-    bool drop = false;
-    for (size_t i = 0, n = fixedHooks_.size(); i < n; ++i) {
-        Component* c = fixedHooks_[i];
-        if (!c->live_ || !c->started_) continue;
+    runHooks(fixedHooks_, [](Component* c) {
         c->fixedUpdate();
-        drop |= !c->wantsFixed_;
-    }
-    if (drop) std::erase_if(fixedHooks_, [](Component* c) { return !c->wantsFixed_; });
+        return c->wantsFixed_;
+    });
     physics_->step(dt);
     physics_->dispatchContacts();
     processDestroys();
@@ -87,20 +131,10 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate() {
     runPendingStarts();
-    bool drop = false;
-    for (size_t i = 0, n = frameHooks_.size(); i < n; ++i) {
-        Component* c = frameHooks_[i];
-        if (!c->live_ || !c->started_) continue;
+    runHooks(frameHooks_, [](Component* c) {
         c->update();
-        drop |= !c->wantsUpdate_;
-    }
-    if (drop) std::erase_if(frameHooks_, [](Component* c) { return !c->wantsUpdate_; });
-}
-
-void Scene::dropHooks() {
-    auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(fixedHooks_, gone);
-    std::erase_if(frameHooks_, gone);
+        return c->wantsUpdate_;
+    });
 }
 
 void Scene::destroy(SceneObject* obj) {
@@ -147,7 +181,6 @@ void Scene::processDestroys() {
 void Scene::compact() {
     needsCompaction_ = false;
     std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed_; });
-    dropHooks();
 }
 
 void Scene::dontDestroyOnLoad(SceneObject* obj) {
@@ -203,7 +236,6 @@ void Scene::unloadForLoad(std::string newName, int newIndex) {
     // Free what was destroyed; persistent objects stay.
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    dropHooks();
     std::erase_if(unbuilt_, [](SceneObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
     physics_ = std::make_unique<PhysicsWorld>(*this);
@@ -217,8 +249,8 @@ void Scene::clear() {
     processDestroys();
     pendingStart_.clear();
     components_.clear();
-    fixedHooks_.clear();
-    frameHooks_.clear();
+    fixedHooks_.items.clear();
+    frameHooks_.items.clear();
     unbuilt_.clear();
     objects_.clear();
     physics_ = std::make_unique<PhysicsWorld>(*this);

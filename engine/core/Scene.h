@@ -104,7 +104,8 @@ private:
     void runPendingStarts();
     void destroyNow(SceneObject* obj);
     void compact();
-    void dropHooks();
+    void hooksOn(Component* c);
+    void hooksOff(Component* c);
 
     Runtime* runtime_;
     std::unique_ptr<PhysicsWorld> physics_;
@@ -114,10 +115,19 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> unbuilt_;
     std::vector<Component*> components_;   // creation order; null after removal
-    // The components whose per-step and per-frame hooks may be overridden, in creation
-    // order: every component until its default hook has run once and said it is not.
-    std::vector<Component*> fixedHooks_;
-    std::vector<Component*> frameHooks_;
+    // The active-and-enabled components whose per-step or per-frame hook may be overridden
+    // (until its default has run once and said it is not), in creation order. Kept as
+    // components switch on and off, so the hot loops never look at dormant ones.
+    struct HookList {
+        std::vector<Component*> items;   // ascending serials
+        unsigned version = 0;            // changes with every insertion or removal
+        void insert(Component* c);
+        void erase(Component* c);
+        size_t after(uint64_t serial) const;   // index of the first item with a larger serial
+    };
+    template <class Call> void runHooks(HookList& list, Call call);
+    HookList fixedHooks_;
+    HookList frameHooks_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<SceneObject*> destroyQueue_;

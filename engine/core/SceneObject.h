@@ -65,6 +65,16 @@ public:
 
     // Used by the physics layer to write a body's pose back without echoing it to the body.
     void setWorldPoseFromBody(Vec2 position, float degrees);
+    // A parent's world pose taken once, for writing back the poses of many bodies under it
+    // (the same result as setWorldPoseFromBody, bit for bit).
+    struct ParentPose {
+        const SceneObject* owner = nullptr;
+        Vec3 base, scale;
+        float angle = 0;
+        float cos = 1, sin = 0;   // of -angle
+    };
+    ParentPose poseAsParent() const;
+    void setWorldPoseFromBody(Vec2 position, float degrees, const ParentPose& parent);
 
 private:
     friend class SceneObject;

@@ -377,10 +377,23 @@ void PhysicsWorld::sortWriteOrder() {
 
 void PhysicsWorld::writeBack() {
     if (orderDirty_) sortWriteOrder();
+    // The parts of a fighter hang under one root object: its pose is taken once for all of
+    // them, until a body of that root's own is written.
+    Transform::ParentPose root;
     for (RigidBody* rb : writeOrder_) {
         const b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
-        rb->transform().setWorldPoseFromBody(fromB2(b->GetPosition()), b->GetAngle() * kRad2Deg);
+        Transform& t = rb->transform();
+        const Vec2 p = fromB2(b->GetPosition());
+        const float degrees = b->GetAngle() * kRad2Deg;
+        const SceneObject* parent = rb->gameObject()->parent();
+        if (parent && !parent->parent()) {
+            if (root.owner != parent) root = parent->transform().poseAsParent();
+            t.setWorldPoseFromBody(p, degrees, root);
+        } else {
+            t.setWorldPoseFromBody(p, degrees);
+        }
+        if (rb->gameObject() == root.owner) root = {};
     }
 }
 
