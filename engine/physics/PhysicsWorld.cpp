@@ -30,13 +30,27 @@ constexpr float kMaxRayDistance = 1e4f;
 constexpr int kReservedContacts = 512;
 constexpr int kWarmUpProxies = 50;   // 50 overlapping boxes: 1,225 pairs
 
+float objectZ(const Collider* c) { return c->transform().position().z; }
+
+// The query ordering rule: lowest z first (nearest the camera), then the newest collider.
+bool before(const Collider* a, float za, const Collider* b, float zb) {
+    return za < zb || (za == zb && a->serial() > b->serial());
+}
+
+bool passes(const Collider* c, const b2Fixture* f, LayerMask mask, bool triggers) {
+    if (!c || (!triggers && f->IsSensor())) return false;
+    return (mask & layerBit(c->gameObject()->layer())) != 0;
+}
+
+} // namespace
+
 // Grows that storage once, when the world is made (at a scene's load), so that the fight's
 // steps find it ready. The contact pool is filled and emptied; a throwaway body of
 // overlapping boxes, far away, is swept once by a zero-length step (no time passes, nothing
 // is solved) and removed again in the reverse order of creation, which leaves the broad
 // phase numbering the scene's shapes exactly as in a fresh world. Contacts are ordered by
 // creation, never by address, so none of it changes the game.
-void warmUp(b2World& world) {
+void PhysicsWorld::reserveSolverStorage(b2World& world) {
     b2BlockAllocator* pool = world.GetContactManager().m_allocator;
     std::array<void*, kReservedContacts> blocks;
     for (void*& b : blocks) b = pool->Allocate(int32(sizeof(b2Contact)));
@@ -51,20 +65,6 @@ void warmUp(b2World& world) {
     world.Step(0.0f, 1, 1);
     world.DestroyBody(body);   // its fixtures go newest first
 }
-
-float objectZ(const Collider* c) { return c->transform().position().z; }
-
-// The query ordering rule: lowest z first (nearest the camera), then the newest collider.
-bool before(const Collider* a, float za, const Collider* b, float zb) {
-    return za < zb || (za == zb && a->serial() > b->serial());
-}
-
-bool passes(const Collider* c, const b2Fixture* f, LayerMask mask, bool triggers) {
-    if (!c || (!triggers && f->IsSensor())) return false;
-    return (mask & layerBit(c->gameObject()->layer())) != 0;
-}
-
-} // namespace
 
 // Box2D's callbacks: the contact recorder, the layer filter and the goodbyes of fixtures
 // and joints removed together with their body.
@@ -91,7 +91,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       impl_(std::make_unique<Impl>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))) {
     matrix_.fill(kAllLayers);
-    warmUp(*world_);
+    reserveSolverStorage(*world_);
     world_->SetContactListener(&impl_->contacts);
     world_->SetContactFilter(impl_.get());
     world_->SetDestructionListener(impl_.get());
