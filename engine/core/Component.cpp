@@ -12,10 +12,6 @@ Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 Runtime& Component::runtime() const { return object_->scene().runtime(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on || destroyed_) return;
     enabled_ = on;
@@ -43,6 +39,7 @@ void Component::runAwake() {
 void Component::runEnable() {
     if (live_ || destroyed_ || !enabled_) return;
     live_ = true;
+    object_->scene().hooksOn(this);
     onEnable();
     if (!started_ && live_) object_->scene().queueStart(this);
 }
@@ -50,6 +47,7 @@ void Component::runEnable() {
 void Component::runDisable() {
     if (!live_) return;
     live_ = false;
+    object_->scene().hooksOff(this);
     onDisable();
 }
 

@@ -109,4 +109,7 @@ private:
 
 namespace eng {
 template <class T> T* Component::getComponent() const { return object_->getComponent<T>(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
 } // namespace eng

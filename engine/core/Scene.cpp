@@ -48,6 +48,56 @@ void Scene::registerComponent(Component* c) {
     components_.push_back(c);
 }
 
+size_t Scene::HookList::after(uint64_t serial) const {
+    return size_t(std::upper_bound(items.begin(), items.end(), serial,
+                                   [](uint64_t s, const Component* c) { return s < c->serial_; }) -
+                  items.begin());
+}
+
+void Scene::HookList::insert(Component* c) {
+    items.insert(items.begin() + std::ptrdiff_t(after(c->serial_)), c);
+    ++version;
+}
+
+void Scene::HookList::erase(Component* c) {
+    auto it = std::lower_bound(items.begin(), items.end(), c->serial_,
+                               [](const Component* x, uint64_t s) { return x->serial_ < s; });
+    if (it == items.end() || *it != c) return;
+    items.erase(it);
+    ++version;
+}
+
+void Scene::hooksOn(Component* c) {
+    if (c->wantsFixed_) fixedHooks_.insert(c);
+    if (c->wantsUpdate_) frameHooks_.insert(c);
+}
+
+void Scene::hooksOff(Component* c) {
+    fixedHooks_.erase(c);
+    frameHooks_.erase(c);
+}
+
+// Calls the hook of every listed component that has started, in creation order, as a walk
+// over all components checking each one's state would: a component switched on during the
+// walk is called when it comes after the one running now, one switched off is not, and
+// components created during the walk wait for the next one.
+template <class Call> void Scene::runHooks(HookList& list, Call call) {
+    const uint64_t bound = nextSerial_;
+    unsigned seen = list.version;
+    uint64_t last = 0;
+    for (size_t i = 0;;) {
+        if (list.version != seen) {
+            i = list.after(last);
+            seen = list.version;
+        }
+        if (i >= list.items.size()) break;
+        Component* c = list.items[i++];
+        if (c->serial_ >= bound) break;
+        last = c->serial_;
+        if (c->started_ && !call(c)) list.erase(c);
+    }
+}
+
 void Scene::queueStart(Component* c) {
     if (c->startQueued_) return;
     c->startQueued_ = true;
@@ -70,10 +120,10 @@ void Scene::runPendingStarts() {
 void Scene::fixedStep(float dt) {
     runPendingStarts();
     // Components added during the step wait for the next one (their start runs first).
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->wantsFixed_) c->fixedUpdate();
-    }
+    runHooks(fixedHooks_, [](Component* c) {
+        c->fixedUpdate();
+        return c->wantsFixed_;
+    });
     physics_->step(dt);
     physics_->dispatchContacts();
     processDestroys();
@@ -81,10 +131,10 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate() {
     runPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->wantsUpdate_) c->update();
-    }
+    runHooks(frameHooks_, [](Component* c) {
+        c->update();
+        return c->wantsUpdate_;
+    });
 }
 
 void Scene::destroy(SceneObject* obj) {
@@ -199,6 +249,8 @@ void Scene::clear() {
     processDestroys();
     pendingStart_.clear();
     components_.clear();
+    fixedHooks_.items.clear();
+    frameHooks_.items.clear();
     unbuilt_.clear();
     objects_.clear();
     physics_ = std::make_unique<PhysicsWorld>(*this);

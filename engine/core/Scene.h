@@ -68,6 +68,17 @@ public:
         }
         return nullptr;
     }
+    // Calls fn(T&) for every component of type T, as findObjectsOfType lists them, without
+    // building a list: for hooks that run during a fight. fn may create objects (they are
+    // visited too) and change activity; destruction is deferred anyway.
+    template <class T, class Fn> void forEachObjectOfType(Fn&& fn, bool includeInactive = false) const {
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            SceneObject* o = objects_[i].get();
+            if (o->isPendingDestroy()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            o->forEachComponent<T>(fn);
+        }
+    }
     std::vector<SceneObject*> allObjects(bool includeInactive = true) const;
     std::vector<SceneObject*> roots() const;
     size_t objectCount() const { return objects_.size(); }
@@ -93,6 +104,8 @@ private:
     void runPendingStarts();
     void destroyNow(SceneObject* obj);
     void compact();
+    void hooksOn(Component* c);
+    void hooksOff(Component* c);
 
     Runtime* runtime_;
     std::unique_ptr<PhysicsWorld> physics_;
@@ -102,6 +115,19 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> unbuilt_;
     std::vector<Component*> components_;   // creation order; null after removal
+    // The active-and-enabled components whose per-step or per-frame hook may be overridden
+    // (until its default has run once and said it is not), in creation order. Kept as
+    // components switch on and off, so the hot loops never look at dormant ones.
+    struct HookList {
+        std::vector<Component*> items;   // ascending serials
+        unsigned version = 0;            // changes with every insertion or removal
+        void insert(Component* c);
+        void erase(Component* c);
+        size_t after(uint64_t serial) const;   // index of the first item with a larger serial
+    };
+    template <class Call> void runHooks(HookList& list, Call call);
+    HookList fixedHooks_;
+    HookList frameHooks_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<SceneObject*> destroyQueue_;

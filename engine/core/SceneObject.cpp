@@ -91,6 +91,27 @@ void Transform::setWorldPoseFromBody(Vec2 position, float degrees) {
     }
 }
 
+Transform::ParentPose Transform::poseAsParent() const {
+    ParentPose p;
+    p.owner = owner_;
+    p.base = position();
+    p.scale = lossyScale();
+    p.angle = angle();
+    // As eng::rotate computes them for inverseTransformPoint.
+    const float a = -p.angle * kDeg2Rad;
+    p.cos = std::cos(a);
+    p.sin = std::sin(a);
+    return p;
+}
+
+void Transform::setWorldPoseFromBody(Vec2 position, float degrees, const ParentPose& par) {
+    DUEL_ASSERT(owner_->parent_ == par.owner, "write a body's pose against its own parent");
+    const Vec2 d{position.x - par.base.x, position.y - par.base.y};
+    const Vec2 v{d.x * par.cos - d.y * par.sin, d.x * par.sin + d.y * par.cos};
+    localPos_ = {safeDiv(v.x, par.scale.x), safeDiv(v.y, par.scale.y), localPos_.z};
+    localAngle_ = Quat::wrapDegrees(degrees - par.angle);
+}
+
 void Transform::translate(Vec3 delta, Space space) {
     if (space == Space::World) {
         setPosition(position() + delta);

@@ -65,6 +65,16 @@ public:
 
     // Used by the physics layer to write a body's pose back without echoing it to the body.
     void setWorldPoseFromBody(Vec2 position, float degrees);
+    // A parent's world pose taken once, for writing back the poses of many bodies under it
+    // (the same result as setWorldPoseFromBody, bit for bit).
+    struct ParentPose {
+        const SceneObject* owner = nullptr;
+        Vec3 base, scale;
+        float angle = 0;
+        float cos = 1, sin = 0;   // of -angle
+    };
+    ParentPose poseAsParent() const;
+    void setWorldPoseFromBody(Vec2 position, float degrees, const ParentPose& parent);
 
 private:
     friend class SceneObject;
@@ -126,6 +136,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T&) for each component of type T, in order, without building a list.
+    template <class T, class Fn> void forEachComponent(Fn&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+    }
     // This object and its descendants, depth first; inactive ones only when asked.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -133,6 +148,12 @@ public:
         for (auto* ch : children_)
             if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
+    }
+    // The same without building a list (getComponentsInChildren's order).
+    template <class T, class Fn> void forEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        forEachComponent<T>(fn);
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->forEachComponentInChildren<T>(fn, includeInactive);
     }
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;

@@ -73,7 +73,7 @@ void Device::haptic(HapticPreset preset) {
     ++haptics_;
     lastHaptic_ = preset;
     // Desktops have nothing to vibrate; phones will play the preset's pattern here.
-    logDebug("device", std::string("haptic preset: ") + presetName(preset));
+    if (Log::enabled(LogLevel::Debug)) logDebug("device", std::string("haptic preset: ") + presetName(preset));
 }
 
 void Device::openUrl(const std::string& url) {

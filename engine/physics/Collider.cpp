@@ -45,7 +45,12 @@ void skipShape(const Collider& c, const char* what, Vec2 scale) {
 
 } // namespace
 
-Collider::Collider() { setListensToChanges(true); }
+Collider::Collider() {
+    setListensToChanges(true);
+    // Room for the usual shapes, so that a collider first switched on in a fight (a raised
+    // shield) allocates nothing of ours.
+    fixtures_.reserve(kReservedFixtures);
+}
 
 Collider::~Collider() {
     // Shapes still here belong to a live body (a destroyed body takes its shapes with it).

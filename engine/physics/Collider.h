@@ -88,6 +88,7 @@ private:
     void rememberParents();
     bool parentsChanged() const;
     static constexpr int kMaxParents = 16;
+    static constexpr size_t kReservedFixtures = 2;
 
     bool trigger_ = false;
     float friction_ = 0.4f;

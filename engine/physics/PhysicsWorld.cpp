@@ -24,6 +24,12 @@ constexpr float kMaxMoveTranslation = 0.9f * b2_maxTranslation;
 constexpr float kMaxMoveRotation = 0.9f * b2_maxRotation;
 constexpr float kMaxRayDistance = 1e4f;
 
+// Box2D's own storage that grows with the busiest step a world has seen: the pool its
+// contacts come from (16 kB at a time) and the broad phase's list of overlapping pairs.
+// A fight of the duel has up to about 350 contacts and 600 such pairs in one step.
+constexpr int kReservedContacts = 512;
+constexpr int kWarmUpProxies = 50;   // 50 overlapping boxes: 1,225 pairs
+
 float objectZ(const Collider* c) { return c->transform().position().z; }
 
 // The query ordering rule: lowest z first (nearest the camera), then the newest collider.
@@ -37,6 +43,28 @@ bool passes(const Collider* c, const b2Fixture* f, LayerMask mask, bool triggers
 }
 
 } // namespace
+
+// Grows that storage once, when the world is made (at a scene's load), so that the fight's
+// steps find it ready. The contact pool is filled and emptied; a throwaway body of
+// overlapping boxes, far away, is swept once by a zero-length step (no time passes, nothing
+// is solved) and removed again in the reverse order of creation, which leaves the broad
+// phase numbering the scene's shapes exactly as in a fresh world. Contacts are ordered by
+// creation, never by address, so none of it changes the game.
+void PhysicsWorld::reserveSolverStorage(b2World& world) {
+    b2BlockAllocator* pool = world.GetContactManager().m_allocator;
+    std::array<void*, kReservedContacts> blocks;
+    for (void*& b : blocks) b = pool->Allocate(int32(sizeof(b2Contact)));
+    for (size_t i = blocks.size(); i-- > 0;) pool->Free(blocks[i], int32(sizeof(b2Contact)));
+
+    b2BodyDef def;
+    def.position.Set(-1e4f, -1e4f);
+    b2Body* body = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < kWarmUpProxies; ++i) body->CreateFixture(&box, 0.0f);
+    world.Step(0.0f, 1, 1);
+    world.DestroyBody(body);   // its fixtures go newest first
+}
 
 // Box2D's callbacks: the contact recorder, the layer filter and the goodbyes of fixtures
 // and joints removed together with their body.
@@ -63,6 +91,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       impl_(std::make_unique<Impl>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))) {
     matrix_.fill(kAllLayers);
+    reserveSolverStorage(*world_);
     world_->SetContactListener(&impl_->contacts);
     world_->SetContactFilter(impl_.get());
     world_->SetDestructionListener(impl_.get());
@@ -348,10 +377,23 @@ void PhysicsWorld::sortWriteOrder() {
 
 void PhysicsWorld::writeBack() {
     if (orderDirty_) sortWriteOrder();
+    // The parts of a fighter hang under one root object: its pose is taken once for all of
+    // them, until a body of that root's own is written.
+    Transform::ParentPose root;
     for (RigidBody* rb : writeOrder_) {
         const b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
-        rb->transform().setWorldPoseFromBody(fromB2(b->GetPosition()), b->GetAngle() * kRad2Deg);
+        Transform& t = rb->transform();
+        const Vec2 p = fromB2(b->GetPosition());
+        const float degrees = b->GetAngle() * kRad2Deg;
+        const SceneObject* parent = rb->gameObject()->parent();
+        if (parent && !parent->parent()) {
+            if (root.owner != parent) root = parent->transform().poseAsParent();
+            t.setWorldPoseFromBody(p, degrees, root);
+        } else {
+            t.setWorldPoseFromBody(p, degrees);
+        }
+        if (rb->gameObject() == root.owner) root = {};
     }
 }
 

@@ -125,6 +125,11 @@ public:
     // colliders on a layer in `mask` overlap `trigger` as of the last step.
     void collectOverlaps(const Collider& trigger, LayerMask mask, std::vector<RigidBody*>& out) const;
 
+    // Grows Box2D's own pools (contacts, overlapping pairs) of a new world to what a fight
+    // needs, leaving the world as it was made otherwise: the world simulates exactly as a
+    // fresh one would (tested), and its steps in a fight need no heap allocation.
+    static void reserveSolverStorage(b2World& world);
+
     struct Impl;
 
 private:

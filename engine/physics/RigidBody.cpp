@@ -116,14 +116,16 @@ void RigidBody::destroyBody() {
 void RigidBody::reattachColliders() {
     // Colliders built before this body existed hang on another body (or their own static
     // one): move the ones for which this is now the nearest body.
-    for (Collider* c : object().getComponentsInChildren<Collider>(true)) {
-        if (c->attached_ == this || (c->fixtures_.empty() && !c->ownStatic_)) continue;
-        if (c->findBody() != this) continue;
-        RigidBody* old = c->attached_;
-        c->destroyFixtures(false);
-        c->create();
-        if (old && old->body_) old->applyMassData();
-    }
+    object().forEachComponentInChildren<Collider>(
+        [this](Collider& c) {
+            if (c.attached_ == this || (c.fixtures_.empty() && !c.ownStatic_)) return;
+            if (c.findBody() != this) return;
+            RigidBody* old = c.attached_;
+            c.destroyFixtures(false);
+            c.create();
+            if (old && old->body_) old->applyMassData();
+        },
+        true);
 }
 
 void RigidBody::applyMassData() {

@@ -17,6 +17,11 @@ namespace eng {
 
 class ParticleSystem : public Component {
 public:
+    // The default capacity is reserved when the system is built (at the scene's load), so a
+    // spark first switched on in the middle of a fight allocates nothing; a larger capacity
+    // set by the builder is reserved at awake.
+    ParticleSystem() { particles_.reserve(size_t(maxParticles)); }
+
     int maxParticles = 64;          // capacity, reserved once: a full system drops new particles
     float duration = 1.0f;          // seconds of emission per cycle
     float startLifetime = 0.5f;

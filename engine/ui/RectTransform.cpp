@@ -24,15 +24,17 @@ bool isScreenSpace(const SceneObject& obj) {
 
 } // namespace
 
-Rect RectTransform::rect() const {
-    Rect pr = parentRect(object());
+Rect RectTransform::rect() const { return rectIn(parentRect(object())); }
+
+Rect RectTransform::rectIn(const Rect& pr) const {
     float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vec2 RectTransform::anchorReference() const {
-    Rect pr = parentRect(object());
+Vec2 RectTransform::anchorReference() const { return anchorReferenceIn(parentRect(object())); }
+
+Vec2 RectTransform::anchorReferenceIn(const Rect& pr) const {
     float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {pr.x + pr.width * fx, pr.y + pr.height * fy};
@@ -53,8 +55,10 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     if (laidOut_) lastRef_ = ref;
 }
 
-void RectTransform::layout() {
-    Vec2 ref = anchorReference();
+void RectTransform::layout() { layoutIn(parentRect(object())); }
+
+void RectTransform::layoutIn(const Rect& parent) {
+    Vec2 ref = anchorReferenceIn(parent);
     Vec3 lp = transform().localPosition();
     Vec2 cur{lp.x, lp.y};
     if (laidOut_) anchoredPos_ = cur - lastRef_;      // keeps a move made since the last layout
@@ -65,10 +69,19 @@ void RectTransform::layout() {
     laidOut_ = true;
 }
 
-void RectTransform::layoutTree(SceneObject& root) {
-    root.forEachInHierarchy([](SceneObject& o) {
-        if (auto* rt = o.getComponent<RectTransform>()) rt->layout();
-    });
+void RectTransform::layoutTree(SceneObject& root) { layoutUnder(root, parentRect(root)); }
+
+// Parents first, depth first. A layout only moves transforms, so a rectangle computed for
+// a parent still holds when its children are laid out.
+void RectTransform::layoutUnder(SceneObject& obj, const Rect& parent) {
+    Rect own;
+    auto* rt = obj.getComponent<RectTransform>();
+    if (rt) {
+        rt->layoutIn(parent);
+        own = rt->rectIn(parent);
+    }
+    const auto& children = obj.children();
+    for (size_t i = 0; i < children.size(); ++i) layoutUnder(*children[i], own);
 }
 
 void RectTransform::getWorldCorners(Vec3 out[4]) const {

@@ -50,6 +50,12 @@ public:
 
 private:
     Vec2 anchorReference() const;
+    // The same as rect(), anchorReference() and layout(), given the parent's rectangle: the
+    // tree's layout works top-down and computes each rectangle once.
+    Rect rectIn(const Rect& parent) const;
+    Vec2 anchorReferenceIn(const Rect& parent) const;
+    void layoutIn(const Rect& parent);
+    static void layoutUnder(SceneObject& obj, const Rect& parent);
     Vec2 anchoredPos_;
     Vec2 lastRef_;
     bool placed_ = false;    // an anchored position was given before the first layout

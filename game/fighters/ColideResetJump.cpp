@@ -18,11 +18,11 @@ void ColideResetJump::Bigger() {
     object().setActive(false);
     if (!Stickman) return;
     eng::SceneObject* fighter = Stickman->parent() ? Stickman->parent() : Stickman;
-    for (eng::RigidBody* body : fighter->getComponentsInChildren<eng::RigidBody>()) {
-        eng::Transform& t = body->transform();
+    fighter->forEachComponentInChildren<eng::RigidBody>([](eng::RigidBody& body) {
+        eng::Transform& t = body.transform();
         eng::Vec3 s = t.localScale();
         t.setLocalScale({s.x * 1.3f, s.y * 1.3f, s.z});
-    }
+    });
 }
 
 } // namespace game

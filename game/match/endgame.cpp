@@ -147,8 +147,9 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
 }
 
 void closeKnockouts(eng::Scene& scene) {
-    for (endgame* e : scene.findObjectsOfType<endgame>(true))
-        for (eng::Collider* c : e->object().getComponents<eng::Collider>()) c->setEnabled(false);
+    scene.forEachObjectOfType<endgame>(
+        [](endgame& e) { e.object().forEachComponent<eng::Collider>([](eng::Collider& c) { c.setEnabled(false); }); },
+        true);
 }
 
 void endgame::start() {
@@ -256,7 +257,7 @@ void endgame::fixedUpdate() {
     timeToReset -= 1;
     if (before == 3) runtime().scenes().load(scene().name());
     if (timeToReset == kTransitionOffAt)
-        for (TransitionScene* t : scene().findObjectsOfType<TransitionScene>(true)) t->object().setActive(false);
+        scene().forEachObjectOfType<TransitionScene>([](TransitionScene& t) { t.object().setActive(false); }, true);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 // Order of the lifecycle hooks, also for objects activated later and re-activated.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,73 @@ TEST_F(LifecycleTest, HooksMayDestroyAndDeactivateDuringTheStep) {
     EXPECT_EQ(d.steps, 1);
     EXPECT_TRUE(a->isDestroyed());
     EXPECT_EQ(r.steps, 0) << "a component deactivated earlier in the step is skipped";
+}
+
+namespace {
+std::vector<std::string>* g_order = nullptr;
+
+// Notes its name in every physics step.
+class StepLogger : public Component {
+public:
+    explicit StepLogger(std::string n) : name(std::move(n)) {}
+    std::string name;
+protected:
+    void fixedUpdate() override { g_order->push_back(name); }
+};
+
+// Notes its name, and in one step runs an action that switches other objects.
+class StepSwitcher : public StepLogger {
+public:
+    using StepLogger::StepLogger;
+    std::function<void()> action;
+    int actAt = 0, steps = 0;
+protected:
+    void fixedUpdate() override {
+        StepLogger::fixedUpdate();
+        if (++steps == actAt) action();
+    }
+};
+} // namespace
+
+// The per-step walk keeps only the live components; it must still call them in creation
+// order, and a component switched on during the walk runs in that step only if it comes
+// after the one that switched it on.
+TEST_F(LifecycleTest, PerStepHooksKeepCreationOrderWhenSwitchedDuringTheWalk) {
+    std::vector<std::string> order;
+    g_order = &order;
+    SceneObject* early = scene().createObject("early");
+    early->addComponent<StepLogger>("early");
+    SceneObject* sw = scene().createObject("switcher");
+    auto& s = sw->addComponent<StepSwitcher>("switcher");
+    SceneObject* late = scene().createObject("late");
+    late->addComponent<StepLogger>("late");
+    SceneObject* last = scene().createObject("last");
+    last->addComponent<StepLogger>("last");
+    SceneObject* fresh = nullptr;
+    s.actAt = 3;
+    s.action = [&] {
+        early->setActive(true);   // before the switcher: next step
+        late->setActive(true);    // after it: this step
+        last->setActive(false);   // after it: not any more
+        fresh = scene().createObject("fresh");
+        fresh->addComponent<StepLogger>("fresh");
+        scene().commit();         // created during the walk: waits for its start
+    };
+    scene().commit();
+
+    using Order = std::vector<std::string>;
+    rt.step();
+    EXPECT_EQ(order, (Order{"early", "switcher", "late", "last"}));
+    early->setActive(false);
+    late->setActive(false);
+    order.clear();
+    rt.step();
+    EXPECT_EQ(order, (Order{"switcher", "last"}));
+    order.clear();
+    rt.step();
+    EXPECT_EQ(order, (Order{"switcher", "late"}));
+    order.clear();
+    rt.step();
+    EXPECT_EQ(order, (Order{"early", "switcher", "late", "fresh"})) << "re-enabled components keep their place";
+    g_order = nullptr;
 }

@@ -1,6 +1,9 @@
 // The same scene stepped twice from the same start gives bit-identical poses.
 
 #include <cmath>
+#include <cstring>
+
+#include <box2d/box2d.h>
 
 #include "PhysicsTestSupport.h"
 
@@ -72,6 +75,70 @@ TEST(Determinism, TheSameSceneSteppedTwiceGivesBitIdenticalPoses) {
     // The hash sees a start moved by a hair.
     std::vector<uint64_t> c = run(1e-4f, 5);
     EXPECT_NE(c[0], a[0]);
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A pile of boxes and balls dropped into a bowl, some removed and new ones added on the way
+// (their shapes get numbers freed by the removed ones), in a bare Box2D world.
+std::vector<float> pile(bool reserved) {
+    b2World world(b2Vec2(0, -9.81f));
+    if (reserved) eng::PhysicsWorld::reserveSolverStorage(world);
+    b2BodyDef gd;
+    b2Body* ground = world.CreateBody(&gd);
+    b2EdgeShape edge;
+    const b2Vec2 bowl[] = {{-8, 6}, {-6, 0}, {6, 0}, {8, 6}};
+    for (int i = 0; i + 1 < 4; ++i) {
+        edge.SetTwoSided(bowl[i], bowl[i + 1]);
+        ground->CreateFixture(&edge, 0);
+    }
+    std::vector<b2Body*> bodies;
+    auto drop = [&](int i) {
+        b2BodyDef d;
+        d.type = b2_dynamicBody;
+        d.bullet = i % 5 == 0;
+        d.position.Set(float(i % 9) * 1.1f - 4.4f, 2.0f + float(i / 9) * 0.9f);
+        d.angle = 0.1f * float(i);
+        b2Body* b = world.CreateBody(&d);
+        b2PolygonShape box;
+        box.SetAsBox(0.4f, 0.25f);
+        b2CircleShape ball;
+        ball.m_radius = 0.3f;
+        if (i % 3) b->CreateFixture(&box, 1.0f);
+        else b->CreateFixture(&ball, 1.0f);
+        bodies.push_back(b);
+    };
+    for (int i = 0; i < 60; ++i) drop(i);
+    for (int step = 0; step < 240; ++step) {
+        if (step % 40 == 20) {
+            for (int k = 0; k < 5; ++k) {
+                world.DestroyBody(bodies[size_t(k * 7 + step / 40)]);
+                bodies[size_t(k * 7 + step / 40)] = nullptr;
+            }
+            for (int k = 0; k < 5; ++k) drop(60 + step / 4 + k);
+        }
+        world.Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+    }
+    std::vector<float> poses;
+    for (b2Body* b : bodies) {
+        if (!b) continue;
+        poses.push_back(b->GetPosition().x);
+        poses.push_back(b->GetPosition().y);
+        poses.push_back(b->GetAngle());
+    }
+    return poses;
+}
+
+TEST(Determinism, AWorldWithReservedSolverStorageSimulatesAsAFreshOne) {
+    std::vector<float> fresh = pile(false);
+    std::vector<float> reserved = pile(true);
+    ASSERT_EQ(fresh.size(), reserved.size());
+    for (size_t i = 0; i < fresh.size(); ++i)
+        ASSERT_EQ(std::memcmp(&fresh[i], &reserved[i], sizeof(float)), 0) << "pose value " << i << " differs";
 }
 
 } // namespace
