@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,7 +49,16 @@ struct SdlSession {
         if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(flags) != 0) {
+        // The game takes no text input, so the X input method SDL opens has nothing to compose:
+        // reading the locale's compose table (thousands of lines) was a fifth of the time to the
+        // first frame. X gets an empty table while the video subsystem starts, unless the player
+        // named one; the variable is gone again before anything the game starts (a browser
+        // behind a link) could inherit it.
+        const bool emptyCompose = window && !std::getenv("XCOMPOSEFILE");
+        if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 0);
+        const int started = SDL_Init(flags);
+        if (emptyCompose) unsetenv("XCOMPOSEFILE");
+        if (started != 0) {
             eng::logError("app", std::string("SDL could not start: ") + SDL_GetError());
             return;
         }
