@@ -46,7 +46,7 @@ struct SdlSession {
     bool ok = false;
     explicit SdlSession(bool window) {
         Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
-        if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+        if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // The game takes no text input, so the X input method SDL opens has nothing to compose:
@@ -65,10 +65,21 @@ struct SdlSession {
         if (TTF_Init() != 0) eng::logWarn("app", std::string("fonts unavailable: ") + TTF_GetError());
         ok = true;
     }
+    // Game pads start after the first frame is on screen (looking for them takes a few ms);
+    // the pads already plugged in arrive as "device added" events as any other.
+    void startControllers() {
+        if (controllersStarted_) return;
+        controllersStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            eng::logWarn("app", std::string("game pads unavailable: ") + SDL_GetError());
+    }
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
     }
+
+private:
+    bool controllersStarted_ = false;
 };
 
 // The configuration a run starts with; a replay brings its own.
@@ -253,6 +264,7 @@ int run(const Options& o, const RunHooks& hooks) {
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
+            sdl.startControllers();
             // Without vertical sync the loop would spin; keep a window near 60 frames a second.
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
