@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,20 +46,40 @@ struct SdlSession {
     bool ok = false;
     explicit SdlSession(bool window) {
         Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
-        if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+        if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(flags) != 0) {
+        // The game takes no text input, so the X input method SDL opens has nothing to compose:
+        // reading the locale's compose table (thousands of lines) was a fifth of the time to the
+        // first frame. X gets an empty table while the video subsystem starts, unless the player
+        // named one; the variable is gone again before anything the game starts (a browser
+        // behind a link) could inherit it.
+        const bool emptyCompose = window && !std::getenv("XCOMPOSEFILE");
+        if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 0);
+        const int started = SDL_Init(flags);
+        if (emptyCompose) unsetenv("XCOMPOSEFILE");
+        if (started != 0) {
             eng::logError("app", std::string("SDL could not start: ") + SDL_GetError());
             return;
         }
         if (TTF_Init() != 0) eng::logWarn("app", std::string("fonts unavailable: ") + TTF_GetError());
         ok = true;
     }
+    // Game pads start after the first frame is on screen (looking for them takes a few ms);
+    // the pads already plugged in arrive as "device added" events as any other.
+    void startControllers() {
+        if (controllersStarted_) return;
+        controllersStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            eng::logWarn("app", std::string("game pads unavailable: ") + SDL_GetError());
+    }
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
     }
+
+private:
+    bool controllersStarted_ = false;
 };
 
 // The configuration a run starts with; a replay brings its own.
@@ -243,6 +264,7 @@ int run(const Options& o, const RunHooks& hooks) {
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
+            sdl.startControllers();
             // Without vertical sync the loop would spin; keep a window near 60 frames a second.
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));

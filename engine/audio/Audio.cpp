@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Runtime.h"
+#include "engine/audio/ClipMaker.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 
@@ -20,36 +21,6 @@ constexpr int kEffectsGroup = 1;
 Mix_Chunk* chunkOf(const AudioClip* c) { return c ? static_cast<Mix_Chunk*>(c->chunk) : nullptr; }
 
 int mixerVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f); }
-
-void put16(std::vector<uint8_t>& b, uint16_t v) {
-    b.push_back(uint8_t(v & 0xff));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-    put16(b, uint16_t(v & 0xffff));
-    put16(b, uint16_t(v >> 16));
-}
-
-// The clip as a WAV image in memory: the mixer converts it to the device's format.
-std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples) {
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::vector<uint8_t> b;
-    b.reserve(44 + dataBytes);
-    for (char c : std::string_view("RIFF")) b.push_back(uint8_t(c));
-    put32(b, 36 + dataBytes);
-    for (char c : std::string_view("WAVEfmt ")) b.push_back(uint8_t(c));
-    put32(b, 16);
-    put16(b, 1);   // PCM
-    put16(b, 1);   // mono
-    put32(b, uint32_t(synth::kSampleRate));
-    put32(b, uint32_t(synth::kSampleRate * 2));
-    put16(b, 2);
-    put16(b, 16);
-    for (char c : std::string_view("data")) b.push_back(uint8_t(c));
-    put32(b, dataBytes);
-    for (int16_t s : samples) put16(b, uint16_t(s));
-    return b;
-}
 
 } // namespace
 
@@ -73,13 +44,28 @@ AudioSystem::AudioSystem(bool headless) {
             ownsSdlAudio_ = false;
         }
     }
-    // With a device every clip is made now, so nothing is synthesized in the middle of a
-    // fight; headless runs make a clip when it is first asked for.
-    if (device_)
-        for (const auto& name : synth::clipNames()) clip(name);
+    // With a device every clip is made now, on a worker, so nothing is synthesized in the
+    // middle of a fight and the first frame does not wait for it; the music goes first, as the
+    // first scene with sound asks for it. Headless runs make a clip when it is first asked for.
+    if (device_) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        format_ = std::make_unique<MixerFormat>(MixerFormat{rate, format, channels});
+        std::vector<std::string> order{"music"};
+        for (const auto& name : synth::clipNames()) {
+            if (name != "music") order.push_back(name);
+            auto c = std::make_unique<AudioClip>();
+            c->name = name;
+            c->builtIn = true;
+            clips_.push_back(std::move(c));
+        }
+        maker_ = std::make_unique<ClipMaker>(std::move(order), *format_);
+    }
 }
 
 AudioSystem::~AudioSystem() {
+    maker_.reset();
     if (device_) {
         Mix_HaltChannel(-1);
         for (auto& c : clips_) freeChunk(c.get());
@@ -131,14 +117,27 @@ AudioClip* AudioSystem::addClip(std::unique_ptr<AudioClip> c) {
 }
 
 bool AudioSystem::ensureLoaded(AudioClip* c) {
-    if (c->samples.empty() && c->builtIn) c->samples = synth::makeClip(c->name);
+    MixerImage mixed;
+    if (c->samples.empty() && c->builtIn) {
+        std::optional<MadeClip> made = maker_ ? maker_->take(c->name) : std::nullopt;
+        if (made) {
+            c->samples = std::move(made->samples);
+            mixed = std::move(made->mixed);
+        } else {
+            c->samples = synth::makeClip(c->name);
+        }
+    }
     if (!device_ || c->chunk || c->samples.empty()) return !c->samples.empty();
-    auto wav = wavImage(c->samples);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (!mixed) mixed = toMixerFormat(c->samples, *format_);
+    const uint32_t size = mixed.size();
+    uint8_t* bytes = mixed.release();
+    Mix_Chunk* chunk = bytes ? Mix_QuickLoad_RAW(bytes, size) : nullptr;
     if (!chunk) {
+        SDL_free(bytes);
         logWarn("audio", "clip \"" + c->name + "\" could not be loaded into the mixer: " + Mix_GetError());
         return false;
     }
+    chunk->allocated = 1;   // the chunk owns the bytes: Mix_FreeChunk frees them
     c->chunk = chunk;
     return true;
 }
@@ -217,6 +216,7 @@ void AudioSystem::releaseUnused() {
         std::vector<int16_t>().swap(c->samples);
         ++count;
     }
+    if (maker_) freed += maker_->dropFinished();
     logInfo("audio", "released " + std::to_string(count) + " unused clips (" + std::to_string(freed / 1024) + " KB)");
 }
 

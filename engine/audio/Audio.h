@@ -1,6 +1,6 @@
 #pragma once
-// Sound: clips synthesized at start-up (no sound files), one-shots on audio sources and a
-// looping music source, mixed by SDL2_mixer. Headless runs use a null device that still
+// Sound: clips synthesized at start-up (no sound files) on a worker thread, one-shots on audio
+// sources and a looping music source, mixed by SDL2_mixer. Headless runs use a null device that still
 // counts what was played, so tests can check that a sound was asked for.
 //
 // Mixer channels: channel 0 is the music channel (one looping sound at a time, played with
@@ -17,6 +17,8 @@
 namespace eng {
 
 class AudioSource;
+class ClipMaker;
+struct MixerFormat;
 
 struct AudioClip {
     std::string name;
@@ -41,7 +43,9 @@ public:
     // A clip by name: the synthesized ones ("hit1".."hit3", "clash1".."clash3", "whoosh",
     // "dash", "powerjump", "powerblock", "click", "buttonpress", "wrong", "success",
     // "youwin", "youlose", "spark", "explosion", "music") or one added with addClip(); null
-    // when unknown. The pointer stays valid for the system's lifetime.
+    // when unknown. The pointer stays valid for the system's lifetime. With a device, a built-in
+    // clip the start-up worker has not finished is waited for, or made here when the worker has
+    // not started it: the clip returned always has its samples (and its mixer copy).
     AudioClip* clip(std::string_view name);
     // Adds a clip; a clip of the same name takes the new samples (pointers to it stay valid).
     AudioClip* addClip(std::unique_ptr<AudioClip> clip);
@@ -80,6 +84,8 @@ private:
 
     bool device_ = false;
     bool ownsSdlAudio_ = false;
+    std::unique_ptr<MixerFormat> format_;   // the device's, with a device
+    std::unique_ptr<ClipMaker> maker_;      // the built-in clips not yet taken
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
     AudioClip* music_ = nullptr;

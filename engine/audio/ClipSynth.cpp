@@ -476,37 +476,57 @@ std::vector<int16_t> youLose() {
 
 // ---- music ----
 
-void kick(Buffer& b, float start, float gain) {
-    size_t first = size_t(start * kRate);
-    float phase = 0;
-    for (size_t j = 0; j < size_t(0.3f * kRate) && first + j < b.size(); ++j) {
-        float t = Buffer::time(j);
-        phase += (45 + 110 * std::exp(-t / 0.03f)) / kRate;
-        b.s[first + j] += gain * std::sin(kTwoPi * phase) * std::exp(-t / 0.09f) * attackRamp(t, 0.001f);
+// The parts of a drum hit that are the same at every hit of the loop (pitch sweep, decays,
+// attack), worked out once per music clip: a hit then costs a few multiplications a sample.
+// Each hit multiplies them in the order the single-hit formula does, so the samples are the
+// same as working every hit out in full.
+struct DrumShapes {
+    std::vector<float> kickTone, kickDecay, ramp1ms;      // 0.3 s
+    std::vector<float> snareNoiseDecay, snareTone;        // 0.3 s
+    std::vector<float> hatDecay, hatRamp;                 // 0.08 s
+    DrumShapes() {
+        const size_t n = size_t(0.3f * kRate), nh = size_t(0.08f * kRate);
+        float kickPhase = 0, snarePhase = 0;
+        for (size_t j = 0; j < n; ++j) {
+            float t = Buffer::time(j);
+            kickPhase += (45 + 110 * std::exp(-t / 0.03f)) / kRate;
+            kickTone.push_back(std::sin(kTwoPi * kickPhase));
+            kickDecay.push_back(std::exp(-t / 0.09f));
+            ramp1ms.push_back(attackRamp(t, 0.001f));
+            snarePhase += 190 / kRate;
+            snareNoiseDecay.push_back(std::exp(-t / 0.07f));
+            snareTone.push_back(0.5f * std::sin(kTwoPi * snarePhase) * std::exp(-t / 0.04f));
+        }
+        for (size_t j = 0; j < nh; ++j) {
+            float t = Buffer::time(j);
+            hatDecay.push_back(std::exp(-t / 0.015f));
+            hatRamp.push_back(attackRamp(t, 0.0005f));
+        }
     }
+};
+
+void kick(Buffer& b, float start, float gain, const DrumShapes& d) {
+    size_t first = size_t(start * kRate);
+    for (size_t j = 0; j < d.kickTone.size() && first + j < b.size(); ++j)
+        b.s[first + j] += gain * d.kickTone[j] * d.kickDecay[j] * d.ramp1ms[j];
 }
 
-void snare(Buffer& b, float start, float gain, Noise& noise) {
+void snare(Buffer& b, float start, float gain, Noise& noise, const DrumShapes& d) {
     size_t first = size_t(start * kRate);
     Svf band;
     band.set(1900, 0.9f);
-    float phase = 0;
-    for (size_t j = 0; j < size_t(0.3f * kRate) && first + j < b.size(); ++j) {
-        float t = Buffer::time(j);
-        phase += 190 / kRate;
-        float v = band.process(noise.next()).bp * std::exp(-t / 0.07f) + 0.5f * std::sin(kTwoPi * phase) * std::exp(-t / 0.04f);
-        b.s[first + j] += gain * v * attackRamp(t, 0.001f);
+    for (size_t j = 0; j < d.snareTone.size() && first + j < b.size(); ++j) {
+        float v = band.process(noise.next()).bp * d.snareNoiseDecay[j] + d.snareTone[j];
+        b.s[first + j] += gain * v * d.ramp1ms[j];
     }
 }
 
-void hat(Buffer& b, float start, float gain, Noise& noise) {
+void hat(Buffer& b, float start, float gain, Noise& noise, const DrumShapes& d) {
     size_t first = size_t(start * kRate);
     Svf hp;
     hp.set(7000, 0.8f);
-    for (size_t j = 0; j < size_t(0.08f * kRate) && first + j < b.size(); ++j) {
-        float t = Buffer::time(j);
-        b.s[first + j] += gain * hp.process(noise.next()).hp * std::exp(-t / 0.015f) * attackRamp(t, 0.0005f);
-    }
+    for (size_t j = 0; j < d.hatDecay.size() && first + j < b.size(); ++j)
+        b.s[first + j] += gain * hp.process(noise.next()).hp * d.hatDecay[j] * d.hatRamp[j];
 }
 
 // Eight bars in A minor at 128 beats a minute (15 s): bass, lead, arpeggio and drums. Every
@@ -517,6 +537,7 @@ std::vector<int16_t> music() {
     const int bars = 8;
     Buffer b(step * 16 * bars);
     Noise noise(2024);
+    const DrumShapes drums;
 
     const float roots[bars] = {45, 41, 48, 43, 45, 41, 43, 40};   // Am F C G Am F G E
     const float chords[bars][4] = {{57, 60, 64, 69}, {57, 60, 65, 69}, {55, 60, 64, 67}, {55, 59, 62, 67},
@@ -585,9 +606,9 @@ std::vector<int16_t> music() {
         }
         for (int s = 0; s < 16; s += 2) {
             bool beat = s % 4 == 0;
-            if (s == 0 || s == 8 || (s == 10 && bar % 2 == 1)) kick(b, barStart + float(s) * step, 0.6f);
-            if (s == 4 || s == 12) snare(b, barStart + float(s) * step, 0.28f, noise);
-            hat(b, barStart + float(s) * step, beat ? 0.035f : 0.065f, noise);
+            if (s == 0 || s == 8 || (s == 10 && bar % 2 == 1)) kick(b, barStart + float(s) * step, 0.6f, drums);
+            if (s == 4 || s == 12) snare(b, barStart + float(s) * step, 0.28f, noise, drums);
+            hat(b, barStart + float(s) * step, beat ? 0.035f : 0.065f, noise, drums);
         }
     }
     return finish(b, 0.6f, 0.001f, 0.01f);

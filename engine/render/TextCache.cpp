@@ -15,15 +15,20 @@ namespace {
 constexpr int kMinPointSize = 1;
 constexpr int kMaxPointSize = 256;   // larger texts are drawn scaled up from this size
 
+// The whole file in one read: the fonts are read at start-up, before the first frame.
 bool readFile(const std::string& path, std::vector<unsigned char>& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out.clear();
-    unsigned char buf[1 << 15];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool ok = !std::ferror(f) && !out.empty();
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    bool ok = size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(size_t(size));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
     std::fclose(f);
+    if (!ok) out.clear();
     return ok;
 }
 

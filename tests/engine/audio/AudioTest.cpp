@@ -65,6 +65,48 @@ TEST_P(SynthesizedClip, IsCleanAtBothEndsAndBelowFullScale) {
     }
 }
 
+// Every clip's length and a hash of its samples as the game ships them: a faster synthesizer must
+// still make the same sounds. Change a line only when a sound is changed on purpose.
+TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
+    struct Shipped {
+        const char* name;
+        size_t samples;
+        uint64_t hash;   // FNV-1a over the 16-bit samples
+    };
+    const Shipped shipped[] = {
+    {"hit1", 14112, 0x1c4d68bff6e62398ull},
+    {"hit2", 17640, 0xed52102934165377ull},
+    {"hit3", 12348, 0x073e38445c8aa3eaull},
+    {"clash1", 39690, 0x783b23581b0a7820ull},
+    {"clash2", 39690, 0x606aac1404e6d7fcull},
+    {"clash3", 39690, 0xc3a2694196c4b870ull},
+    {"whoosh", 18522, 0xf8adf914e78237c9ull},
+    {"dash", 12348, 0x3c36bf6e5baa9c15ull},
+    {"powerjump", 19845, 0x70b8b23079af833dull},
+    {"powerblock", 30870, 0xfb0673c1b244e391ull},
+    {"click", 1764, 0x9919536d5361deafull},
+    {"buttonpress", 7497, 0xcf61ac6ac4df149dull},
+    {"wrong", 21168, 0x5778d3a3fd5ef2b2ull},
+    {"success", 27342, 0xe183c9019bd4dca4ull},
+    {"youwin", 68355, 0x3752d9bc12589bdcull},
+    {"youlose", 74970, 0xcaee04de49ffcd16ull},
+    {"spark", 16758, 0x0dc0ff1616ad1c7dull},
+    {"explosion", 74970, 0xe3a71425992c3b3eull},
+    {"music", 661500, 0x5ff23cff0f464cf2ull},
+    };
+    ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
+    for (const Shipped& c : shipped) {
+        const std::vector<int16_t> s = eng::synth::makeClip(c.name);
+        uint64_t h = 1469598103934665603ull;
+        for (int16_t v : s) {
+            h ^= uint16_t(v);
+            h *= 1099511628211ull;
+        }
+        EXPECT_EQ(s.size(), c.samples) << c.name;
+        EXPECT_EQ(h, c.hash) << c.name << " sounds different";
+    }
+}
+
 TEST(AudioClips, EveryClipTheGameUsesExistsAndUnknownNamesDoNot) {
     AudioSystem audio(true);
     for (const char* name : kGameClips) {
