@@ -41,13 +41,17 @@ Painter::Painter(SDL_Renderer* sdl, Renderer::Stats& stats) : sdl_(sdl), stats_(
 // pixel of a triangle's bounding box (measured with bench/render_bench).
 constexpr float kSoftwarePiece = 16.0f;
 
-void Painter::beginFrame(int outputW, int outputH, int quality, bool software) {
+void Painter::beginFrame(int outputW, int outputH, int quality, bool software, SDL_Surface* target) {
     outW_ = outputW;
     outH_ = outputH;
     quality_ = quality;
     tess_.setFeather(quality > 0 ? 1.0f : 0.0f);
     software_ = software;
-    tess_.setMaxPiece(software ? kSoftwarePiece : 0.0f);
+    target_ = software && target && target->w == outputW && target->h == outputH && SoftRaster::supports(target)
+                  ? target
+                  : nullptr;
+    // Filled directly, a triangle costs only the pixels it covers: long slivers need no cuts.
+    tess_.setMaxPiece(software && !target_ ? kSoftwarePiece : 0.0f);
     tess_.setSplitOpaque(software);
     tess_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -61,10 +65,29 @@ void Painter::endFrame() {
 
 void Painter::flush() {
     if (tess_.empty()) return;
-    if (software_) tess_.translateAll({0.5f, 0.5f});
     const auto& v = tess_.vertices();
     const auto& i = tess_.indices();
     const auto& rects = tess_.rects();
+    // What SDL has queued (the clear, texts) lies under this batch.
+    if (target_ && SDL_RenderFlush(sdl_) == 0 && raster_.begin(target_)) {
+        for (const Tessellator::Run& run : tess_.runs()) {
+            if (run.mode == Tessellator::Run::Rects) {
+                for (int k = run.start; k < run.start + run.count; ++k) {
+                    const auto& fr = rects[size_t(k)];
+                    raster_.fillRect(int(std::floor(fr.r.x0 + 0.5f)), int(std::floor(fr.r.y0 + 0.5f)),
+                                     int(std::floor(fr.r.x1 + 0.5f)), int(std::floor(fr.r.y1 + 0.5f)), fr.c, false);
+                }
+                continue;
+            }
+            raster_.triangles(v.data(), i.data() + run.start, run.count, run.mode == Tessellator::Run::Blend);
+            ++stats_->geometryCalls;
+        }
+        raster_.end();
+        stats_->triangles += int(i.size() / 3);
+        tess_.clear();
+        return;
+    }
+    if (software_) tess_.translateAll({0.5f, 0.5f});
     for (const Tessellator::Run& run : tess_.runs()) {
         if (run.mode == Tessellator::Run::Rects) {
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

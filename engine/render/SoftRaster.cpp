@@ -1,0 +1,216 @@
+#include "engine/render/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr int kSubBits = 4;                 // vertex positions in 1/16 pixel
+constexpr int64_t kSub = 1 << kSubBits;
+constexpr float kMaxCoord = 1 << 20;        // farther vertices (broken input) drop the triangle
+
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }   // b > 0
+int64_t ceilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }  // b > 0
+
+// x * y / 255, rounded, for bytes.
+inline uint32_t mul255(uint32_t x, uint32_t y) {
+    uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// dst * (255 - a) / 255 on all four byte lanes at once, plus the premultiplied source.
+inline uint32_t blendOver(uint32_t dst, uint32_t srcPremul, uint32_t inv) {
+    uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return (rb | ag) + srcPremul;
+}
+
+int clampByte(float v) {
+    int i = int(v + 0.5f);
+    return i < 0 ? 0 : (i > 255 ? 255 : i);
+}
+
+bool byteLane(uint32_t mask, int shift) { return mask == (0xFFu << shift) && shift % 8 == 0; }
+
+} // namespace
+
+bool SoftRaster::supports(const SDL_Surface* s) {
+    if (!s || !s->format || !s->pixels || s->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat& f = *s->format;
+    if (!byteLane(f.Rmask, f.Rshift) || !byteLane(f.Gmask, f.Gshift) || !byteLane(f.Bmask, f.Bshift)) return false;
+    return f.Amask == 0 || byteLane(f.Amask, f.Ashift);
+}
+
+bool SoftRaster::begin(SDL_Surface* target) {
+    end();
+    if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(target)) {
+        if (SDL_LockSurface(target) != 0) return false;
+        locked_ = true;
+    }
+    if (!supports(target)) {
+        end();
+        return false;
+    }
+    target_ = target;
+    pixels_ = static_cast<uint8_t*>(target->pixels);
+    pitch_ = target->pitch;
+    w_ = target->w;
+    h_ = target->h;
+    const SDL_PixelFormat& f = *target->format;
+    shiftR_ = f.Rshift, shiftG_ = f.Gshift, shiftB_ = f.Bshift;
+    // Without an alpha channel the spare byte takes the alpha lane; nothing reads it.
+    shiftA_ = f.Amask ? f.Ashift : 48 - shiftR_ - shiftG_ - shiftB_;
+    return true;
+}
+
+void SoftRaster::end() {
+    if (locked_ && target_) SDL_UnlockSurface(target_);
+    locked_ = false;
+    target_ = nullptr;
+    pixels_ = nullptr;
+}
+
+uint32_t SoftRaster::pack(SDL_Color c) const {
+    return (uint32_t(c.r) << shiftR_) | (uint32_t(c.g) << shiftG_) | (uint32_t(c.b) << shiftB_) |
+           (uint32_t(c.a) << shiftA_);
+}
+
+uint32_t SoftRaster::packPremultiplied(SDL_Color c) const {
+    return (mul255(c.r, c.a) << shiftR_) | (mul255(c.g, c.a) << shiftG_) | (mul255(c.b, c.a) << shiftB_) |
+           (uint32_t(c.a) << shiftA_);
+}
+
+void SoftRaster::fillRect(int x0, int y0, int x1, int y1, SDL_Color c, bool blend) {
+    if (!pixels_) return;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, w_), y1 = std::min(y1, h_);
+    if (x1 <= x0 || y1 <= y0 || (blend && c.a == 0)) return;
+    if (!blend || c.a == 255) {
+        c.a = 255;
+        const uint32_t px = pack(c);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
+            std::fill(row + x0, row + x1, px);
+        }
+        return;
+    }
+    const uint32_t src = packPremultiplied(c), inv = 255u - c.a;
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
+        for (int x = x0; x < x1; ++x) row[x] = blendOver(row[x], src, inv);
+    }
+}
+
+void SoftRaster::triangles(const SDL_Vertex* v, const int* idx, int indexCount, bool blend) {
+    if (!pixels_) return;
+    for (int k = 0; k + 2 < indexCount; k += 3) triangle(v[idx[k]], v[idx[k + 1]], v[idx[k + 2]], blend);
+}
+
+void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+    const SDL_Vertex* p[3] = {&va, &vb, &vc};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        float x = p[i]->position.x, y = p[i]->position.y;
+        if (!(std::fabs(x) < kMaxCoord && std::fabs(y) < kMaxCoord)) return;   // also NaN
+        X[i] = int64_t(std::lround(x * float(kSub)));
+        Y[i] = int64_t(std::lround(y * float(kSub)));
+    }
+    int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area2 == 0) return;
+    if (area2 < 0) {   // one winding for all: the inside is where every edge function is positive
+        std::swap(p[1], p[2]);
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        area2 = -area2;
+    }
+    const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    // Rows and columns whose pixel centres (i + 0.5) can lie inside.
+    const int64_t rowFrom = std::max<int64_t>(0, ceilDiv(minY - kSub / 2, kSub));
+    const int64_t rowTo = std::min<int64_t>(h_ - 1, floorDiv(maxY - kSub / 2, kSub));
+    const int64_t colFrom = std::max<int64_t>(0, ceilDiv(minX - kSub / 2, kSub));
+    const int64_t colTo = std::min<int64_t>(w_ - 1, floorDiv(maxX - kSub / 2, kSub));
+    if (rowFrom > rowTo || colFrom > colTo) return;
+
+    // Edge i runs from vertex i to i + 1: E(p) = dx (py - ay) - dy (px - ax), positive inside.
+    // A centre exactly on an edge counts when the edge runs upwards (or rightwards when
+    // flat); the same edge seen from the neighbouring triangle runs the other way.
+    struct Edge {
+        int64_t dy, k, step, bias;
+    };
+    Edge e[3];
+    const int64_t rowCentre = rowFrom * kSub + kSub / 2;
+    for (int i = 0; i < 3; ++i) {
+        int j = (i + 1) % 3;
+        int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+        bool inclusive = dy < 0 || (dy == 0 && dx > 0);
+        // E at column x of the first row = k - kSub * dy * x.
+        e[i].dy = dy;
+        e[i].k = dx * (rowCentre - Y[i]) - dy * (kSub / 2 - X[i]);
+        e[i].step = dx * kSub;
+        e[i].bias = inclusive ? 0 : 1;
+    }
+
+    // Colour planes over the pixel grid, from the same snapped positions.
+    const float fx0 = float(X[0]) / kSub, fy0 = float(Y[0]) / kSub;
+    const float ex1 = float(X[1] - X[0]) / kSub, ey1 = float(Y[1] - Y[0]) / kSub;
+    const float ex2 = float(X[2] - X[0]) / kSub, ey2 = float(Y[2] - Y[0]) / kSub;
+    const float den = ex1 * ey2 - ex2 * ey1;
+    const SDL_Color c0 = p[0]->color, c1 = p[1]->color, c2 = p[2]->color;
+    const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c0.r == c2.r &&
+                         c0.g == c2.g && c0.b == c2.b && c0.a == c2.a;
+    if (uniform && c0.a == 0) return;
+    float base[4], ddx[4], ddy[4];
+    if (!uniform) {
+        const float a0[4] = {float(c0.r), float(c0.g), float(c0.b), float(c0.a)};
+        const float a1[4] = {float(c1.r), float(c1.g), float(c1.b), float(c1.a)};
+        const float a2[4] = {float(c2.r), float(c2.g), float(c2.b), float(c2.a)};
+        for (int ch = 0; ch < 4; ++ch) {
+            float d1 = a1[ch] - a0[ch], d2 = a2[ch] - a0[ch];
+            ddx[ch] = (d1 * ey2 - d2 * ey1) / den;
+            ddy[ch] = (d2 * ex1 - d1 * ex2) / den;
+            base[ch] = a0[ch] - ddx[ch] * fx0 - ddy[ch] * fy0;   // the plane's value at pixel (0, 0)
+        }
+    }
+    const bool solid = uniform && (c0.a == 255 || !blend);
+    const uint32_t solidPx = pack({c0.r, c0.g, c0.b, 255});
+    const uint32_t premul = packPremultiplied(c0), inv = 255u - c0.a;
+
+    for (int64_t y = rowFrom; y <= rowTo; ++y) {
+        int64_t lo = colFrom, hi = colTo;
+        for (Edge& ed : e) {
+            // Inside: k - kSub dy x >= bias.
+            if (ed.dy < 0) lo = std::max(lo, ceilDiv(ed.bias - ed.k, -kSub * ed.dy));
+            else if (ed.dy > 0) hi = std::min(hi, floorDiv(ed.k - ed.bias, kSub * ed.dy));
+            else if (ed.k < ed.bias) hi = lo - 1;
+            ed.k += ed.step;
+        }
+        if (lo > hi) continue;
+        uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
+        if (solid) {
+            std::fill(row + lo, row + hi + 1, solidPx);
+        } else if (uniform) {
+            for (int64_t x = lo; x <= hi; ++x) row[x] = blendOver(row[x], premul, inv);
+        } else {
+            const float cx = float(lo) + 0.5f, cy = float(y) + 0.5f;
+            float r = base[0] + ddx[0] * cx + ddy[0] * cy, g = base[1] + ddx[1] * cx + ddy[1] * cy;
+            float b = base[2] + ddx[2] * cx + ddy[2] * cy, a = base[3] + ddx[3] * cx + ddy[3] * cy;
+            for (int64_t x = lo; x <= hi; ++x) {
+                SDL_Color c{uint8_t(clampByte(r)), uint8_t(clampByte(g)), uint8_t(clampByte(b)), uint8_t(clampByte(a))};
+                r += ddx[0], g += ddx[1], b += ddx[2], a += ddx[3];
+                if (c.a == 255 || !blend) {
+                    c.a = 255;
+                    row[x] = pack(c);
+                } else if (c.a > 0) {
+                    row[x] = blendOver(row[x], packPremultiplied(c), 255u - c.a);
+                }
+            }
+        }
+    }
+}
+
+} // namespace eng
