@@ -53,8 +53,18 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     // Filled directly, a triangle costs only the pixels it covers: long slivers need no cuts.
     tess_.setMaxPiece(software && !target_ ? kSoftwarePiece : 0.0f);
     tess_.setSplitOpaque(software);
+    tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
     tess_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::clear(SDL_Color c) {
+    if (target_) {
+        tess_.fillRect({0, 0, float(outW_), float(outH_)}, c);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl_);
 }
 
 void Painter::endFrame() {

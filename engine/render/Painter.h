@@ -31,6 +31,9 @@ public:
     // slivers cut into pieces, positions rounded rather than truncated).
     void beginFrame(int outputW, int outputH, int quality, bool software, SDL_Surface* target = nullptr);
     void endFrame();
+    // Fills the whole output with `c` (opaque): through the batch when drawing directly, so
+    // that a backdrop covering the output takes its place.
+    void clear(SDL_Color c);
 
     Tessellator& tess() { return tess_; }
     TextCache& textCache() { return text_; }

@@ -383,13 +383,10 @@ void SdlRenderer::drawFrame() {
     Scene& scene = rt_.scene();
     Camera* cam = Camera::main(scene);
     Color bg = cam ? cam->backgroundColor : Color::black();
-    SDL_Color c = toSdl(bg.withAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
-
     // The software renderer draws into the offscreen surface or the window's own surface.
     SDL_Surface* target = !software_ ? nullptr : surface_ ? surface_ : SDL_GetWindowSurface(window_);
     painter_->beginFrame(outW, outH, rt_.qualityLevel(), software_, target);
+    painter_->clear(toSdl(bg.withAlpha(1)));
     collect(scene);
     if (cam) {
         const Transform& t = cam->transform();

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 namespace {
@@ -27,6 +32,67 @@ inline uint32_t blendOver(uint32_t dst, uint32_t srcPremul, uint32_t inv) {
     ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
     return (rb | ag) + srcPremul;
 }
+
+// Nearest 1/16 pixel (halves away from zero); plain arithmetic, cheaper than lround.
+int64_t snap(float v) {
+    float t = v * float(kSub);
+    return int64_t(t + (t >= 0 ? 0.5f : -0.5f));
+}
+
+// A run of one opaque pixel value; long runs through the C library's wide-character fill,
+// which uses the widest stores the machine has.
+void fillPixels(uint32_t* p, int64_t n, uint32_t px) {
+    if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
+        if (n >= 32) {
+            std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(px), size_t(n));
+            return;
+        }
+    }
+    std::fill(p, p + n, px);
+}
+
+// A run of pixels under one translucent colour (premultiplied, `inv` = 255 - alpha); four
+// pixels at a time where SSE2 is there, with exactly the arithmetic of blendOver.
+void blendSpan(uint32_t* p, int64_t n, uint32_t premul, uint32_t inv) {
+    int64_t i = 0;
+#ifdef __SSE2__
+    const __m128i vinv = _mm_set1_epi16(short(inv));
+    const __m128i vsrc = _mm_set1_epi32(int(premul));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), vinv), half);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), vinv), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), vsrc));
+    }
+#endif
+    for (; i < n; ++i) p[i] = blendOver(p[i], premul, inv);
+}
+
+// floor(num / den) and the remainder of a numerator that moves by a fixed amount per row,
+// kept without a division per row.
+struct SteppedQuotient {
+    int64_t q = 0, r = 0, den = 1, dq = 0, dr = 0;
+    void start(int64_t num, int64_t denominator, int64_t delta) {
+        den = denominator;
+        q = floorDiv(num, den);
+        r = num - q * den;
+        dq = floorDiv(delta, den);
+        dr = delta - dq * den;
+    }
+    void next() {   // without a branch: the carry follows the edge's slope, which no predictor learns
+        q += dq;
+        r += dr;
+        const int64_t carry = -int64_t(r >= den);
+        r -= den & carry;
+        q -= carry;
+    }
+    int64_t floor() const { return q; }
+    int64_t ceil() const { return q + (r != 0); }
+};
 
 int clampByte(float v) {
     int i = int(v + 0.5f);
@@ -94,14 +160,14 @@ void SoftRaster::fillRect(int x0, int y0, int x1, int y1, SDL_Color c, bool blen
         const uint32_t px = pack(c);
         for (int y = y0; y < y1; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
-            std::fill(row + x0, row + x1, px);
+            fillPixels(row + x0, x1 - x0, px);
         }
         return;
     }
     const uint32_t src = packPremultiplied(c), inv = 255u - c.a;
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
-        for (int x = x0; x < x1; ++x) row[x] = blendOver(row[x], src, inv);
+        blendSpan(row + x0, x1 - x0, src, inv);
     }
 }
 
@@ -116,8 +182,8 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
     for (int i = 0; i < 3; ++i) {
         float x = p[i]->position.x, y = p[i]->position.y;
         if (!(std::fabs(x) < kMaxCoord && std::fabs(y) < kMaxCoord)) return;   // also NaN
-        X[i] = int64_t(std::lround(x * float(kSub)));
-        Y[i] = int64_t(std::lround(y * float(kSub)));
+        X[i] = snap(x);
+        Y[i] = snap(y);
     }
     int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
     if (area2 == 0) return;
@@ -138,21 +204,31 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
 
     // Edge i runs from vertex i to i + 1: E(p) = dx (py - ay) - dy (px - ax), positive inside.
     // A centre exactly on an edge counts when the edge runs upwards (or rightwards when
-    // flat); the same edge seen from the neighbouring triangle runs the other way.
-    struct Edge {
-        int64_t dy, k, step, bias;
-    };
-    Edge e[3];
+    // flat); the same edge seen from the neighbouring triangle runs the other way. At column
+    // x of a row E = k - kSub dy x, and k grows by kSub dx per row; the inside of a rising
+    // edge begins at ceil((bias - k) / (-kSub dy)), that of a falling one ends at
+    // floor((k - bias) / (kSub dy)).
+    // At most two edges of a triangle rise and two fall; unused slots never bind.
+    SteppedQuotient from[2], to[2];
+    from[0].q = from[1].q = colFrom;
+    to[0].q = to[1].q = colTo;
+    int nFrom = 0, nTo = 0;
+    int64_t flatK = 0, flatStep = 0, flatBias = 0;   // a flat edge limits rows, not columns
+    bool flat = false;
     const int64_t rowCentre = rowFrom * kSub + kSub / 2;
     for (int i = 0; i < 3; ++i) {
         int j = (i + 1) % 3;
         int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
-        bool inclusive = dy < 0 || (dy == 0 && dx > 0);
-        // E at column x of the first row = k - kSub * dy * x.
-        e[i].dy = dy;
-        e[i].k = dx * (rowCentre - Y[i]) - dy * (kSub / 2 - X[i]);
-        e[i].step = dx * kSub;
-        e[i].bias = inclusive ? 0 : 1;
+        int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
+        int64_t k = dx * (rowCentre - Y[i]) - dy * (kSub / 2 - X[i]);
+        int64_t step = dx * kSub;
+        if (dy < 0) {
+            from[nFrom++].start(bias - k, -kSub * dy, -step);
+        } else if (dy > 0) {
+            to[nTo++].start(k - bias, kSub * dy, step);
+        } else {
+            flat = true, flatK = k, flatStep = step, flatBias = bias;
+        }
     }
 
     // Colour planes over the pixel grid, from the same snapped positions.
@@ -176,25 +252,38 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
             base[ch] = a0[ch] - ddx[ch] * fx0 - ddy[ch] * fy0;   // the plane's value at pixel (0, 0)
         }
     }
+    // Edges fade only in alpha: the colour stays, so only alpha is interpolated.
+    const bool sameRgb = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.r == c2.r && c0.g == c2.g && c0.b == c2.b;
     const bool solid = uniform && (c0.a == 255 || !blend);
     const uint32_t solidPx = pack({c0.r, c0.g, c0.b, 255});
     const uint32_t premul = packPremultiplied(c0), inv = 255u - c0.a;
 
     for (int64_t y = rowFrom; y <= rowTo; ++y) {
         int64_t lo = colFrom, hi = colTo;
-        for (Edge& ed : e) {
-            // Inside: k - kSub dy x >= bias.
-            if (ed.dy < 0) lo = std::max(lo, ceilDiv(ed.bias - ed.k, -kSub * ed.dy));
-            else if (ed.dy > 0) hi = std::min(hi, floorDiv(ed.k - ed.bias, kSub * ed.dy));
-            else if (ed.k < ed.bias) hi = lo - 1;
-            ed.k += ed.step;
+        lo = std::max({lo, from[0].ceil(), from[1].ceil()});
+        hi = std::min({hi, to[0].floor(), to[1].floor()});
+        from[0].next(), from[1].next(), to[0].next(), to[1].next();
+        if (flat) {
+            bool outside = flatK < flatBias;
+            flatK += flatStep;
+            if (outside) continue;
         }
         if (lo > hi) continue;
         uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
         if (solid) {
-            std::fill(row + lo, row + hi + 1, solidPx);
+            fillPixels(row + lo, hi - lo + 1, solidPx);
         } else if (uniform) {
-            for (int64_t x = lo; x <= hi; ++x) row[x] = blendOver(row[x], premul, inv);
+            blendSpan(row + lo, hi - lo + 1, premul, inv);
+        } else if (sameRgb) {
+            float a = base[3] + ddx[3] * (float(lo) + 0.5f) + ddy[3] * (float(y) + 0.5f);
+            for (int64_t x = lo; x <= hi; ++x, a += ddx[3]) {
+                const int ai = clampByte(a);
+                if (ai == 255 || !blend) {
+                    row[x] = solidPx;
+                } else if (ai > 0) {
+                    row[x] = blendOver(row[x], packPremultiplied({c0.r, c0.g, c0.b, uint8_t(ai)}), 255u - uint32_t(ai));
+                }
+            }
         } else {
             const float cx = float(lo) + 0.5f, cy = float(y) + 0.5f;
             float r = base[0] + ddx[0] * cx + ddy[0] * cy, g = base[1] + ddx[1] * cx + ddy[1] * cy;

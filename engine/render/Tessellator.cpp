@@ -190,6 +190,13 @@ void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color
     endLayer();
 }
 
+void Tessellator::fillRect(Rectf r, SDL_Color color) {
+    if (!(r.x1 > r.x0 && r.y1 > r.y0)) return;
+    color.a = 255;
+    rectLayer_.push_back({r, color});
+    endLayer();
+}
+
 void Tessellator::disc(Vec2 centre, float radius, SDL_Color color) {
     discLayer(centre, radius, color);
     endLayer();
@@ -317,6 +324,12 @@ bool Tessellator::fillAxisAlignedRect(float half, float inset) {
 
     const float in = half + inset, out = half - inset;
     Rectf inner{x0 + in, y0 + in, x1 - in, y1 - in};
+    // Covering the whole output (rounded to pixels as the rectangles are), it hides all that
+    // came before in this batch, which need not be drawn.
+    if (viewW_ > 0 && inner.x0 < 0.5f && inner.y0 < 0.5f && inner.x1 >= viewW_ - 0.5f && inner.y1 >= viewH_ - 0.5f &&
+        opaqueLayer_.empty() && blendLayer_.empty() && rectLayer_.empty()) {
+        clear();
+    }
     if (inner.x1 > inner.x0 && inner.y1 > inner.y0) {
         SDL_Color from = vertical ? corner[0][0] : corner[0][0], to = vertical ? corner[1][0] : corner[0][1];
         float span = vertical ? inner.y1 - inner.y0 : inner.x1 - inner.x0;

@@ -63,6 +63,9 @@ public:
     // filled rectangles: SDL's software rasteriser blends each triangle through a temporary
     // surface of its bounding box, several times slower, and fills rectangles fastest.
     void setSplitOpaque(bool on) { splitOpaque_ = on; }
+    // The output's size in pixels (0 = unknown). An opaque rectangle that covers all of it
+    // (the backdrop) drops everything batched before it, which it would hide.
+    void setViewport(float w, float h) { viewW_ = w, viewH_ = h; }
 
     void clear() {
         verts_.clear();
@@ -104,6 +107,8 @@ public:
     void stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
                 const StrokeStyle& style);
     void disc(Vec2 centre, float radius, SDL_Color color);
+    // An opaque rectangle of whole pixels (the frame's clear), filled as one rectangle.
+    void fillRect(Rectf r, SDL_Color color);
 
     // Segments for an arc of `angle` radians at `radius` pixels, close to the true curve
     // within a fraction of a pixel.
@@ -132,6 +137,7 @@ private:
     std::vector<int> opaqueLayer_, blendLayer_;
     std::vector<FillRect> rects_, rectLayer_;
     bool splitOpaque_ = false;
+    float viewW_ = 0, viewH_ = 0;
     float half_ = 0.5f;
     float maxPiece_ = 0;
 
