@@ -54,6 +54,7 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     tess_.setMaxPiece(software && !target_ ? kSoftwarePiece : 0.0f);
     tess_.setSplitOpaque(software);
     tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
+    text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
@@ -159,6 +160,17 @@ void Painter::text(const TextBlock& b, const Affine2& toPx, Color color) {
         if (upright && std::fabs(w - float(line->width)) < 0.01f && std::fabs(h - float(line->height)) < 0.01f) {
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
+        }
+        // Drawn at its own size on whole pixels, straight into the target: the coverage
+        // blended in place (SDL's copy would tint the whole texture through a generic blit).
+        if (target_ && dst.x == std::round(dst.x) && dst.y == std::round(dst.y) && !line->coverage.empty() &&
+            std::fabs(w - float(line->width)) < 0.01f && std::fabs(h - float(line->height)) < 0.01f && upright &&
+            SDL_RenderFlush(sdl_) == 0 && raster_.begin(target_)) {
+            raster_.blendMask(int(dst.x), int(dst.y), line->coverage.data(), line->width, line->height, line->width,
+                              toSdl(color));
+            raster_.end();
+            ++stats_->textDraws;
+            continue;
         }
         SDL_SetTextureColorMod(line->texture, byte(color.r), byte(color.g), byte(color.b));
         SDL_SetTextureAlphaMod(line->texture, byte(color.a));

@@ -171,6 +171,26 @@ void SoftRaster::fillRect(int x0, int y0, int x1, int y1, SDL_Color c, bool blen
     }
 }
 
+void SoftRaster::blendMask(int x, int y, const uint8_t* mask, int w, int h, int pitch, SDL_Color c) {
+    if (!pixels_ || !mask || c.a == 0) return;
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, w_), y1 = std::min(y + h, h_);
+    const uint32_t solid = pack({c.r, c.g, c.b, 255});
+    for (int py = y0; py < y1; ++py) {
+        const uint8_t* m = mask + size_t(py - y) * size_t(pitch) + size_t(x0 - x);
+        uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(py) * size_t(pitch_));
+        for (int px = x0; px < x1; ++px, ++m) {
+            if (*m == 0) continue;
+            const uint32_t a = c.a == 255 ? *m : mul255(*m, c.a);
+            if (a == 255) {
+                row[px] = solid;
+            } else if (a > 0) {
+                row[px] = blendOver(row[px], packPremultiplied({c.r, c.g, c.b, uint8_t(a)}), 255u - a);
+            }
+        }
+    }
+}
+
 void SoftRaster::triangles(const SDL_Vertex* v, const int* idx, int indexCount, bool blend) {
     if (!pixels_) return;
     for (int k = 0; k + 2 < indexCount; k += 3) triangle(v[idx[k]], v[idx[k + 1]], v[idx[k + 2]], blend);

@@ -31,6 +31,9 @@ public:
     void triangles(const SDL_Vertex* v, const int* idx, int indexCount, bool blend);
     // Pixels [x0, x1) x [y0, y1), clipped to the target.
     void fillRect(int x0, int y0, int x1, int y1, SDL_Color c, bool blend);
+    // One colour through a coverage mask (w x h bytes, rows `pitch` apart) whose top-left
+    // pixel lands on (x, y); the mask's byte times c.a is the alpha. Clipped to the target.
+    void blendMask(int x, int y, const uint8_t* mask, int w, int h, int pitch, SDL_Color c);
 
 private:
     void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool blend);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SoftRaster.h"
 #include "engine/render/Tessellator.h"
 
@@ -30,12 +31,15 @@ protected:
         SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
         return s;
     }
+public:
     static SDL_Color at(SDL_Surface* s, int x, int y) {
         Uint32 px = static_cast<const Uint32*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)];
         SDL_Color c{};
         SDL_GetRGBA(px, s->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
+
+protected:
     static SDL_Vertex vertex(Vec2 p, SDL_Color c) { return {{p.x, p.y}, c, {0, 0}}; }
 
     // Draws triangles given as corner triples, one colour for all.
@@ -269,6 +273,94 @@ TEST(TessellatorCover, AnOpaqueRectangleOverTheOutputDropsWhatItHides) {
     t.fill(tri, nullptr, white, 3, true);
     rect(-5, -5, 105, 85, grey);
     EXPECT_EQ(t.runs().front().mode, Tessellator::Run::Opaque);
+}
+
+// The same drawing through the Painter twice: filled into the surface directly, and sent to
+// SDL's software renderer. Texts and flat translucent areas come out the same; shapes' edges
+// may move by the fraction of a pixel SDL rounds its vertices by.
+class DirectAndSdl : public ::testing::Test {
+protected:
+    static constexpr int kW = 160, kH = 90;
+    struct Target {
+        SurfacePtr surface;
+        SDL_Renderer* sdl = nullptr;
+        Renderer::Stats stats;
+        std::unique_ptr<Painter> painter;
+        ~Target() {
+            painter.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+        }
+    };
+    void make(Target& t) {
+        t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        t.sdl = SDL_CreateSoftwareRenderer(t.surface.get());
+        ASSERT_NE(t.sdl, nullptr);
+        t.painter = std::make_unique<Painter>(t.sdl, t.stats);
+    }
+    template <class DrawFn> void both(DrawFn&& drawFn) {
+        make(direct);
+        make(viaSdl);
+        for (Target* t : {&direct, &viaSdl}) {
+            t->painter->beginFrame(kW, kH, 2, true, t == &direct ? t->surface.get() : nullptr);
+            t->painter->clear({20, 30, 40, 255});
+            drawFn(*t->painter);
+            t->painter->endFrame();
+            SDL_RenderFlush(t->sdl);
+        }
+        ASSERT_TRUE(direct.painter->drawsDirectly());
+        ASSERT_FALSE(viaSdl.painter->drawsDirectly());
+    }
+    static SDL_Color px(const Target& t, int x, int y) { return Raster::at(t.surface.get(), x, y); }
+    static int diff(SDL_Color a, SDL_Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    Target direct, viaSdl;
+};
+
+TEST_F(DirectAndSdl, TextsMatchSdlsCopy) {
+    both([](Painter& p) {
+        Painter::TextBlock b;
+        b.text = "Player 2 win!";
+        b.pointSize = 20;
+        b.em = 1;
+        b.bold = true;
+        b.align = TextAnchor::MiddleCenter;
+        b.box = {0, 0, float(kW), float(kH)};
+        // Output pixels have y down: mirror the local box onto them.
+        p.text(b, Affine2{1, 0, 0, -1, 0, float(kH)}, Color{1, 0.8f, 0.3f, 0.9f});
+    });
+    if (!direct.painter->textCache().available()) GTEST_SKIP() << "no font";
+    int lit = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            ASSERT_LE(diff(px(direct, x, y), px(viaSdl, x, y)), 3) << x << ", " << y;   // SDL rounds down
+            lit += px(direct, x, y).r > 100;
+        }
+    EXPECT_GT(lit, 200) << "the text was drawn";
+    EXPECT_EQ(direct.stats.textDraws, 1);
+    EXPECT_FALSE(direct.painter->textCache().line("Player 2 win!", 20, true)->coverage.empty())
+        << "drawn directly, the line keeps its coverage";
+    EXPECT_TRUE(viaSdl.painter->textCache().line("Player 2 win!", 20, true)->coverage.empty());
+}
+
+TEST_F(DirectAndSdl, TranslucentShapesMatchInsideAndCoverTheirTrueArea) {
+    const Shape disc = Shape::circle(50);
+    both([&](Painter& p) {
+        p.shape(Shape::rect({120, 60}), {120, 60}, {1, 1}, Affine2::translate({80, 45}), Color{1, 1, 1, 0.3f});
+        p.shape(disc, disc.size, {1, 1}, Affine2::translate({60.3f, 40.6f}), Color{1, 0.2f, 0.1f, 0.6f});
+    });
+    // Red plus green over the frame: the background, the rectangle's share over its 7,200
+    // pixels, the disc's over its pi 25^2 (it lies inside the rectangle).
+    const double bg = 20 + 30, overRect = 0.3 * (510 - bg);
+    const double underR = 20 + 0.3 * 235, underG = 30 + 0.3 * 225;
+    const double overDisc = (underR + 0.6 * (255 - underR) + underG + 0.6 * (51 - underG)) - (underR + underG);
+    const double expected = bg * kW * kH + overRect * 120 * 60 + overDisc * kPi * 25 * 25;
+    double sum = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) sum += px(direct, x, y).r + px(direct, x, y).g;
+    EXPECT_NEAR(sum, expected, expected * 0.004);
+    for (Vec2 inside : {Vec2{60, 40}, Vec2{30, 30}, Vec2{130, 60}, Vec2{75, 50}})
+        EXPECT_LE(diff(px(direct, int(inside.x), int(inside.y)), px(viaSdl, int(inside.x), int(inside.y))), 2);
 }
 
 } // namespace
