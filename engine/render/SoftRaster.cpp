@@ -94,6 +94,56 @@ struct SteppedQuotient {
     int64_t ceil() const { return q + (r != 0); }
 };
 
+// One side of a triangle (its left or right bounds): one edge, or two meeting at the middle
+// vertex. Above that vertex only the upper edge binds and below it only the lower one (the
+// triangle is convex), so each row steps one quotient. On the vertex's own row both edges
+// pass through the vertex with the same tie rule (both rise or both fall): either will do.
+struct Side {
+    struct Line {
+        int64_t dx, dy, x0, y0, bias;
+    };
+    Line line[2];
+    int count = 0;
+    bool left = true;        // bounds from the left (ceil) or the right (floor)
+    int64_t split = 0;       // the middle vertex's y (1/16 px): the lower edge from here on
+    bool lower = false;      // stepping the lower edge
+    SteppedQuotient q[2];
+
+    void startLine(int i, int64_t rowCentre) {
+        const Line& l = line[i];
+        int64_t k = l.dx * (rowCentre - l.y0) - l.dy * (kSub / 2 - l.x0);
+        if (left) q[i].start(l.bias - k, -kSub * l.dy, -l.dx * kSub);
+        else q[i].start(k - l.bias, kSub * l.dy, l.dx * kSub);
+    }
+    int64_t value(int i) const { return left ? q[i].ceil() : q[i].floor(); }
+    void begin(int64_t rowCentre) {
+        if (count == 2 && std::min(line[1].y0, line[1].y0 + line[1].dy) < std::min(line[0].y0, line[0].y0 + line[0].dy))
+            std::swap(line[0], line[1]);   // line 0 is the upper one
+        if (count == 2) split = std::max(line[0].y0, line[0].y0 + line[0].dy);
+        lower = false;
+        startLine(0, rowCentre);
+        if (count == 2 && rowCentre >= split) {
+            lower = true;
+            startLine(1, rowCentre);
+        }
+    }
+    // The bound on the row whose centre is `rowCentre` (rows in order, one call each).
+    int64_t bound(int64_t rowCentre) {
+        if (count < 2 || rowCentre < split) {
+            int64_t v = value(0);
+            q[0].next();
+            return v;
+        }
+        if (!lower) {
+            lower = true;
+            startLine(1, rowCentre);
+        }
+        int64_t v = value(1);
+        q[1].next();
+        return v;
+    }
+};
+
 int clampByte(float v) {
     int i = int(v + 0.5f);
     return i < 0 ? 0 : (i > 255 ? 255 : i);
@@ -228,11 +278,8 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
     // x of a row E = k - kSub dy x, and k grows by kSub dx per row; the inside of a rising
     // edge begins at ceil((bias - k) / (-kSub dy)), that of a falling one ends at
     // floor((k - bias) / (kSub dy)).
-    // At most two edges of a triangle rise and two fall; unused slots never bind.
-    SteppedQuotient from[2], to[2];
-    from[0].q = from[1].q = colFrom;
-    to[0].q = to[1].q = colTo;
-    int nFrom = 0, nTo = 0;
+    Side from, to;   // the left bounds come from rising edges, the right ones from falling edges
+    from.left = true, to.left = false;
     int64_t flatK = 0, flatStep = 0, flatBias = 0;   // a flat edge limits rows, not columns
     bool flat = false;
     const int64_t rowCentre = rowFrom * kSub + kSub / 2;
@@ -240,16 +287,20 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
         int j = (i + 1) % 3;
         int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
         int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
-        int64_t k = dx * (rowCentre - Y[i]) - dy * (kSub / 2 - X[i]);
-        int64_t step = dx * kSub;
         if (dy < 0) {
-            from[nFrom++].start(bias - k, -kSub * dy, -step);
+            from.line[from.count++] = {dx, dy, X[i], Y[i], bias};
         } else if (dy > 0) {
-            to[nTo++].start(k - bias, kSub * dy, step);
+            to.line[to.count++] = {dx, dy, X[i], Y[i], bias};
         } else {
-            flat = true, flatK = k, flatStep = step, flatBias = bias;
+            flat = true;
+            flatK = dx * (rowCentre - Y[i]);
+            flatStep = dx * kSub;
+            flatBias = bias;
         }
     }
+    if (from.count == 0 || to.count == 0) return;   // cannot happen with a positive area
+    from.begin(rowCentre);
+    to.begin(rowCentre);
 
     // Colour planes over the pixel grid, from the same snapped positions.
     const float fx0 = float(X[0]) / kSub, fy0 = float(Y[0]) / kSub;
@@ -278,11 +329,9 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
     const uint32_t solidPx = pack({c0.r, c0.g, c0.b, 255});
     const uint32_t premul = packPremultiplied(c0), inv = 255u - c0.a;
 
-    for (int64_t y = rowFrom; y <= rowTo; ++y) {
-        int64_t lo = colFrom, hi = colTo;
-        lo = std::max({lo, from[0].ceil(), from[1].ceil()});
-        hi = std::min({hi, to[0].floor(), to[1].floor()});
-        from[0].next(), from[1].next(), to[0].next(), to[1].next();
+    for (int64_t y = rowFrom, rc = rowCentre; y <= rowTo; ++y, rc += kSub) {
+        const int64_t lo = std::max(colFrom, from.bound(rc));
+        const int64_t hi = std::min(colTo, to.bound(rc));
         if (flat) {
             bool outside = flatK < flatBias;
             flatK += flatStep;
