@@ -53,6 +53,7 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     // Filled directly, a triangle costs only the pixels it covers: long slivers need no cuts.
     tess_.setMaxPiece(software && !target_ ? kSoftwarePiece : 0.0f);
     tess_.setSplitOpaque(software);
+    tess_.setRowStrips(target_ != nullptr);
     tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
     text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();

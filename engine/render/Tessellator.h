@@ -1,8 +1,8 @@
 #pragma once
 // Turns filled contours and thick polylines, given in output pixels, into triangles for
-// SDL_RenderGeometry. Anti-aliasing without shaders: every edge gets a feather band one
-// pixel wide, centred on the edge, whose outer vertices are fully transparent, so the
-// rasteriser's colour interpolation fades the edge over one pixel at any zoom. Lines
+// SoftRaster or SDL_RenderGeometry. Anti-aliasing without shaders: every edge gets a feather
+// band one pixel wide, centred on the edge, whose outer vertices are fully transparent, so
+// the rasteriser's colour interpolation fades the edge over one pixel at any zoom. Lines
 // thinner than a pixel are drawn two pixels wide, peaking at their coverage as alpha.
 //
 // Coordinates are SDL's: pixels, origin top-left, y down. The buffers are kept between
@@ -66,6 +66,10 @@ public:
     // The output's size in pixels (0 = unknown). An opaque rectangle that covers all of it
     // (the backdrop) drops everything batched before it, which it would hide.
     void setViewport(float w, float h) { viewW_ = w, viewH_ = h; }
+    // Convex fills cut into triangles that each span few pixel rows, all across the shape,
+    // rather than strips across its long axis: a rasteriser that walks rows (SoftRaster)
+    // pays per row of each triangle, SDL's per pixel of its bounding box.
+    void setRowStrips(bool on) { rowStrips_ = on; }
 
     void clear() {
         verts_.clear();
@@ -138,6 +142,7 @@ private:
     std::vector<FillRect> rects_, rectLayer_;
     bool splitOpaque_ = false;
     float viewW_ = 0, viewH_ = 0;
+    bool rowStrips_ = false;
     float half_ = 0.5f;
     float maxPiece_ = 0;
 
