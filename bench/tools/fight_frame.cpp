@@ -5,9 +5,13 @@
 // rendering, each as mean and p99 over every frame of several runs, and the whole frame as a
 // share of a 16.6 ms frame at 60 Hz.
 //
-//   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH] [--breakdown]
+//   fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH] [--breakdown] [--slowest K]
+//                 [--screenshot FILE]
 //
-// --breakdown also shows where the drawing time of the last frame goes, per root object.
+// --breakdown also shows where the drawing time of the last frame goes, per root object
+// (with --frames N, of frame N: a slow frame found by --slowest can be taken apart so).
+// --slowest K lists the K frames of the last run that took longest to draw; --screenshot
+// writes the last frame as a PNG (to see what a slow frame draws).
 // Without --replay the demo duel is recorded first; either way the first --frames frames
 // (1,500, 30 s, by default) are drawn. For
 // instruction counts run one pass under callgrind, collecting only the frames:
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
     uint64_t seed = 2024;
     int frames = 1500, runs = 5, width = 1280, height = 720;
     bool explain = false;
+    int slowest = 0;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--replay")) replayPath = next();
@@ -105,6 +111,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(next());
         else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(next()));
         else if (!std::strcmp(argv[i], "--breakdown")) explain = true;
+        else if (!std::strcmp(argv[i], "--slowest")) slowest = std::max(0, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--screenshot")) screenshot = next();
         else if (!std::strcmp(argv[i], "--size")) {
             if (std::sscanf(next(), "%dx%d", &width, &height) != 2) width = 0;
         } else {
@@ -112,7 +120,7 @@ int main(int argc, char** argv) {
         }
         if (width <= 0 || height <= 0) {
             std::fprintf(stderr, "usage: fight_frame [--replay FILE] [--seed S] [--frames N] [--runs R] [--size WxH] "
-                                 "[--breakdown]\n");
+                                 "[--breakdown] [--slowest K] [--screenshot FILE]\n");
             return 2;
         }
     }
@@ -144,6 +152,17 @@ int main(int argc, char** argv) {
         for (auto [from, to] : {std::pair{&t.physics, &all.physics}, {&t.logic, &all.logic},
                                 {&t.render, &all.render}, {&t.total, &all.total}})
             to->insert(to->end(), from->begin(), from->end());
+        if (slowest > 0 && r + 1 == runs) {
+            std::vector<size_t> order(t.render.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            size_t k = std::min(order.size(), size_t(slowest));
+            std::partial_sort(order.begin(), order.begin() + long(k), order.end(),
+                              [&](size_t a, size_t b) { return t.render[a] > t.render[b]; });
+            std::printf("slowest frames to draw (frame number from 1, ms):");
+            for (size_t i = 0; i < k; ++i) std::printf(" %zu:%.2f", order[i] + 1, t.render[order[i]]);
+            std::printf("\n");
+        }
+        if (!screenshot.empty() && r + 1 == runs && !run.renderer()->saveScreenshot(screenshot)) return 1;
         if (explain && r + 1 == runs) breakdown(run);
     }
     std::printf("\n%d x %d, %zu frames over %d runs      mean ms   p99 ms\n", width, height, all.total.size(), runs);

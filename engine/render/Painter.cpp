@@ -41,16 +41,32 @@ Painter::Painter(SDL_Renderer* sdl, Renderer::Stats& stats) : sdl_(sdl), stats_(
 // pixel of a triangle's bounding box (measured with bench/render_bench).
 constexpr float kSoftwarePiece = 16.0f;
 
-void Painter::beginFrame(int outputW, int outputH, int quality, bool software) {
+void Painter::beginFrame(int outputW, int outputH, int quality, bool software, SDL_Surface* target) {
     outW_ = outputW;
     outH_ = outputH;
     quality_ = quality;
     tess_.setFeather(quality > 0 ? 1.0f : 0.0f);
     software_ = software;
-    tess_.setMaxPiece(software ? kSoftwarePiece : 0.0f);
+    target_ = software && target && target->w == outputW && target->h == outputH && SoftRaster::supports(target)
+                  ? target
+                  : nullptr;
+    // Filled directly, a triangle costs only the pixels it covers: long slivers need no cuts.
+    tess_.setMaxPiece(software && !target_ ? kSoftwarePiece : 0.0f);
     tess_.setSplitOpaque(software);
+    tess_.setRowStrips(target_ != nullptr);
+    tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
+    text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::clear(SDL_Color c) {
+    if (target_) {
+        tess_.fillRect({0, 0, float(outW_), float(outH_)}, c);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl_);
 }
 
 void Painter::endFrame() {
@@ -61,10 +77,29 @@ void Painter::endFrame() {
 
 void Painter::flush() {
     if (tess_.empty()) return;
-    if (software_) tess_.translateAll({0.5f, 0.5f});
     const auto& v = tess_.vertices();
     const auto& i = tess_.indices();
     const auto& rects = tess_.rects();
+    // What SDL has queued (the clear, texts) lies under this batch.
+    if (target_ && SDL_RenderFlush(sdl_) == 0 && raster_.begin(target_)) {
+        for (const Tessellator::Run& run : tess_.runs()) {
+            if (run.mode == Tessellator::Run::Rects) {
+                for (int k = run.start; k < run.start + run.count; ++k) {
+                    const auto& fr = rects[size_t(k)];
+                    raster_.fillRect(int(std::floor(fr.r.x0 + 0.5f)), int(std::floor(fr.r.y0 + 0.5f)),
+                                     int(std::floor(fr.r.x1 + 0.5f)), int(std::floor(fr.r.y1 + 0.5f)), fr.c, false);
+                }
+                continue;
+            }
+            raster_.triangles(v.data(), i.data() + run.start, run.count, run.mode == Tessellator::Run::Blend);
+            ++stats_->geometryCalls;
+        }
+        raster_.end();
+        stats_->triangles += int(i.size() / 3);
+        tess_.clear();
+        return;
+    }
+    if (software_) tess_.translateAll({0.5f, 0.5f});
     for (const Tessellator::Run& run : tess_.runs()) {
         if (run.mode == Tessellator::Run::Rects) {
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -126,6 +161,17 @@ void Painter::text(const TextBlock& b, const Affine2& toPx, Color color) {
         if (upright && std::fabs(w - float(line->width)) < 0.01f && std::fabs(h - float(line->height)) < 0.01f) {
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
+        }
+        // Drawn at its own size on whole pixels, straight into the target: the coverage
+        // blended in place (SDL's copy would tint the whole texture through a generic blit).
+        if (target_ && dst.x == std::round(dst.x) && dst.y == std::round(dst.y) && !line->coverage.empty() &&
+            std::fabs(w - float(line->width)) < 0.01f && std::fabs(h - float(line->height)) < 0.01f && upright &&
+            SDL_RenderFlush(sdl_) == 0 && raster_.begin(target_)) {
+            raster_.blendMask(int(dst.x), int(dst.y), line->coverage.data(), line->width, line->height, line->width,
+                              toSdl(color));
+            raster_.end();
+            ++stats_->textDraws;
+            continue;
         }
         SDL_SetTextureColorMod(line->texture, byte(color.r), byte(color.g), byte(color.b));
         SDL_SetTextureAlphaMod(line->texture, byte(color.a));

@@ -1,12 +1,15 @@
 #pragma once
 // The drawing side of a frame, shared by the world pass, the UI canvases and the debug
-// overlay: shapes and lines go into one triangle batch, which is sent to SDL whenever a text
-// (a texture) must be drawn over it and at the end of each pass.
+// overlay: shapes and lines go into one triangle batch, which is drawn whenever a text (a
+// texture) must be drawn over it and at the end of each pass. On the software renderer the
+// batch is filled straight into the target surface (SoftRaster); otherwise it goes to
+// SDL_RenderGeometry.
 
 #include <string_view>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapePainter.h"
+#include "engine/render/SoftRaster.h"
 #include "engine/render/Tessellator.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh.h"
@@ -22,14 +25,21 @@ class Painter {
 public:
     Painter(SDL_Renderer* sdl, Renderer::Stats& stats);
 
-    // quality 0 draws hard edges; `software` adapts the geometry to SDL's software rasteriser
-    // (long slivers cut into pieces, positions rounded rather than truncated).
-    void beginFrame(int outputW, int outputH, int quality, bool software);
+    // quality 0 draws hard edges. `software`: SDL's software renderer draws the frame; given
+    // its target surface (of the output size, in a layout SoftRaster writes) the batches are
+    // filled into it directly, else the geometry is adapted to SDL's own rasteriser (long
+    // slivers cut into pieces, positions rounded rather than truncated).
+    void beginFrame(int outputW, int outputH, int quality, bool software, SDL_Surface* target = nullptr);
     void endFrame();
+    // Fills the whole output with `c` (opaque): through the batch when drawing directly, so
+    // that a backdrop covering the output takes its place.
+    void clear(SDL_Color c);
 
     Tessellator& tess() { return tess_; }
     TextCache& textCache() { return text_; }
     int quality() const { return quality_; }
+    // True while batches are filled into the target surface rather than sent to SDL.
+    bool drawsDirectly() const { return target_ != nullptr; }
 
     void shape(const Shape& s, Vec2 size, Vec2 pointScale, const Affine2& toPx, Color tint) {
         shapes_.draw(s, size, pointScale, toPx, tint);
@@ -70,6 +80,8 @@ private:
     int outW_ = 0, outH_ = 0;
     int quality_ = 2;
     bool software_ = false;
+    SDL_Surface* target_ = nullptr;
+    SoftRaster raster_;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 // The renderer on SDL2's 2D renderer: a window's renderer, or a software renderer drawing
-// into a surface for headless runs. Everything is triangles (SDL_RenderGeometry) plus one
-// texture copy per line of text.
+// into a surface for headless runs. Everything is triangles plus one texture copy per line
+// of text; on the software renderer the triangles are filled into its surface by our own
+// rasteriser (SoftRaster), on any other through SDL_RenderGeometry.
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -382,11 +383,10 @@ void SdlRenderer::drawFrame() {
     Scene& scene = rt_.scene();
     Camera* cam = Camera::main(scene);
     Color bg = cam ? cam->backgroundColor : Color::black();
-    SDL_Color c = toSdl(bg.withAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
-
-    painter_->beginFrame(outW, outH, rt_.qualityLevel(), software_);
+    // The software renderer draws into the offscreen surface or the window's own surface.
+    SDL_Surface* target = !software_ ? nullptr : surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    painter_->beginFrame(outW, outH, rt_.qualityLevel(), software_, target);
+    painter_->clear(toSdl(bg.withAlpha(1)));
     collect(scene);
     if (cam) {
         const Transform& t = cam->transform();

@@ -111,22 +111,27 @@ void Tessellator::endLayer() {
     append(blendLayer_, Run::Blend);
 }
 
-// Strips across the shape's long axis: the outline is split at its two extreme vertices
-// along its principal axis, and the two chains between them are merged in order along that
-// axis. Any such merge of a convex outline is a valid triangulation; following the axis
-// keeps each triangle's bounding box small, which is what SDL's software rasteriser pays for.
+// Strips across the shape's long axis (or down the pixel rows, setRowStrips): the outline is
+// split at its two extreme vertices along that axis, and the two chains between them are
+// merged in order along it. Any such merge of a convex outline is a valid triangulation;
+// the long axis keeps each triangle's bounding box small, which is what SDL's software
+// rasteriser pays for, the rows keep each triangle's rows few and long, which is what ours
+// pays for.
 void Tessellator::triangulateConvex(int base, int n) {
     const auto& p = cleanPts_;
-    Vec2 centre;
-    for (int i = 0; i < n; ++i) centre += p[size_t(i)];
-    centre = centre / float(n);
-    float cxx = 0, cyy = 0, cxy = 0;
-    for (int i = 0; i < n; ++i) {
-        Vec2 d = p[size_t(i)] - centre;
-        cxx += d.x * d.x, cyy += d.y * d.y, cxy += d.x * d.y;
+    Vec2 axis{0, 1};
+    if (!rowStrips_) {
+        Vec2 centre;
+        for (int i = 0; i < n; ++i) centre += p[size_t(i)];
+        centre = centre / float(n);
+        float cxx = 0, cyy = 0, cxy = 0;
+        for (int i = 0; i < n; ++i) {
+            Vec2 d = p[size_t(i)] - centre;
+            cxx += d.x * d.x, cyy += d.y * d.y, cxy += d.x * d.y;
+        }
+        float theta = 0.5f * std::atan2(2 * cxy, cxx - cyy);
+        axis = {std::cos(theta), std::sin(theta)};
     }
-    float theta = 0.5f * std::atan2(2 * cxy, cxx - cyy);
-    Vec2 axis{std::cos(theta), std::sin(theta)};
     auto along = [&](int i) { return dot(p[size_t(i)], axis); };
     int a = 0, b = 0;
     for (int i = 1; i < n; ++i) {
@@ -187,6 +192,13 @@ bool Tessellator::triangulateEars(int base, int n, bool ccw) {
 void Tessellator::fill(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex,
                        float inset, bool hardEdge) {
     fillLayer(pts, colors, color, count, convex, inset, hardEdge);
+    endLayer();
+}
+
+void Tessellator::fillRect(Rectf r, SDL_Color color) {
+    if (!(r.x1 > r.x0 && r.y1 > r.y0)) return;
+    color.a = 255;
+    rectLayer_.push_back({r, color});
     endLayer();
 }
 
@@ -317,6 +329,12 @@ bool Tessellator::fillAxisAlignedRect(float half, float inset) {
 
     const float in = half + inset, out = half - inset;
     Rectf inner{x0 + in, y0 + in, x1 - in, y1 - in};
+    // Covering the whole output (rounded to pixels as the rectangles are), it hides all that
+    // came before in this batch, which need not be drawn.
+    if (viewW_ > 0 && inner.x0 < 0.5f && inner.y0 < 0.5f && inner.x1 >= viewW_ - 0.5f && inner.y1 >= viewH_ - 0.5f &&
+        opaqueLayer_.empty() && blendLayer_.empty() && rectLayer_.empty()) {
+        clear();
+    }
     if (inner.x1 > inner.x0 && inner.y1 > inner.y0) {
         SDL_Color from = vertical ? corner[0][0] : corner[0][0], to = vertical ? corner[1][0] : corner[0][1];
         float span = vertical ? inner.y1 - inner.y0 : inner.x1 - inner.x0;

@@ -1,8 +1,8 @@
 #pragma once
 // Turns filled contours and thick polylines, given in output pixels, into triangles for
-// SDL_RenderGeometry. Anti-aliasing without shaders: every edge gets a feather band one
-// pixel wide, centred on the edge, whose outer vertices are fully transparent, so the
-// rasteriser's colour interpolation fades the edge over one pixel at any zoom. Lines
+// SoftRaster or SDL_RenderGeometry. Anti-aliasing without shaders: every edge gets a feather
+// band one pixel wide, centred on the edge, whose outer vertices are fully transparent, so
+// the rasteriser's colour interpolation fades the edge over one pixel at any zoom. Lines
 // thinner than a pixel are drawn two pixels wide, peaking at their coverage as alpha.
 //
 // Coordinates are SDL's: pixels, origin top-left, y down. The buffers are kept between
@@ -63,6 +63,13 @@ public:
     // filled rectangles: SDL's software rasteriser blends each triangle through a temporary
     // surface of its bounding box, several times slower, and fills rectangles fastest.
     void setSplitOpaque(bool on) { splitOpaque_ = on; }
+    // The output's size in pixels (0 = unknown). An opaque rectangle that covers all of it
+    // (the backdrop) drops everything batched before it, which it would hide.
+    void setViewport(float w, float h) { viewW_ = w, viewH_ = h; }
+    // Convex fills cut into triangles that each span few pixel rows, all across the shape,
+    // rather than strips across its long axis: a rasteriser that walks rows (SoftRaster)
+    // pays per row of each triangle, SDL's per pixel of its bounding box.
+    void setRowStrips(bool on) { rowStrips_ = on; }
 
     void clear() {
         verts_.clear();
@@ -104,6 +111,8 @@ public:
     void stroke(const Vec2* pts, const float* widths, const SDL_Color* colors, int count,
                 const StrokeStyle& style);
     void disc(Vec2 centre, float radius, SDL_Color color);
+    // An opaque rectangle of whole pixels (the frame's clear), filled as one rectangle.
+    void fillRect(Rectf r, SDL_Color color);
 
     // Segments for an arc of `angle` radians at `radius` pixels, close to the true curve
     // within a fraction of a pixel.
@@ -132,6 +141,8 @@ private:
     std::vector<int> opaqueLayer_, blendLayer_;
     std::vector<FillRect> rects_, rectLayer_;
     bool splitOpaque_ = false;
+    float viewW_ = 0, viewH_ = 0;
+    bool rowStrips_ = false;
     float half_ = 0.5f;
     float maxPiece_ = 0;
 

@@ -37,6 +37,21 @@ TTF_Font* openFromMemory(const std::vector<unsigned char>& data) {
     return rw ? TTF_OpenFontRW(rw, 1, 32) : nullptr;
 }
 
+// The alpha of a rendered line (white glyphs), row by row; left empty for a layout it cannot read.
+void keepCoverage(SDL_Surface* surf, TextCache::Line& line) {
+    if (!surf->format || surf->format->BytesPerPixel != 4 || !surf->format->Amask) return;
+    if (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0) return;
+    const int shift = surf->format->Ashift;
+    line.coverage.resize(size_t(surf->w) * size_t(surf->h));
+    for (int y = 0; y < surf->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surf->pixels) +
+                                                            size_t(y) * size_t(surf->pitch));
+        uint8_t* out = line.coverage.data() + size_t(y) * size_t(surf->w);
+        for (int x = 0; x < surf->w; ++x) out[x] = uint8_t(row[x] >> shift);
+    }
+    if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
+}
+
 } // namespace
 
 size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -113,11 +128,12 @@ const TextCache::Line* TextCache::line(std::string_view text, int pointSize, boo
         e.line.texture = SDL_CreateTextureFromSurface(renderer_, surf);
         e.line.width = surf->w;
         e.line.height = surf->h;
+        if (keepCoverage_ && e.line.texture) keepCoverage(surf, e.line);
         SDL_FreeSurface(surf);
         if (e.line.texture) {
             SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.line.texture, SDL_ScaleModeLinear);
-            e.bytes = size_t(e.line.width) * size_t(e.line.height) * 4;
+            e.bytes = size_t(e.line.width) * size_t(e.line.height) * 4 + e.line.coverage.size();
             bytes_ += e.bytes;
         }
     }

@@ -25,10 +25,15 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     bool available() const { return fonts_[0] != nullptr; }
+    // Lines rendered from now on also keep their coverage (Line::coverage).
+    void setKeepCoverage(bool on) { keepCoverage_ = on; }
 
     struct Line {
         SDL_Texture* texture = nullptr;   // white glyphs on transparent; tinted when drawn
         int width = 0, height = 0;        // pixels at the cached point size
+        // The glyphs' coverage, one byte a pixel, rows of `width` (kept with setKeepCoverage:
+        // the software renderer blends it into its target itself).
+        std::vector<uint8_t> coverage;
     };
     // One line of text (no newlines) at a point size; null without a font or for empty text.
     const Line* line(std::string_view text, int pointSize, bool bold);
@@ -112,6 +117,7 @@ private:
     std::unordered_map<Key, Layout, Hash, Eq> layouts_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;
+    bool keepCoverage_ = false;
     std::string scratch_;
     std::vector<std::pair<uint64_t, const Key*>> evictScratch_;
 };
