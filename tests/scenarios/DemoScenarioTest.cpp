@@ -4,6 +4,8 @@
 // the game program stops after --rounds and writes one report line per round.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, DemoRoundEnd,
 
 // The game program: --rounds ends the run, --report has one line per round with every field.
 TEST(DemoProgram, StopsAfterItsRoundsAndReportsEachOne) {
-    const std::string dir = ::testing::TempDir() + "duel-demo-report";
+    const std::string dir = ::testing::TempDir() + "duel-demo-report-" + std::to_string(getpid());
     const std::string report = dir + "/rounds.jsonl";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -188,7 +190,7 @@ TEST(DemoProgram, StopsAfterItsRoundsAndReportsEachOne) {
 }
 
 TEST(DemoProgram, AOnePlayerFightReportsTheHumanSideAsLevelZero) {
-    const std::string dir = ::testing::TempDir() + "duel-one-report";
+    const std::string dir = ::testing::TempDir() + "duel-one-report-" + std::to_string(getpid());
     const std::string report = dir + "/rounds.jsonl";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

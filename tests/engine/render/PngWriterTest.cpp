@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -102,7 +103,7 @@ using Screenshots = RenderFixture;
 TEST_F(Screenshots, WriteTheLastFrameAsPng) {
     sprite(Shape::rect({2, 2}), Color{1, 0, 0, 1}, {1, 1});
     draw();
-    std::string path = (std::filesystem::temp_directory_path() / "duel-render-test-shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("duel-render-test-shot-" + std::to_string(getpid()) + ".png")).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(renderer->saveScreenshot(path));
     int w = 0, h = 0, c = 0;
