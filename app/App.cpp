@@ -99,6 +99,8 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     return s;
 }
 
+} // namespace
+
 void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     if (s.fightMode == 0) {
         runtime.loadScene(content::kStartupScene);
@@ -115,8 +117,6 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     f.healthBars = s.healthBars != 0;
     content::startFight(runtime, f);
 }
-
-} // namespace
 
 int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "app/Options.h"
+#include "app/Replay.h"
 
 namespace eng {
 class Input;
+class Runtime;
 }
 
 namespace app {
@@ -17,6 +19,10 @@ namespace app {
 struct RunHooks {
     std::function<void(long long frame, eng::Input& input, float& frameTime)> beforeFrame;
 };
+
+// Loads what a run with this configuration starts on: the start-up scene, or the fight it names
+// (a recording's playback starts the same way).
+void startRun(eng::Runtime& runtime, const ReplaySetup& setup);
 
 // Runs the game with parsed options; returns the process exit code.
 int run(const Options& options, const RunHooks& hooks = {});

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/DevKeys.h"
 #include "app/Replay.h"
-#include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -109,20 +109,7 @@ public:
             lastRoundSteps_ = r.steps;
         };
         content::registerScenes(*rt_);
-        if (setup.fightMode == 0) {
-            rt_->loadScene(content::kStartupScene);
-        } else {
-            content::FightSetup f;
-            f.onePlayer = setup.fightMode != 2;
-            f.demo = setup.fightMode == 3;
-            f.aiLevel = setup.aiLevel;
-            f.blueAiLevel = setup.blueAiLevel;
-            f.weaponBlue = setup.weaponBlue;
-            f.weaponRed = setup.weaponRed;
-            f.map = setup.map;
-            f.healthBars = setup.healthBars != 0;
-            content::startFight(*rt_, f);
-        }
+        app::startRun(*rt_, setup);
     }
     // The run of a recording: its configuration and the settings it started with.
     explicit FightRun(const app::Replay& replay, bool render = false)
