@@ -69,31 +69,20 @@ Shape outlined(Shape s) {
     s.outlineColor = palette::Ink;
     return s;
 }
-Part box(Vec2 size, Vec2 at, Ink ink, int order = 0) {
-    Shape s = Shape::rect(size);
+// An outlined shape moved to `at` in the weapon's own units.
+Part placed(Shape s, Vec2 at, Ink ink, int order) {
     s.offset = at;
     return {outlined(s), ink, order};
 }
+Part box(Vec2 size, Vec2 at, Ink ink, int order = 0) { return placed(Shape::rect(size), at, ink, order); }
 Part rounded(Vec2 size, Vec2 at, float radius, Ink ink, int order = 0) {
-    Shape s = Shape::rounded(size, radius);
-    s.offset = at;
-    return {outlined(s), ink, order};
+    return placed(Shape::rounded(size, radius), at, ink, order);
 }
-Part disc(float diameter, Vec2 at, Ink ink, int order = 0) {
-    Shape s = Shape::circle(diameter);
-    s.offset = at;
-    return {outlined(s), ink, order};
-}
+Part disc(float diameter, Vec2 at, Ink ink, int order = 0) { return placed(Shape::circle(diameter), at, ink, order); }
 Part ring(float diameter, float width, Vec2 at, Ink ink, int order = 0) {
-    Shape s = Shape::ring(diameter, width);
-    s.offset = at;
-    return {outlined(s), ink, order};
+    return placed(Shape::ring(diameter, width), at, ink, order);
 }
-Part capsule(Vec2 size, Vec2 at, Ink ink, int order = 0) {
-    Shape s = Shape::capsule(size);
-    s.offset = at;
-    return {outlined(s), ink, order};
-}
+Part capsule(Vec2 size, Vec2 at, Ink ink, int order = 0) { return placed(Shape::capsule(size), at, ink, order); }
 Part poly(std::vector<Vec2> points, Ink ink, int order = 0) { return {outlined(Shape::polygon(std::move(points))), ink, order}; }
 
 // A shape drawn without outline (glows, cores).

@@ -80,11 +80,8 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
 }
 
 void Transform::setWorldPoseFromBody(Vec2 position, float degrees) {
-    const SceneObject* par = owner_->parent_;
-    if (par) {
-        Vec3 l = par->transform_.inverseTransformPoint({position.x, position.y, 0});
-        localPos_ = {l.x, l.y, localPos_.z};
-        localAngle_ = Quat::wrapDegrees(degrees - par->transform_.angle());
+    if (const SceneObject* par = owner_->parent_) {
+        setWorldPoseFromBody(position, degrees, par->transform_.poseAsParent());
     } else {
         localPos_ = {position.x, position.y, localPos_.z};
         localAngle_ = Quat::wrapDegrees(degrees);
