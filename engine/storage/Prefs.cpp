@@ -145,6 +145,13 @@ std::optional<double> numberOf(const Value& v) {
     return std::nullopt;
 }
 
+// A float or a decimal text counts as held, not as truncated: -0.5 is below a range from 0.
+bool fractionInRange(const Value& v, IntRange range) {
+    if (v.kind == Kind::Int) return true;
+    const double d = numberOf(v).value_or(0.0);
+    return d >= double(range.min) && d <= double(range.max);
+}
+
 std::string readString(const Value& v) {
     char buf[64];
     std::to_chars_result r{};
@@ -410,7 +417,7 @@ private:
         if (!v) return defaultValue;
         std::optional<int64_t> n = wholeNumberOf(*v);
         if (!n) return defaultValue;
-        if (range.checks() && !range.contains(*n)) {
+        if (range.checks() && (!range.contains(*n) || !fractionInRange(*v, range))) {
             damagedValue(key, *v, numberText(range.min) + " to " + numberText(range.max), numberText(defaultValue));
             return defaultValue;
         }
