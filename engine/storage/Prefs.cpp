@@ -43,7 +43,8 @@ constexpr const char* kLogCategory = "storage";
 constexpr milliseconds kWriteWait{4};
 constexpr milliseconds kOpenWait{1000};
 constexpr milliseconds kCloseWait{1000};
-// Reads check the file for other programs' writes at most this often.
+// Reads check the file for other programs' writes at most this often (at the clock's tick,
+// a few milliseconds: within a frame).
 constexpr milliseconds kRecheckEvery{2};
 // Changes kept in memory are retried by poll() at most this often.
 constexpr milliseconds kRetryEvery{100};
@@ -199,6 +200,18 @@ std::string fileUri(const std::string& path) {
         }
     }
     return out + "?immutable=1";
+}
+
+// Milliseconds of a monotonic clock at the kernel's tick (a few milliseconds): a read costs
+// a few nanoseconds, so every settings read may look at it.
+int64_t coarseMillis() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#else
+    return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
+#endif
 }
 
 bool isBusy(int rc) {
@@ -545,9 +558,9 @@ private:
     // write. A file busy right now keeps the copy as it is.
     void refresh(bool now) {
         if (!db_) return;
-        const Clock::time_point t = Clock::now();
-        if (!now && t - lastCheck_ < kRecheckEvery) return;
-        lastCheck_ = t;
+        const int64_t t = coarseMillis();
+        if (!now && t - lastCheckMs_ < kRecheckEvery.count()) return;
+        lastCheckMs_ = t;
         waitForLock(milliseconds(0));
         catchUp();
     }
@@ -917,7 +930,7 @@ private:
     std::vector<uint64_t> declined_;   // queued changes that declined when they ran again
     bool locked_ = false;              // the last store failed on another program's lock
     Clock::time_point busyUntil_{};
-    Clock::time_point lastCheck_{};
+    int64_t lastCheckMs_ = std::numeric_limits<int32_t>::min();
     Clock::time_point lastRetry_{};
     std::set<std::string, std::less<>> damageReported_;
 };
