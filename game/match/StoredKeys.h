@@ -46,7 +46,7 @@ struct Family {
 // Progress and rewards.
 inline constexpr IntKey Coins{"Coins", 0, kCount};
 inline constexpr FloatKey HighScore{"HighScore", 0.0f, {0.0f, std::numeric_limits<float>::max()}};
-inline constexpr IntKey Skin{"skin", 1};            // accessory bit mask; nothing writes it
+inline constexpr IntKey Skin{"skin", 1};   // accessory bit mask; nothing writes it
 inline constexpr IntKey Levels{"Levels", 0, kCount};   // running level counter of analytics values
 inline constexpr IntKey HasRated{"hasRated", 0};
 inline constexpr IntKey SetReward{"SetReward", 0, {0, 7}};   // next daily box; 7 = all opened
@@ -70,7 +70,7 @@ inline constexpr IntKey AdmobCount{"AdmobCount", 0};
 inline constexpr IntKey Audio{"Audio", 1};
 
 // Analytics.
-inline constexpr IntKey B{"B", 0};           // A/B group: 1 = menu variant B
+inline constexpr IntKey B{"B", 0};   // A/B group: 1 = menu variant B
 inline constexpr IntKey DayVal{"dayVal", 0, kCount};
 inline constexpr StringKey TimeSpan{"timeSpan"};
 
