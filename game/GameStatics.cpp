@@ -13,6 +13,7 @@
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
+#include "game/menus/motion/TweenMoveHelper.h"
 #include "game/weapons/OnlinePicks.h"
 
 namespace game {
@@ -34,6 +35,11 @@ void resetStatics() {
     SelectItemsScript::_selectSkinNum = 0;
     SelectItemsScript::ischeckTournament = false;
     SelectItemsScript::isPlayerVs = false;
+    SelectItemsScript::selectSkinNum2 = 0;
+    SelectItemsScript::_selectWingsNum = 0;
+    SelectItemsScript::selectWingsNum2 = 0;
+    SelectItemsScript::ischeckSkinMenu = false;
+    TweenMoveHelper::playTweenForOnce = true;
     ForOnlineMOde::ischeckOnlinemode = false;
     ForOnlineMOde::randNUmer = 0;
     LevelLockSystem::mapValue = 0;
