@@ -204,6 +204,8 @@ void buildFightScene(Scene& scene) {
     gbm.ScoreDroite = &scoreR.object();
     gbm.Player1 = blue.root;
     gbm.Player2 = red.root;
+    gbm.changeBodyScript = blue.dressedParts;
+    gbm.wings = blue.wings;
     gbm.JoystickToErase = refs.leftStick;
     gbm.JoystickDroiteToErase = refs.rightStick;
     refs.boot = &gbm;

@@ -84,6 +84,13 @@ struct FighterTuning {
     float eyeDiameter = 0.17f;
 };
 
+// Key points of a fighter built with `t`, standing with its feet at the origin and facing
+// right: the joints and the head's centre (the menu's previews stand the same way).
+struct StandingPose {
+    eng::Vec2 hip, waist, neck, shoulder, head, elbow, wrist, backElbow, backWrist, knee, foot;
+};
+StandingPose standingPose(const FighterTuning& t);
+
 struct FighterRefs {
     eng::SceneObject* root = nullptr;      // "Perso" / "Perso 2"
     eng::RigidBody* head = nullptr;        // "Tete" / "Tete (3)": frozen at a round end
@@ -105,6 +112,12 @@ struct FighterRefs {
     game::Pied* footDrivers[2] = {nullptr, nullptr};
     game::DefendAbility* shieldBody = nullptr;
     std::vector<eng::SceneObject*> parts;  // every body part with a rigid body
+    // The dressing (content/appearance): the parts that draw the chosen skin, the face, the
+    // wings (wings n at index n) and the accessories (number n at index n - 1, inactive).
+    std::vector<eng::SceneObject*> dressedParts;
+    eng::SceneObject* face = nullptr;
+    std::vector<eng::SceneObject*> wings;
+    std::vector<eng::SceneObject*> accessories;
 };
 
 // Builds the fighter standing with its feet at `position` (the ground's top), facing the

@@ -1,5 +1,6 @@
 #include "content/Weapons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -317,7 +318,7 @@ void buildPlainWeapon(Scene& scene, WeaponManager& wm, const WeaponSide& side, c
 
 // ------------------------------------------------------------------ the sword
 
-void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const SwordTuning& t) {
+PieceLook swordLook(const SwordTuning& t) {
     const float guardY = t.gripLength * 0.5f;
     const float bladeStart = guardY + t.guardHeight * 0.5f;
     const float bladeEnd = bladeStart + t.bladeLength;
@@ -337,6 +338,13 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     look.colliders = {boxCollider({t.bladeWidth, t.bladeLength + t.pointLength * 0.7f},
                                   {0, bladeStart + (t.bladeLength + t.pointLength * 0.7f) * 0.5f}),
                       boxCollider({t.guardWidth, t.guardHeight}, {0, guardY})};
+    return look;
+}
+
+void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const SwordTuning& t) {
+    const float guardY = t.gripLength * 0.5f;
+    const float bladeStart = guardY + t.guardHeight * 0.5f;
+    const PieceLook look = swordLook(t);
     const int layer = side.red ? kRedWeaponLayer : kBlueWeaponLayer;
     Built blade = buildPiece(scene, side, side.red ? "Sword2" : "Sword1", look, t.body, t.hit, Mount::Hands, 0,
                              t.aim, layer);
@@ -931,6 +939,28 @@ SceneObject* buildSpark(Scene& scene, bool red) {
     o->addComponent<game::ParticleAutoDisable>();
     o->setActive(false);
     return o;
+}
+
+game::Sprite weaponPicture(int number) {
+    PieceLook look;
+    if (number == 1) {
+        look = swordLook(SwordTuning{});
+    } else {
+        for (const WeaponTuning& t : plainWeapons())
+            if (t.number == number) look = t.main;
+    }
+    // Parts in their drawing order; the sides' tones stay tones, so one picture serves both.
+    std::stable_sort(look.parts.begin(), look.parts.end(), [](const Part& a, const Part& b) { return a.order < b.order; });
+    game::Sprite picture;
+    for (const Part& part : look.parts) {
+        game::SpriteLayer l{part.shape, inkColor(part.ink, false), game::Tone::Fixed};
+        if (part.ink == Ink::Side) l.tone = game::Tone::Side;
+        else if (part.ink == Ink::SideDark) l.tone = game::Tone::SideDark;
+        else if (part.ink == Ink::SideLight) l.tone = game::Tone::SideLight;
+        if (l.tone != game::Tone::Fixed) l.color = Color::white();
+        picture.layers.push_back(std::move(l));
+    }
+    return picture;
 }
 
 void buildWeapons(Scene& scene, WeaponManager& wm, const WeaponSide& side) {

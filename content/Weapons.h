@@ -5,6 +5,8 @@
 // hinge (the second object of a two-handed weapon from the other hand, footwear from the
 // feet). Each weapon keeps its tuning values in one struct in Weapons.cpp.
 
+#include "game/menus/Sprite.h"
+
 namespace eng {
 class Scene;
 class SceneObject;
@@ -37,5 +39,10 @@ void buildWeapons(eng::Scene& scene, game::WeaponManager& manager, const WeaponS
 
 // The side's hit spark: a short burst that switches itself off.
 eng::SceneObject* buildSpark(eng::Scene& scene, bool red);
+
+// The look of weapon `number` (1 to 31, the catalogue's numbers) as one picture for the menus'
+// previews: its main piece, grip at the origin, pointing along +y, in the wearer's side
+// colours. Empty for a number outside the catalogue.
+game::Sprite weaponPicture(int number);
 
 } // namespace content
