@@ -120,7 +120,8 @@ TEST_F(ReplayScenario, ADemoWatchedInAWindowReplaysHeadless) {
     std::string error;
     ASSERT_TRUE(app::Replay::load(path, r, error)) << error;
     bool uneven = false;
-    for (const app::ReplayFrame& f : r.frames) uneven = uneven || f.dt != r.frames[0].dt;
+    const std::vector<app::ReplayFrame> frames = r.frameList();
+    for (const app::ReplayFrame& f : frames) uneven = uneven || f.dt != frames[0].dt;
     EXPECT_TRUE(uneven) << "a window's frames are not all the same length";
     expectReplays(path);
 }
