@@ -320,12 +320,14 @@ TEST_F(ReplayScenario, ARecordingCarriesTheDeviceItWasMadeOn) {
 // The system's low-memory notice lowers the rendering quality: a window's recording keeps the
 // notice in the frame it came before, and the replay gets it there.
 TEST_F(ReplayScenario, ALowMemoryNoticeIsPartOfTheRecording) {
-    app::Options o = fight("two-player");
+    app::Options o;   // from start-up: the quit prompt's low-memory handler lives from there on
+    o.seed = 6;
     o.frames = 120;
     o.prefsPath = file("prefs");
     auto record = [&](const std::string& path, bool notice) {
         app::RunHooks h;
-        h.beforeFrame = [notice](long long frame, eng::Input&, float&) {
+        h.beforeFrame = [notice](long long frame, eng::Input&, float& dt) {
+            dt = 0.02f;   // the same frames in both runs, whatever the window's clock says
             if (!notice || frame != 40) return;
             SDL_Event e{};
             e.type = SDL_APP_LOWMEMORY;
