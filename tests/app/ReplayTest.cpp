@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Replay.h"
+#include "tests/fuzz/ReplayCase.h"
 
 using app::Replay;
 using app::ReplayFrame;
@@ -459,4 +460,21 @@ TEST_F(ReplayFiles, ASaveReplacesTheFileWholeOrLeavesItAlone) {
     int files = 0;
     for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() && !e.is_symlink();
     EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+TEST(Replay, EveryFuzzCorpusCaseIsReadOrRefusedWithAReason) {
+    const fs::path corpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz" / "corpus" / "ReplayFuzz";
+    int files = 0, read = 0;
+    for (const auto& e : fs::directory_iterator(corpus)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(replaycase::run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "")
+            << e.path().filename();
+        Replay r;
+        std::string error;
+        read += Replay::decode(std::vector<uint8_t>(bytes.begin(), bytes.end()), r, error);
+        ++files;
+    }
+    EXPECT_GE(files, 4);
+    EXPECT_GE(read, 3) << "the seeds are recordings of this version";
 }
