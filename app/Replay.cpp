@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
@@ -621,13 +621,16 @@ bool Replay::save(const std::string& path, std::string& error) const {
                 std::to_string(ReplayLimits::kMaxFileBytes >> 20) + " MiB, more than a replay reads";
         return false;
     }
-    namespace fs = std::filesystem;
-    std::error_code ec;
     // A symbolic link keeps pointing where it did: the file it names is replaced.
-    fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : fs::path(path);
-    if (ec) target = path;
-    const fs::file_status st = fs::status(target, ec);
-    if (fs::exists(st) && !fs::is_regular_file(st)) {
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         // A device or a pipe: written to as it is; there is nothing to rename over.
         const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
         const bool ok = fd >= 0 && writeAll(fd, bytes);
@@ -636,7 +639,7 @@ bool Replay::save(const std::string& path, std::string& error) const {
         return ok;
     }
     static std::atomic<unsigned> serial{0};
-    const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    const std::string temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = "cannot write the recording to " + path + ": " + systemError();
