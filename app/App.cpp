@@ -191,6 +191,17 @@ int run(const Options& o, const RunHooks& hooks) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
 
+    // Recording: every input operation lands in the frame it arrived in. A run the recording
+    // could not hold is refused before it starts.
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!o.record.empty()) {
+        recorder = std::make_unique<ReplayRecorder>(runtime, setup);
+        if (!recorder->error().empty()) {
+            eng::logError("replay", "cannot record to " + o.record + ": " + recorder->error());
+            return 2;
+        }
+    }
+
     // Round log, round limit and report.
     std::ofstream report;
     if (!o.report.empty()) {
@@ -207,17 +218,6 @@ int run(const Options& o, const RunHooks& hooks) {
         out.seed = setup.seed;
         if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
     };
-
-    // Recording: every input operation lands in the frame it arrived in. A run the recording
-    // could not hold is refused before it starts.
-    std::unique_ptr<ReplayRecorder> recorder;
-    if (!o.record.empty()) {
-        recorder = std::make_unique<ReplayRecorder>(runtime, setup);
-        if (!recorder->error().empty()) {
-            eng::logError("replay", "cannot record to " + o.record + ": " + recorder->error());
-            return 2;
-        }
-    }
 
     std::unique_ptr<DevKeys> demoKeys;
     if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
