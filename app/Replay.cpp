@@ -335,6 +335,7 @@ bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& er
         uint64_t n = 0;
         if (!in.varint(n)) return ended();
         if (n == 0 || n > ReplayLimits::kMaxOpsPerFrame) return bad("input operation count");
+        if (n > in.left()) return ended();   // each takes a byte at least: no list larger than the data
         f.ops.resize(size_t(n));
         for (eng::InputOp& op : f.ops) {
             uint8_t kind = 0;
