@@ -187,8 +187,8 @@ void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& ent
 
 } // namespace
 
-// Reads the recording's fields. A read past the end fails (the caller says truncated); a
-// number in a longer form than its shortest fails and says so in overlong().
+// Reads the recording's fields. A read past the end fails (the caller tells truncated from
+// corrupt); a number out of range or longer than its shortest form fails and says so in bad().
 class ReplayReader {
 public:
     ReplayReader(const uint8_t* d, size_t n) : d_(d), n_(n) {}
@@ -449,7 +449,7 @@ const ReplayFrame* Replay::Cursor::next() {
 
 std::vector<ReplayFrame> Replay::frameList() const {
     std::vector<ReplayFrame> out;
-    out.reserve(size_t(frames_));
+    out.reserve(size_t(std::min<uint64_t>(frames_, 1 << 20)));
     Cursor c(*this);
     while (const ReplayFrame* f = c.next()) out.push_back(*f);
     return out;
