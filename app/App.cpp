@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 
 #include "app/DevKeys.h"
+#include "app/OutputFile.h"
 #include "app/Replay.h"
+#include "app/Screenshot.h"
+#include "app/Script.h"
+#include "app/Signals.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -49,6 +52,8 @@ struct SdlSession {
         if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SIGINT and SIGTERM are the run's own (StopSignals), in a window as headless.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The game takes no text input, so the X input method SDL opens has nothing to compose:
         // reading the locale's compose table (thousands of lines) was a fifth of the time to the
         // first frame. X gets an empty table while the video subsystem starts, unless the player
@@ -99,6 +104,29 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     return s;
 }
 
+// The files a run writes, opened before it starts: a path that cannot be written is refused
+// before anything ran, and a failed write never truncates what was there (see OutputFile).
+struct RunFiles {
+    OutputFile report{"the round report"};
+    OutputFile recording{"the recording"};
+    OutputFile screenshot{"the screenshot"};
+
+    bool open(const Options& o, std::string& error) {
+        return (o.report.empty() || report.open(o.report, error)) &&
+               (o.record.empty() || recording.open(o.record, error)) &&
+               (o.screenshot.empty() || screenshot.open(o.screenshot, error));
+    }
+};
+
+// The script of a run, read and checked before it starts; false with one line when it cannot be.
+bool loadScript(const Options& o, std::unique_ptr<ScriptPlayer>& player, std::string& error) {
+    if (o.script.empty()) return true;
+    Script script;
+    if (!Script::load(o.script, script, error) || (o.frames >= 0 && !script.fitsIn(o.frames, error))) return false;
+    player = std::make_unique<ScriptPlayer>(std::move(script));
+    return true;
+}
+
 } // namespace
 
 void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
@@ -122,6 +150,8 @@ int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
     // A run owns the game's statics: a second run in one process starts as the first did.
     game::resetStatics();
+    // SIGTERM and SIGINT end the run after the frame in progress, as its last frame would.
+    StopSignals signals;
 
     Replay playback;
     const bool replaying = !o.replay.empty();
@@ -129,6 +159,19 @@ int run(const Options& o, const RunHooks& hooks) {
         std::string error;
         if (!Replay::load(o.replay, playback, error)) {
             eng::logError("replay", error);
+            return 2;
+        }
+    }
+    std::unique_ptr<ScriptPlayer> script;
+    RunFiles files;
+    {
+        std::string error;
+        if (!loadScript(o, script, error)) {
+            eng::logError("script", error);
+            return 2;
+        }
+        if (!files.open(o, error)) {
+            eng::logError("app", error);
             return 2;
         }
     }
@@ -181,22 +224,17 @@ int run(const Options& o, const RunHooks& hooks) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
 
-    // Round log, round limit and report.
-    std::ofstream report;
-    if (!o.report.empty()) {
-        report.open(o.report, std::ios::trunc);
-        if (!report) {
-            eng::logError("app", "cannot write the round report " + o.report);
-            return 1;
-        }
-    }
+    // Round log, round limit and report (each line handed on at once: a pipe sees it as it comes).
     long long roundsSeen = 0;
     game::RoundLog::listener = [&](const game::RoundResult& r) {
         ++roundsSeen;
         game::RoundResult out = r;
         out.seed = setup.seed;
-        if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
+        if (files.report.isOpen()) files.report.write(game::RoundLog::toJson(out) + '\n') && files.report.flush();
     };
+    // A headless script that takes screenshots draws offscreen at those frames.
+    if (script && script->hasScreenshots() && !renderer)
+        renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
 
     // Recording: every input operation lands in the frame it arrived in.
     Replay recording;
@@ -214,6 +252,8 @@ int run(const Options& o, const RunHooks& hooks) {
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    int rc = 0;
+    long long framesRun = 0;
     for (long long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         eng::Input& input = runtime.input();
         input.beginFrame();
@@ -231,12 +271,21 @@ int run(const Options& o, const RunHooks& hooks) {
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
             if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
         }
+        if (script) {
+            std::string error;
+            if (!script->beforeFrame(frame, runtime, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+        }
         if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
             const ReplayFrame& f = playback.frames[size_t(frame)];
             if (uint64_t(runtime.clock().stepCount()) != f.step) {
                 eng::logError("replay", "the replay left its recording at frame " + std::to_string(frame));
-                return 3;
+                rc = 3;
+                break;
             }
             for (const eng::InputOp& op : f.ops) input.replay(op);
             input.setDeviceStick(0, f.sticks[0]);
@@ -261,6 +310,7 @@ int run(const Options& o, const RunHooks& hooks) {
         if (demoKeys) dt = demoKeys->beginFrame(runtime, dt);
         runtime.frame(dt);
         if (demoKeys) demoKeys->endFrame(runtime);
+        framesRun = frame + 1;
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
@@ -269,24 +319,40 @@ int run(const Options& o, const RunHooks& hooks) {
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
         }
+        if (script) {
+            std::string error;
+            if (!script->afterFrame(frame, runtime, renderer.get(), o.headless, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+            if (runtime.quitRequested()) break;
+        }
+        if (StopSignals::received()) break;
         if (roundLimit > 0 && roundsSeen >= roundLimit) break;
+    }
+    const int stoppedBy = StopSignals::received();
+    if (stoppedBy) {
+        eng::logInfo("app", std::string("stopped by ") + (stoppedBy == SIGINT ? "SIGINT" : "SIGTERM") +
+                                " after frame " + std::to_string(framesRun));
     }
 
     const uint64_t hash = runtime.scene().physics().stateHash();
     std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
     std::fflush(stdout);
-    int rc = 0;
     if (!o.record.empty()) {
         recording.finalHash = hash;
-        std::string error;
-        if (!recording.save(o.record, error)) {
-            eng::logError("replay", error);
-            rc = 1;
-        } else {
+        const std::vector<uint8_t> bytes = recording.encode();
+        if (files.recording.write(bytes.data(), bytes.size()) && files.recording.commit()) {
             eng::logInfo("replay", "recorded " + std::to_string(recording.frames.size()) + " frames to " + o.record);
+        } else {
+            rc = 1;
         }
     }
-    if (replaying) {
+    if (replaying && stoppedBy) {
+        eng::logInfo("replay", "the replay was stopped at frame " + std::to_string(framesRun) + " of " +
+                                   std::to_string(playback.frames.size()) + ": its end was not checked");
+    } else if (replaying && rc == 0) {
         if (hash == playback.finalHash) {
             eng::logInfo("replay", "the replay ends in the recorded state");
         } else {
@@ -302,17 +368,24 @@ int run(const Options& o, const RunHooks& hooks) {
         if (!renderer) renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
         if (!renderer) {
             eng::logError("app", "no renderer for the screenshot");
-            return 1;
+            rc = 1;
+        } else {
+            runtime.setRenderer(renderer.get());
+            if (writeScreenshot(*renderer, files.screenshot, o.headless)) {
+                eng::logInfo("app", "screenshot written to " + o.screenshot);
+            } else {
+                rc = 1;
+            }
         }
-        runtime.setRenderer(renderer.get());
-        if (o.headless) renderer->render();
-        if (!renderer->saveScreenshot(o.screenshot)) return 1;
-        eng::logInfo("app", "screenshot written to " + o.screenshot);
     }
+    if (files.report.isOpen() && !files.report.commit()) rc = 1;
+    if (files.report.failed()) rc = 1;
     game::RoundLog::listener = nullptr;
     runtime.setRenderer(nullptr);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+    // A stopped run that did all it had to reports the signal, as a shell expects.
+    if (rc == 0 && stoppedBy) rc = StopSignals::exitCode(stoppedBy);
     return rc;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <set>
 
 namespace app {
 namespace {
@@ -55,6 +56,7 @@ std::string usage() {
            "  --report FILE         write one JSON line per round\n"
            "  --record FILE         record this run (seed, configuration, every input) for a replay\n"
            "  --replay FILE         play a recorded run back and check it ends in the same state\n"
+           "  --script FILE         play the input events of a script against the run (see the README)\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -66,8 +68,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = std::move(msg);
         return r;
     };
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0 && !given.insert(a).second) return fail(a + " is given twice");
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
@@ -123,8 +127,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.blueAiLevel) || o.blueAiLevel < 1 || o.blueAiLevel > 9)
                 return fail("--blue-ai-level needs a level from 1 to 9");
         } else if (a == "--rounds") {
-            if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1)
-                return fail("--rounds needs a number of rounds, 1 or more");
+            if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1 || o.rounds > Options::kMaxRounds)
+                return fail("--rounds needs a number of rounds from 1 to " + std::to_string(Options::kMaxRounds));
         } else if (a == "--report") {
             if (!value(v) || v.empty()) return fail("--report needs a file name");
             o.report = v;
@@ -134,6 +138,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return fail("--replay needs a file name");
             o.replay = v;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file name");
+            o.script = v;
         } else if (a == "--device-memory") {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
@@ -143,6 +150,28 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
     if (o.demo && !o.fight.empty()) return fail("--demo and --fight cannot be used together");
+
+    if (o.help) return r;
+    auto has = [&given](const char* option) { return given.count(option) > 0; };
+    if (!o.replay.empty()) {
+        // A replay runs as it was recorded, on a store of its own, with the input it recorded.
+        for (const char* option : {"--seed", "--size", "--device-memory", "--prefs", "--frames", "--rounds", "--fight",
+                                   "--demo", "--ai-level", "--blue-ai-level", "--weapons", "--map", "--no-health-bars",
+                                   "--script"})
+            if (has(option))
+                return fail(std::string(option) + " cannot be used with --replay: the replay runs as it was recorded");
+        return r;
+    }
+    const bool fightStarts = o.demo || !o.fight.empty();
+    // A script can start a fight from the menu, as a player would: the round limit applies there too.
+    if (has("--rounds") && !fightStarts && o.script.empty())
+        return fail("--rounds needs a fight to count: --fight, --demo, or a --script that starts one");
+    for (const char* option : {"--weapons", "--map", "--no-health-bars"})
+        if (has(option) && !fightStarts)
+            return fail(std::string(option) + " sets up a fight started here: it needs --fight or --demo");
+    if (has("--ai-level") && !o.demo && o.fight != "one-player")
+        return fail("--ai-level is the red AI's level: it needs --fight one-player or --demo");
+    if (has("--blue-ai-level") && !o.demo) return fail("--blue-ai-level is the blue AI's level: it needs --demo");
     return r;
 }
 
