@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "app/Printable.h"
+
 namespace app {
 namespace {
 
@@ -13,25 +15,6 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* e = b + text.size();
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e;
-}
-
-// An option as it may be shown in an error line: control characters escaped, length capped.
-std::string shown(const std::string& a) {
-    std::string out;
-    for (unsigned char c : a) {
-        if (out.size() > 60) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out.push_back(char(c));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -46,13 +29,14 @@ std::string usage() {
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --fight MODE          start a fight at once: one-player (red is the AI) or two-player\n"
-           "  --ai-level L          AI level 1 to 9 (default 1)\n"
+           "  --ai-level L          red AI level 1 to 9 (default 1; --fight one-player or --demo)\n"
            "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords)\n"
            "  --map M               arena 0 to 31 (21 = random, the default)\n"
            "  --no-health-bars      rounds end only on a knock-out\n"
+           "                        (the fight's options go with --fight or --demo)\n"
            "  --demo                the AI plays both sides (watch it, or run it headless)\n"
            "  --blue-ai-level L     AI level of the blue side in a demo (default 1)\n"
-           "  --rounds N            end the run after N rounds\n"
+           "  --rounds N            end the run after N rounds (a fight, a demo or a script's fight)\n"
            "  --report FILE         write one JSON line per round\n"
            "  --record FILE         record this run (seed, configuration, every input) for a replay\n"
            "  --replay FILE         play a recorded run back and check it ends in the same state\n"
@@ -145,7 +129,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
         } else {
-            return fail("unknown option '" + shown(a) + "' (see --help)");
+            return fail("unknown option '" + printable(a) + "' (see --help)");
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
 #include "app/OutputFile.h"
+#include "app/Printable.h"
 #include "app/Screenshot.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
@@ -30,25 +30,6 @@ using Kind = ScriptEvent::Kind;
 
 constexpr float kMaxPixel = 16384;
 constexpr int kTapFinger = 0;   // a tap is a click of the mouse
-
-// A word as an error line may show it: control characters escaped, length capped.
-std::string shown(std::string_view word) {
-    std::string out;
-    for (unsigned char c : word) {
-        if (out.size() > 60) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out.push_back(char(c));
-        }
-    }
-    return out;
-}
 
 struct Word {
     std::string text;
@@ -193,7 +174,7 @@ private:
         return false;
     }
     bool unknown(const std::string& word) {
-        return fail("unknown event '" + shown(word) +
+        return fail("unknown event '" + printable(word) +
                     "' (one of: down, move, up, tap, key, stick, screenshot, quit)");
     }
     bool usage(const char* form) { return fail(std::string("write ") + form); }
@@ -208,7 +189,7 @@ private:
         const bool relative = !w.quoted && !w.text.empty() && w.text[0] == '+';
         long long n = 0;
         if (w.quoted || !number(relative ? w.text.substr(1) : w.text, n) || n < 0)
-            return fail("'" + shown(w.text) + "' is not a frame number (a whole number, or +N for N frames after "
+            return fail("'" + printable(w.text) + "' is not a frame number (a whole number, or +N for N frames after "
                         "the line above)");
         const long long f = relative ? frame_ + n : n;
         if (f > Script::kMaxFrame) return fail("frame " + std::to_string(f) + " is beyond the last frame a run can have");
@@ -221,7 +202,7 @@ private:
 
     bool fingerId(const Word& w, int& out) {
         if (w.quoted || !number(w.text, out) || out < 0 || out > Script::kMaxFinger)
-            return fail("'" + shown(w.text) + "' is not a finger (0 = the mouse, 1 to " +
+            return fail("'" + printable(w.text) + "' is not a finger (0 = the mouse, 1 to " +
                         std::to_string(Script::kMaxFinger) + " = touches)");
         return true;
     }
@@ -229,7 +210,7 @@ private:
     bool position(const Word& x, const Word& y, eng::Vec2& out) {
         for (const Word* w : {&x, &y})
             if (!pixel(*w, w == &x ? out.x : out.y))
-                return fail("'" + shown(w->text) + "' is not a pixel coordinate (0 to " +
+                return fail("'" + printable(w->text) + "' is not a pixel coordinate (0 to " +
                             std::to_string(int(kMaxPixel)) + ")");
         return true;
     }
@@ -277,7 +258,7 @@ private:
         e.down = args_[0].text == "down";
         const SDL_Scancode code = SDL_GetScancodeFromName(args_[1].text.c_str());
         if (code == SDL_SCANCODE_UNKNOWN || args_[1].text.find('\0') != std::string::npos)
-            return fail("unknown key '" + shown(args_[1].text) + "' (names as SDL writes them: W, Left, Escape, "
+            return fail("unknown key '" + printable(args_[1].text) + "' (names as SDL writes them: W, Left, Escape, "
                         "Space, Return, F1)");
         e.key = int(code);
         return add(e);
@@ -296,7 +277,7 @@ private:
         double v[2] = {0, 0};
         for (int i = 0; i < 2; ++i)
             if (args_[size_t(1 + i)].quoted || !number(args_[size_t(1 + i)].text, v[i]) || !std::isfinite(v[i]))
-                return fail("'" + shown(args_[size_t(1 + i)].text) + "' is not a stick value (-1 to 1)");
+                return fail("'" + printable(args_[size_t(1 + i)].text) + "' is not a stick value (-1 to 1)");
         if (std::hypot(v[0], v[1]) > 1.0 + 1e-6)
             return fail(std::string("the ") + sideName(e.side) + " stick goes at most 1 from its centre");
         e.pos = {float(v[0]), float(v[1])};
@@ -475,14 +456,14 @@ bool ScriptPlayer::beforeFrame(long long frame, eng::Runtime& runtime, std::stri
             eng::SceneObject* target = scene.find(e.text);
             if (!target) target = scene.findWithTag(e.text);
             if (!target) {
-                error = where(e) + "no active object is named or tagged \"" + shown(e.text) + "\" at frame " +
+                error = where(e) + "no active object is named or tagged \"" + printable(e.text) + "\" at frame " +
                         std::to_string(frame) + " (scene \"" + scene.name() + "\")";
                 return false;
             }
             eng::Vec2 at;
             const float w = float(runtime.screenWidth());
             if (!screenCentreOf(runtime, *target, at) || !(at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= screenH)) {
-                error = where(e) + "\"" + shown(e.text) + "\" is not on the screen at frame " + std::to_string(frame);
+                error = where(e) + "\"" + printable(e.text) + "\" is not on the screen at frame " + std::to_string(frame);
                 return false;
             }
             input.pressFinger(e.finger, at);

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Replay.h"
+#include "engine/storage/StoreTestSupport.h"
 #include "reliability/RunGame.h"
 
 namespace fs = std::filesystem;
@@ -31,23 +31,13 @@ namespace {
 
 class Command : public ::testing::Test {
 protected:
-    fs::path dir;
+    void SetUp() override { ASSERT_FALSE(reliability::gameBinary().empty()) << "the tests get the game program in DUEL_BIN"; }
 
-    void SetUp() override {
-        ASSERT_FALSE(reliability::gameBinary().empty()) << "the tests get the game program in DUEL_BIN";
-        dir = fs::temp_directory_path() /
-              ("duel-command-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    storetest::TempFolder folder;
+    const fs::path& dir = folder.path();
 
-    std::string file(const std::string& name) const { return (dir / name).string(); }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string file(const std::string& name) const { return folder.file(name); }
+    static std::string read(const std::string& path) { return storetest::readFile(path); }
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);
@@ -204,7 +194,10 @@ TEST_F(Command, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_NE(r.err.find("cannot write the recording " + file("run.rpl") + ": File too large"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("cannot write the screenshot " + file("shot.png")), std::string::npos) << r.err;
-    for (const char* name : {"run.rpl", "shot.png"}) EXPECT_EQ(read(file(name)), "the last run's file") << name;
+    for (const char* name : {"run.rpl", "shot.png"}) {
+        const std::string now = read(file(name));
+        EXPECT_TRUE(now == "the last run's file") << name << " now holds " << now.size() << " other bytes";
+    }
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " was left behind";
 }

@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/OutputFile.h"
-#include "engine/core/Log.h"
+#include "engine/storage/StoreTestSupport.h"
 
 namespace fs = std::filesystem;
 using app::OutputFile;
@@ -22,34 +22,21 @@ namespace {
 
 class OutputFileTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    std::vector<std::string> errors;
-    eng::LogLevel savedLevel = eng::Log::level();
+    storetest::TempFolder folder;
+    storetest::LogRecorder log;
+    const fs::path& dir = folder.path();
 
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("duel-output-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        eng::Log::setLevel(eng::LogLevel::Error);
-        eng::Log::setSink([this](eng::LogLevel level, std::string_view, std::string_view message) {
-            if (level == eng::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        eng::Log::setSink({});
-        eng::Log::setLevel(savedLevel);
-        fs::remove_all(dir);
-    }
-    std::string file(const char* name) const { return (dir / name).string(); }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void put(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-    // Files in the folder besides the ones named.
+    std::string file(const char* name) const { return folder.file(name); }
+    static std::string read(const std::string& path) { return storetest::readFile(path); }
+    static void put(const std::string& path, const std::string& text) { storetest::writeFile(path, text); }
+    // Files in the folder.
     size_t entries() const { return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const storetest::LogLine& l : log.lines)
+            if (l.level == eng::LogLevel::Error) out.push_back(l.message);
+        return out;
+    }
 };
 
 TEST_F(OutputFileTest, TheTargetChangesOnlyAtTheCommit) {
@@ -64,7 +51,7 @@ TEST_F(OutputFileTest, TheTargetChangesOnlyAtTheCommit) {
     ASSERT_TRUE(out.commit());
     EXPECT_EQ(read(path), "line 1\n" + std::string(200'000, 'x'));
     EXPECT_EQ(entries(), 1u) << "no temporary file is left";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(OutputFileTest, AnUncommittedFileLeavesTheOldOneWhole) {
@@ -140,8 +127,8 @@ TEST_F(OutputFileTest, AFullDeviceFailsWithOneLine) {
     EXPECT_FALSE(out.write("another line\n"));
     EXPECT_FALSE(out.commit());
     EXPECT_TRUE(out.failed());
-    ASSERT_EQ(errors.size(), 1u) << "one line, however many writes failed";
-    EXPECT_EQ(errors[0], "cannot write the round report /dev/full: No space left on device");
+    ASSERT_EQ(errors().size(), 1u) << "one line, however many writes failed";
+    EXPECT_EQ(errors()[0], "cannot write the round report /dev/full: No space left on device");
 }
 
 TEST_F(OutputFileTest, PathsThatCannotBeWrittenAreRefusedAtOpen) {

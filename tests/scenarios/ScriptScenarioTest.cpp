@@ -7,13 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ReplayRunner.h"
 #include "app/Replay.h"
+#include "engine/storage/StoreTestSupport.h"
 
 namespace fs = std::filesystem;
 using replaytest::runDuel;
@@ -24,23 +24,12 @@ const fs::path kScripts = fs::path(__FILE__).parent_path() / "scripts";
 
 class ScriptScenario : public ::testing::Test {
 protected:
-    fs::path dir;
+    void SetUp() override { ASSERT_NE(std::getenv("DUEL_BIN"), nullptr) << "the tests get the game program in DUEL_BIN"; }
 
-    void SetUp() override {
-        ASSERT_NE(std::getenv("DUEL_BIN"), nullptr) << "the tests get the game program in DUEL_BIN";
-        dir = fs::temp_directory_path() /
-              ("duel-script-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    storetest::TempFolder folder;
 
-    std::string file(const std::string& name) const { return (dir / name).string(); }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string file(const std::string& name) const { return folder.file(name); }
+    static std::string read(const std::string& path) { return storetest::readFile(path); }
     // The rounds of a report, one JSON object a line.
     static std::vector<nlohmann::json> rounds(const std::string& path) {
         std::vector<nlohmann::json> out;
