@@ -5,7 +5,9 @@
 // cannot be played is refused before the run, one whose named object is missing ends it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -200,6 +202,35 @@ TEST_F(Command, AFailedWriteLeavesTheOldFileWhole) {
     }
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " was left behind";
+}
+
+TEST_F(Command, AReportPipeWhoseReaderLeavesIsAWriteErrorNotAKill) {
+    const std::string fifo = file("rounds.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);   // not the game's
+    ASSERT_GE(reader, 0);
+    std::string first;
+    // The reader takes the first round's line and goes away.
+    auto readOneLineAndLeave = [&first, reader](pid_t) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((first.empty() || first.back() != '\n') && std::chrono::steady_clock::now() < deadline) {
+            char c = 0;
+            if (::read(reader, &c, 1) == 1) first.push_back(c);
+            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(reader);
+    };
+    GameRun r = runGame({"--headless", "--demo", "--map", "0", "--seed", "5", "--rounds", "3", "--prefs", file("prefs"),
+                         "--report", fifo, "--record", file("run.rpl")},
+                        {}, 120, readOneLineAndLeave);
+    ASSERT_EQ(r.signal, 0) << "not killed by SIGPIPE\n" << r.describe();
+    EXPECT_EQ(r.exitCode, 1) << r.describe();
+    ASSERT_EQ(r.problems().size(), 1u) << r.err;
+    EXPECT_NE(r.problems()[0].find("cannot write the round report " + fifo + ": Broken pipe"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(first.rfind("{\"round\":1,", 0), 0u) << first;
+    std::string why;
+    EXPECT_TRUE(replaysToItsEnd(file("run.rpl"), why)) << "the run went on and its recording is whole: " << why;
 }
 
 TEST_F(Command, AScreenshotThroughALinkReplacesTheTargetAndKeepsTheLink) {
