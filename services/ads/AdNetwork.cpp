@@ -26,12 +26,8 @@ struct AdNetwork::Show {
 
 AdNetwork::AdNetwork(NetworkScript script, AdScreen& screen) : script_(std::move(script)), screen_(&screen) {}
 
-AdNetwork::~AdNetwork() {
-    if (show_) {
-        screen_->release(this);
-        screen_->setFocus(true);
-    }
-}
+// Nobody is told anything on the way out: the observers may be gone already.
+AdNetwork::~AdNetwork() { screen_->release(this); }
 
 AdEvent AdNetwork::event(AdEventKind kind, AdFormat format, const std::string& unitId, uint64_t adId) const {
     AdEvent e;
