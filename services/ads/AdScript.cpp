@@ -56,40 +56,27 @@ NetworkScript standardNetwork(std::string name) {
 }
 
 const std::initializer_list<std::string_view> kLoadNames = {"fill", "no-fill", "error"};
-const std::initializer_list<std::string_view> kShowNames = {"shown-closed",        "shown-earned-closed",
-                                                            "earned-after-close",  "earned-twice",
-                                                            "closed-early",        "failed-to-display"};
+const std::initializer_list<std::string_view> kShowNames = {"shown-closed", "shown-earned-closed", "earned-after-close",
+                                                            "earned-twice", "closed-early",        "failed-to-display"};
 
 LoadStep readLoad(const nlohmann::json& v, const std::string& where, double defaultDelay) {
     LoadStep step;
     step.delay = defaultDelay;
-    if (v.is_string()) {
-        step.result = LoadResult(choiceOf(v, where, kLoadNames));
-        return step;
-    }
-    JsonFields f(v, where);
-    if (!f.has("result")) throw JsonInputError(where + ": needs a \"result\" (" + listOfNames(kLoadNames) + ")");
-    step.result = LoadResult(f.choice("result", 0, kLoadNames));
-    step.delay = f.number("delay", defaultDelay, 0, kMaxDelay);
-    step.message = f.text("message", "");
-    f.finish();
+    step.result = LoadResult(stepChoice(v, where, "result", kLoadNames, [&](JsonFields& f, int) {
+        step.delay = f.number("delay", defaultDelay, 0, kMaxDelay);
+        step.message = f.text("message", "");
+    }));
     return step;
 }
 
 ShowStep readShow(const nlohmann::json& v, const std::string& where, AdFormat format) {
     ShowStep step;
-    if (v.is_string()) {
-        step.result = ShowResult(choiceOf(v, where, kShowNames));
-    } else {
-        JsonFields f(v, where);
-        if (!f.has("result")) throw JsonInputError(where + ": needs a \"result\" (" + listOfNames(kShowNames) + ")");
-        step.result = ShowResult(f.choice("result", 0, kShowNames));
-        if (f.has("closeAt") && step.result != ShowResult::ClosedEarly)
+    step.result = ShowResult(stepChoice(v, where, "result", kShowNames, [&](JsonFields& f, int choice) {
+        if (f.has("closeAt") && ShowResult(choice) != ShowResult::ClosedEarly)
             throw JsonInputError(f.pathOf("closeAt") + ": applies to closed-early only");
         step.closeAt = f.number("closeAt", -1, 0, kMaxOnScreen);
         step.message = f.text("message", "");
-        f.finish();
-    }
+    }));
     const bool rewardOutcome = step.result == ShowResult::ShownEarnedClosed ||
                                step.result == ShowResult::EarnedAfterClose || step.result == ShowResult::EarnedTwice;
     if (rewardOutcome && format != AdFormat::Rewarded)
@@ -101,11 +88,9 @@ void readFormat(const nlohmann::json& v, const std::string& where, AdFormat form
     JsonFields f(v, where);
     const double loadDelay = f.number("loadDelay", s.loads.front().delay, 0, kMaxDelay);
     if (const nlohmann::json* loads = f.child("loads")) {
-        const std::string path = f.pathOf("loads");
-        requireList(*loads, path);
-        if (loads->empty()) throw JsonInputError(path + ": is empty (leave it out for loads that fill)");
-        s.loads.clear();
-        for (size_t i = 0; i < loads->size(); ++i) s.loads.push_back(readLoad((*loads)[i], itemPath(path, i), loadDelay));
+        s.loads = readStepList<LoadStep>(
+            *loads, f.pathOf("loads"), "leave it out for loads that fill",
+            [&](const nlohmann::json& item, const std::string& at) { return readLoad(item, at, loadDelay); });
     } else {
         for (LoadStep& l : s.loads) l.delay = loadDelay;
     }
@@ -113,10 +98,9 @@ void readFormat(const nlohmann::json& v, const std::string& where, AdFormat form
         const std::string path = f.pathOf("shows");
         if (!isFullScreen(format))
             throw JsonInputError(path + ": a " + formatName(format) + " is not shown full screen (use show/hide)");
-        requireList(*shows, path);
-        if (shows->empty()) throw JsonInputError(path + ": is empty (leave it out for ads that play to the end)");
-        s.shows.clear();
-        for (size_t i = 0; i < shows->size(); ++i) s.shows.push_back(readShow((*shows)[i], itemPath(path, i), format));
+        s.shows = readStepList<ShowStep>(
+            *shows, path, "leave it out for ads that play to the end",
+            [&](const nlohmann::json& item, const std::string& at) { return readShow(item, at, format); });
     }
     if (isFullScreen(format)) {
         s.duration = f.number("duration", s.duration, 0.5, kMaxOnScreen);
@@ -147,7 +131,7 @@ void readNetwork(const nlohmann::json& v, const std::string& where, NetworkScrip
     f.finish();
 }
 
-} // namespace
+}   // namespace
 
 const char* showResultName(ShowResult result) {
     return kShowNames.begin()[int(result)].data();
@@ -170,31 +154,21 @@ AdsScript AdsScript::noAds() {
 
 namespace {
 
-Result<AdsScript> fromDocument(const nlohmann::json& doc, std::string_view source) {
-    AdsScript s = AdsScript::standard();
-    try {
-        JsonFields root(doc, "");
-        if (const nlohmann::json* m = root.child("mediation")) readNetwork(*m, "mediation", s.mediation);
-        if (const nlohmann::json* n = root.child("second")) readNetwork(*n, "second", s.second);
-        root.finish();
-    } catch (const JsonInputError& e) {
-        return Result<AdsScript>::failure(inputError("ads script", source, e.what()));
-    }
-    return s;
+void readScript(const nlohmann::json& doc, AdsScript& s) {
+    JsonFields root(doc, "");
+    if (const nlohmann::json* m = root.child("mediation")) readNetwork(*m, "mediation", s.mediation);
+    if (const nlohmann::json* n = root.child("second")) readNetwork(*n, "second", s.second);
+    root.finish();
 }
 
-} // namespace
+}   // namespace
 
 Result<AdsScript> AdsScript::parse(std::string_view text, std::string_view source) {
-    auto doc = parseJson(text, "ads script", source);
-    if (!doc) return Result<AdsScript>::failure(doc.error());
-    return fromDocument(doc.value(), source);
+    return fromJsonText<AdsScript>(text, "ads script", source, readScript, standard());
 }
 
 Result<AdsScript> AdsScript::load(const std::string& path) {
-    auto doc = readJsonFile(path, "ads script");
-    if (!doc) return Result<AdsScript>::failure(doc.error());
-    return fromDocument(doc.value(), path);
+    return fromJsonFile<AdsScript>(path, "ads script", readScript, standard());
 }
 
-} // namespace services
+}   // namespace services

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <filesystem>
 
 namespace services {
 namespace {
@@ -37,7 +37,7 @@ std::string numberText(double v) {
     return s;
 }
 
-} // namespace
+}   // namespace
 
 std::string inputError(std::string_view what, std::string_view path, std::string_view message) {
     std::string out(what);
@@ -78,8 +78,8 @@ Result<nlohmann::json> readJsonFile(const std::string& path, std::string_view wh
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         text.append(buf, size_t(in.gcount()));
         if (text.size() > kMaxJsonInputBytes)
-            return R::failure(inputError(what, path, "is larger than " + std::to_string(kMaxJsonInputBytes / 1024) +
-                                                         " KB; refused"));
+            return R::failure(
+                inputError(what, path, "is larger than " + std::to_string(kMaxJsonInputBytes / 1024) + " KB; refused"));
     }
     if (in.bad()) return R::failure(inputError(what, path, "could not be read to the end"));
     std::string error;
@@ -92,7 +92,9 @@ JsonFields::JsonFields(const nlohmann::json& object, std::string where) : object
     if (!object_.is_object()) fail(where_, std::string("expected an object, found ") + typeName(object_));
 }
 
-bool JsonFields::has(std::string_view key) const { return object_.contains(key); }
+bool JsonFields::has(std::string_view key) const {
+    return object_.contains(key);
+}
 
 std::string JsonFields::pathOf(std::string_view key) const {
     return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
@@ -161,7 +163,9 @@ int JsonFields::choice(std::string_view key, int fallback, std::initializer_list
     return choiceOf(*v, pathOf(key), names);
 }
 
-const nlohmann::json* JsonFields::child(std::string_view key) { return take(key); }
+const nlohmann::json* JsonFields::child(std::string_view key) {
+    return take(key);
+}
 
 void JsonFields::finish() const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
@@ -192,7 +196,21 @@ void requireList(const nlohmann::json& value, const std::string& where) {
         fail(where, "has " + std::to_string(value.size()) + " entries; at most " + std::to_string(kMaxJsonListLength));
 }
 
-std::string itemPath(const std::string& list, size_t index) { return list + "[" + std::to_string(index) + "]"; }
+int stepChoice(const nlohmann::json& value, const std::string& where, std::string_view key,
+               std::initializer_list<std::string_view> names,
+               const std::function<void(JsonFields&, int choice)>& more) {
+    if (value.is_string()) return choiceOf(value, where, names);
+    JsonFields f(value, where);
+    if (!f.has(key)) fail(where, "needs \"" + std::string(key) + "\" (" + listOfNames(names) + ")");
+    const int i = f.choice(key, 0, names);
+    if (more) more(f, i);
+    f.finish();
+    return i;
+}
+
+std::string itemPath(const std::string& list, size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
 
 std::string listOfNames(std::initializer_list<std::string_view> names) {
     std::string out;
@@ -204,4 +222,4 @@ std::string listOfNames(std::initializer_list<std::string_view> names) {
     return out;
 }
 
-} // namespace services
+}   // namespace services

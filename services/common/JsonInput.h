@@ -10,6 +10,7 @@
 // key is allowed in every object, for notes.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -43,7 +44,7 @@ Result<nlohmann::json> parseJson(std::string_view text, std::string_view what, s
 std::string inputError(std::string_view what, std::string_view path, std::string_view message);
 
 class JsonFields {
-public:
+  public:
     // `where` is the path of this object inside the document ("" for the root).
     JsonFields(const nlohmann::json& object, std::string where);
 
@@ -62,7 +63,7 @@ public:
     // Throws for every key that no reader took.
     void finish() const;
 
-private:
+  private:
     const nlohmann::json* take(std::string_view key);
     const nlohmann::json& object_;
     std::string where_;
@@ -77,4 +78,47 @@ std::string itemPath(const std::string& list, size_t index);
 // "a, b or c", for messages.
 std::string listOfNames(std::initializer_list<std::string_view> names);
 
-} // namespace services
+// A step of a script list: a name ("fill"), or an object with the name under `key` and
+// more fields, which `more` reads (it gets the name's index). Returns the index of the name.
+int stepChoice(const nlohmann::json& value, const std::string& where, std::string_view key,
+               std::initializer_list<std::string_view> names, const std::function<void(JsonFields&, int choice)>& more);
+
+// The steps of a script list, each read by `read(item, path)`; an empty list is refused
+// with `whenEmpty` as the hint ("leave it out for loads that fill").
+template <class T, class Read>
+std::vector<T> readStepList(const nlohmann::json& list, const std::string& where, std::string_view whenEmpty,
+                            Read read) {
+    requireList(list, where);
+    if (list.empty()) throw JsonInputError(where + ": is empty (" + std::string(whenEmpty) + ")");
+    std::vector<T> steps;
+    for (size_t i = 0; i < list.size(); ++i) steps.push_back(read(list[i], itemPath(where, i)));
+    return steps;
+}
+
+// Builds a T from a document: `fill(doc, t)` reads it with JsonFields (and may throw
+// JsonInputError); the failure names `what` and `source`.
+template <class T, class Fill>
+Result<T> fromJsonDocument(const nlohmann::json& doc, std::string_view what, std::string_view source, Fill fill,
+                           T start = T{}) {
+    try {
+        fill(doc, start);
+    } catch (const JsonInputError& e) {
+        return Result<T>::failure(inputError(what, source, e.what()));
+    }
+    return start;
+}
+template <class T, class Fill>
+Result<T> fromJsonText(std::string_view text, std::string_view what, std::string_view source, Fill fill,
+                       T start = T{}) {
+    auto doc = parseJson(text, what, source);
+    if (!doc) return Result<T>::failure(doc.error());
+    return fromJsonDocument<T>(doc.value(), what, source, fill, std::move(start));
+}
+template <class T, class Fill>
+Result<T> fromJsonFile(const std::string& path, std::string_view what, Fill fill, T start = T{}) {
+    auto doc = readJsonFile(path, what);
+    if (!doc) return Result<T>::failure(doc.error());
+    return fromJsonDocument<T>(doc.value(), what, path, fill, std::move(start));
+}
+
+}   // namespace services

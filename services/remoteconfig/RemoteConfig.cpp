@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kLog = "remote-config";
 constexpr double kFailureLatency = 0.5;
 
-} // namespace
+}   // namespace
 
 RemoteConfig::RemoteConfig(std::string path, WallClock clock) : path_(std::move(path)), clock_(std::move(clock)) {}
 
@@ -62,7 +62,8 @@ void RemoteConfig::fetch(double cacheSeconds, std::function<void(const FetchResu
     };
 
     const int64_t now = clock_();
-    if (online_ && !online_()) return reply(FetchOutcome::Error, kFailureLatency, std::nullopt, "no network connection", 0);
+    if (online_ && !online_())
+        return reply(FetchOutcome::Error, kFailureLatency, std::nullopt, "no network connection", 0);
     if (throttledUntil_ > now) return reply(FetchOutcome::Throttled, 0.1, std::nullopt, "fetches are throttled", 0);
     if (cacheSeconds > 0 && lastSuccess_ != 0 && now - lastSuccess_ < cacheSeconds)
         return reply(FetchOutcome::Success, 0.1, std::nullopt, "", 0);   // the fetched values are fresh enough
@@ -97,29 +98,33 @@ ConfigValue RemoteConfig::value(const std::string& key) const {
     return {};
 }
 
-int64_t RemoteConfig::getLong(const std::string& key, int64_t fallback) const {
-    const ConfigValue v = value(key);
+namespace {
+
+// The value as the caller's type, or the fallback for a missing key or a text of another type.
+template <class T, class Read>
+T typed(const ConfigValue& v, const std::string& key, T fallback, Read read, const char* typeName) {
     if (!v.exists()) return fallback;
-    if (auto n = v.asLong()) return *n;
-    eng::logWarn(kLog, "value of \"" + key + "\" is not a whole number (\"" + v.asString().substr(0, 40) + "\"); using " +
-                           std::to_string(fallback));
+    if (auto t = read(v)) return *t;
+    eng::logWarn(kLog, "value of \"" + key + "\" is not " + typeName + " (\"" + v.asString().substr(0, 40) +
+                           "\"); using the default");
     return fallback;
+}
+
+}   // namespace
+
+int64_t RemoteConfig::getLong(const std::string& key, int64_t fallback) const {
+    return typed(
+        value(key), key, fallback, [](const ConfigValue& v) { return v.asLong(); }, "a whole number");
 }
 
 double RemoteConfig::getDouble(const std::string& key, double fallback) const {
-    const ConfigValue v = value(key);
-    if (!v.exists()) return fallback;
-    if (auto n = v.asDouble()) return *n;
-    eng::logWarn(kLog, "value of \"" + key + "\" is not a number; using the default");
-    return fallback;
+    return typed(
+        value(key), key, fallback, [](const ConfigValue& v) { return v.asDouble(); }, "a number");
 }
 
 bool RemoteConfig::getBool(const std::string& key, bool fallback) const {
-    const ConfigValue v = value(key);
-    if (!v.exists()) return fallback;
-    if (auto b = v.asBool()) return *b;
-    eng::logWarn(kLog, "value of \"" + key + "\" is not true or false; using the default");
-    return fallback;
+    return typed(
+        value(key), key, fallback, [](const ConfigValue& v) { return v.asBool(); }, "true or false");
 }
 
 std::string RemoteConfig::getString(const std::string& key, const std::string& fallback) const {
@@ -135,4 +140,4 @@ std::vector<std::string> RemoteConfig::keys() const {
     return out;
 }
 
-} // namespace services
+}   // namespace services

@@ -23,55 +23,41 @@ std::map<std::string, std::string> readValues(const nlohmann::json& v, const std
 }
 
 FetchStep readStep(const nlohmann::json& v, const std::string& where, double latency) {
-    const std::initializer_list<std::string_view> names = {"success", "cancelled", "error", "throttled", "pending"};
     FetchStep step;
     step.latency = latency;
-    if (v.is_string()) {
-        step.outcome = FetchOutcome(choiceOf(v, where, names));
-        return step;
-    }
-    JsonFields f(v, where);
-    if (!f.has("outcome")) throw JsonInputError(where + ": needs an \"outcome\" (" + listOfNames(names) + ")");
-    step.outcome = FetchOutcome(f.choice("outcome", 0, names));
-    step.latency = f.number("latency", latency, 0, 3600);
-    if (f.has("throttleSeconds") && step.outcome != FetchOutcome::Throttled)
-        throw JsonInputError(f.pathOf("throttleSeconds") + ": applies to throttled only");
-    step.throttleSeconds = f.number("throttleSeconds", step.throttleSeconds, 1, 7 * 86400);
-    step.message = f.text("message", "");
-    f.finish();
+    step.outcome = FetchOutcome(stepChoice(
+        v, where, "outcome", {"success", "cancelled", "error", "throttled", "pending"}, [&](JsonFields& f, int choice) {
+            step.latency = f.number("latency", latency, 0, 3600);
+            if (f.has("throttleSeconds") && FetchOutcome(choice) != FetchOutcome::Throttled)
+                throw JsonInputError(f.pathOf("throttleSeconds") + ": applies to throttled only");
+            step.throttleSeconds = f.number("throttleSeconds", step.throttleSeconds, 1, 7 * 86400);
+            step.message = f.text("message", "");
+        }));
     return step;
 }
 
-Result<RemoteFile> fromDocument(const nlohmann::json& doc, std::string_view source) {
-    RemoteFile file;
-    try {
-        JsonFields f(doc, "");
-        if (const nlohmann::json* v = f.child("values")) file.values = readValues(*v, f.pathOf("values"));
-        const double latency = f.number("latency", file.fetches.front().latency, 0, 3600);
-        if (const nlohmann::json* l = f.child("fetches")) {
-            const std::string where = f.pathOf("fetches");
-            requireList(*l, where);
-            if (l->empty()) throw JsonInputError(where + ": is empty (leave it out for fetches that succeed)");
-            file.fetches.clear();
-            for (size_t i = 0; i < l->size(); ++i) file.fetches.push_back(readStep((*l)[i], itemPath(where, i), latency));
-        } else {
-            file.fetches.front().latency = latency;
-        }
-        if (const nlohmann::json* e = f.child("experiments")) {
-            JsonFields x(*e, f.pathOf("experiments"));
-            if (const nlohmann::json* v = x.child("values")) file.experimentValues = readValues(*v, x.pathOf("values"));
-            file.experimentsReady = x.flag("ready", file.experimentsReady);
-            file.experimentsReadyAfter = x.number("readyAfter", file.experimentsReadyAfter, 0, 3600);
-            x.finish();
-        }
-        f.finish();
-    } catch (const JsonInputError& e) {
-        return Result<RemoteFile>::failure(inputError(kWhat, source, e.what()));
+void readFile(const nlohmann::json& doc, RemoteFile& file) {
+    JsonFields f(doc, "");
+    if (const nlohmann::json* v = f.child("values")) file.values = readValues(*v, f.pathOf("values"));
+    const double latency = f.number("latency", file.fetches.front().latency, 0, 3600);
+    if (const nlohmann::json* l = f.child("fetches")) {
+        file.fetches = readStepList<FetchStep>(
+            *l, f.pathOf("fetches"), "leave it out for fetches that succeed",
+            [&](const nlohmann::json& v, const std::string& at) { return readStep(v, at, latency); });
+    } else {
+        file.fetches.front().latency = latency;
     }
-    return file;
+    if (const nlohmann::json* e = f.child("experiments")) {
+        JsonFields x(*e, f.pathOf("experiments"));
+        if (const nlohmann::json* v = x.child("values")) file.experimentValues = readValues(*v, x.pathOf("values"));
+        file.experimentsReady = x.flag("ready", file.experimentsReady);
+        file.experimentsReadyAfter = x.number("readyAfter", file.experimentsReadyAfter, 0, 3600);
+        x.finish();
+    }
+    f.finish();
 }
 
-} // namespace
+}   // namespace
 
 const char* fetchOutcomeName(FetchOutcome outcome) {
     switch (outcome) {
@@ -85,15 +71,11 @@ const char* fetchOutcomeName(FetchOutcome outcome) {
 }
 
 Result<RemoteFile> RemoteFile::parse(std::string_view text, std::string_view source) {
-    auto doc = parseJson(text, kWhat, source);
-    if (!doc) return Result<RemoteFile>::failure(doc.error());
-    return fromDocument(doc.value(), source);
+    return fromJsonText<RemoteFile>(text, kWhat, source, readFile);
 }
 
 Result<RemoteFile> RemoteFile::read(const std::string& path) {
-    auto doc = readJsonFile(path, kWhat);
-    if (!doc) return Result<RemoteFile>::failure(doc.error());
-    return fromDocument(doc.value(), path);
+    return fromJsonFile<RemoteFile>(path, kWhat, readFile);
 }
 
-} // namespace services
+}   // namespace services

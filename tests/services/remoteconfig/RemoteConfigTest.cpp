@@ -22,7 +22,7 @@ using services::RemoteConfig;
 using services::ValueSource;
 
 class RemoteFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = (fs::path(::testing::TempDir()) /
                 ("duel-remote-" + std::to_string(getpid()) + "-" +
@@ -236,13 +236,16 @@ TEST(RemoteFileRead, AFaultyFileIsRefusedWithOneLineNamingThePlace) {
         {"{\"values\": ", "remote configuration 'r.json': not valid JSON"},
         {R"({"values": [1]})", "values: expected an object of keys and values"},
         {R"({"values": {"": 1}})", "values: a key must have 1 to 256 characters"},
-        {R"({"fetches": ["success", "late"]})", "fetches[1]: unknown value \"late\" (expected success, cancelled, error, throttled or pending)"},
-        {R"({"fetches": [{"outcome": "error", "throttleSeconds": 5}]})", "fetches[0].throttleSeconds: applies to throttled only"},
-        {R"({"fetches": [{"latency": 1}]})", "fetches[0]: needs an \"outcome\""},
+        {R"({"fetches": ["success", "late"]})",
+         "fetches[1]: unknown value \"late\" (expected success, cancelled, error, throttled or pending)"},
+        {R"({"fetches": [{"outcome": "error", "throttleSeconds": 5}]})",
+         "fetches[0].throttleSeconds: applies to throttled only"},
+        {R"({"fetches": [{"latency": 1}]})", "fetches[0]: needs \"outcome\""},
         {R"({"fetches": []})", "fetches: is empty"},
         {R"({"latency": 1e9})", "latency: 1000000000 is out of range"},
         {R"({"experiments": {"ready": 1}})", "experiments.ready: expected true or false, found a number"},
-        {R"({"experiments": {"menu": "b"}})", "experiments: unknown key \"menu\" (expected values, ready or readyAfter)"},
+        {R"({"experiments": {"menu": "b"}})",
+         "experiments: unknown key \"menu\" (expected values, ready or readyAfter)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -291,4 +294,4 @@ TEST_F(RemoteFileTest, ExperimentsGetReadyAfterTheirWaitOrNever) {
     }
 }
 
-} // namespace
+}   // namespace
