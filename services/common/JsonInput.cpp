@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,10 +32,9 @@ std::string shownText(std::string_view s) {
 }
 
 std::string numberText(double v) {
-    std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
 }
 
 }   // namespace
@@ -119,25 +119,18 @@ double JsonFields::number(std::string_view key, double fallback, double min, dou
 int64_t JsonFields::integer(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
     const nlohmann::json* v = take(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) {
-        if (v->is_number_float()) {
-            const double d = v->get<double>();
-            if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) {
-                const auto i = int64_t(d);
-                if (i < min || i > max)
-                    fail(pathOf(key), std::to_string(i) + " is out of range (" + std::to_string(min) + " to " +
-                                          std::to_string(max) + ")");
-                return i;
-            }
-        }
-        fail(pathOf(key), std::string("expected a whole number, found ") + typeName(*v));
+    const std::string range = " (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+    if (!v->is_number()) fail(pathOf(key), std::string("expected a whole number, found ") + typeName(*v));
+    if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (!std::isfinite(d) || d != std::floor(d)) fail(pathOf(key), numberText(d) + " is not a whole number");
+        if (d < double(min) || d > double(max)) fail(pathOf(key), numberText(d) + " is out of range" + range);
+        return int64_t(d);
     }
     if (v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX))
-        fail(pathOf(key), "is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        fail(pathOf(key), std::to_string(v->get<uint64_t>()) + " is out of range" + range);
     const auto i = v->get<int64_t>();
-    if (i < min || i > max)
-        fail(pathOf(key),
-             std::to_string(i) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    if (i < min || i > max) fail(pathOf(key), std::to_string(i) + " is out of range" + range);
     return i;
 }
 
