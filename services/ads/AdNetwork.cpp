@@ -164,7 +164,7 @@ void AdNetwork::load(AdFormat format, const std::string& unitId) {
                 emit(e);
                 return;
             }
-            sl.loaded = nextAd_++;
+            sl.loaded = screen_->nextAdId();
             sl.loadedAt = queue_.now();
             emit(event(AdEventKind::Loaded, format, sl.unitId, sl.loaded));
         });
@@ -359,7 +359,7 @@ void AdNetwork::loadBanner(int id) {
                 return;
             }
             v->loaded = true;
-            v->adId = nextAd_++;
+            v->adId = screen_->nextAdId();
             v->impressionPaid = false;
             AdEvent e = event(AdEventKind::Loaded, format, v->unitId, v->adId);
             e.bannerId = id;

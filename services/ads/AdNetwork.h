@@ -156,7 +156,6 @@ private:
     std::vector<BannerView> banners_;
     int nextBanner_ = 1;
     uint64_t nextTicket_ = 1;
-    uint64_t nextAd_ = 1;
 };
 
 } // namespace services

@@ -8,6 +8,7 @@
 // to its own focus events: a full-screen ad reports focus lost when it reaches the screen
 // and focus gained when it leaves, at a tick, as the system does for a real one.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -64,6 +65,8 @@ public:
     bool takeCloseRequest(const void* owner);
     // Tells the observers when the focus changes.
     void setFocus(bool focused);
+    // A new serial for a loaded ad: unique among the networks that share this screen.
+    uint64_t nextAdId() { return nextAd_++; }
 
 private:
     const void* owner_ = nullptr;
@@ -72,6 +75,7 @@ private:
     bool focused_ = true;
     std::vector<std::pair<int, FocusObserver>> observers_;
     int nextObserver_ = 1;
+    uint64_t nextAd_ = 1;
 };
 
 } // namespace services

@@ -76,8 +76,9 @@ struct AdEvent {
     AdFormat format = AdFormat::Interstitial;
     std::string network;   // display name of the network that sends it
     std::string unitId;
-    // The loaded ad the event is about: each fill gets a new serial, so a handler that keeps
-    // "the ad it loaded" can tell a late event of an older ad apart. 0 when nothing loaded.
+    // The loaded ad the event is about: each fill gets a new serial (unique across both
+    // networks), so a handler that keeps "the ad it loaded" can tell a late event of an older
+    // ad apart. 0 when nothing loaded.
     uint64_t adId = 0;
     // The banner view for banner and medium-rectangle events, else 0.
     int bannerId = 0;

@@ -134,7 +134,7 @@ void ConsentService::answer(const std::string& purposes) {
     dialogForm_ = 0;
     Done done = std::move(dismissed_);
     dismissed_ = nullptr;
-    queue_.post(0, [done] { done({}); });
+    if (done) queue_.post(0, [done] { done({}); });
 }
 
 bool ConsentService::acceptAll() {

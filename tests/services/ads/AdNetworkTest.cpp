@@ -325,6 +325,7 @@ TEST(AdRevenue, EachImpressionPaysItsFormatsMicrosFromItsSource) {
     EXPECT_EQ(inter->event.revenue.sourceNetwork, "Bidder A");
     EXPECT_EQ(inter->event.revenue.unitId, "inter-unit");
     EXPECT_EQ(inter->event.revenue.placement, "menu");
+    EXPECT_NE(inter->event.adId, open->event.adId) << "ad serials are unique across the two networks";
     EXPECT_EQ(open->event.revenue.micros, 4000);
     EXPECT_EQ(open->event.revenue.sourceNetwork, "AdMob") << "the network itself when no source is named";
     EXPECT_EQ(h.count("interstitial revenue paid") + h.count("second app-open revenue paid"), 2);
