@@ -1,5 +1,6 @@
 #include "engine/core/Collision.h"
 #include "engine/core/SceneObject.h"
+#include "game/Layers.h"
 #include "game/fighters/BodyParts.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void DefendAbility::fixedUpdate() {
 }
 
 void DefendAbility::hitBy(const eng::SceneObject* other) {
-    if (!other || !other->compareTag("arme") || !reachMaxSize) return;
+    if (!other || !other->compareTag(tags::Weapon) || !reachMaxSize) return;
     attackedShield = true;
     if (size > 0) {
         size -= 1;

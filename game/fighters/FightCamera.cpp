@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
@@ -118,8 +119,8 @@ void MainCameraFollower::fixedUpdate() {
 
 void FollowerObjectManager::start() {
     if (prefDev) return;
-    if (!Player1) Joueur = scene().find("Tete");
-    else if (eng::SceneObject* red = scene().find("Tete (3)")) Joueur = red;
+    if (!Player1) Joueur = scene().find(names::Blue.head);
+    else if (eng::SceneObject* red = scene().find(names::Red.head)) Joueur = red;
 }
 
 void FollowerObjectManager::fixedUpdate() {
@@ -134,8 +135,8 @@ void FollowerObjectManager::fixedUpdate() {
 
     // The blue head faces left only when moving left; the red one also when standing still.
     bool faceRight = false;
-    if (Joueur->name() == "Tete") faceRight = xpos > 0;
-    else if (Joueur->name() == "Tete (3)") faceRight = xpos >= 0;
+    if (Joueur->name() == names::Blue.head) faceRight = xpos > 0;
+    else if (Joueur->name() == names::Red.head) faceRight = xpos >= 0;
     else return;
     eng::Vec3 scale{faceRight ? 1.0f : -1.0f, 1, 1};
     if (Joueur->transform().localScale() != scale) Joueur->transform().setLocalScale(scale);

@@ -10,6 +10,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
@@ -73,9 +75,9 @@ const GameBeginManager::Arena kArenas[GameBeginManager::kArenaCount] = {
 // Two-player survival moves the red layers onto the blue ones, and effector masks with them.
 int survivalLayer(int layer) {
     switch (layer) {
-    case 11: return 8;
-    case 19: return 18;
-    case 12: return 9;
+    case layers::RedParts: return layers::BlueParts;
+    case layers::RedSpecialWeapon: return layers::BlueSpecialWeapon;
+    case layers::RedWeapon: return layers::BlueWeapon;
     default: return layer;
     }
 }
@@ -84,9 +86,9 @@ eng::LayerMask rewriteMask(eng::LayerMask m) {
     auto swap = [&m](int from, int to) {
         if (m & eng::layerBit(from)) m = (m & ~eng::layerBit(from)) | eng::layerBit(to);
     };
-    swap(8, 11);
-    swap(9, 12);
-    swap(18, 19);
+    swap(layers::BlueParts, layers::RedParts);
+    swap(layers::BlueWeapon, layers::RedWeapon);
+    swap(layers::BlueSpecialWeapon, layers::RedSpecialWeapon);
     return m;
 }
 
@@ -105,7 +107,7 @@ const GameBeginManager::Arena& GameBeginManager::arena(int index) {
 
 void GameBeginManager::start() {
     countLEvels += 1;
-    if (eng::SceneObject* gm = scene().find("GameManager")) SkinChoose = gm->getComponent<GameManager>();
+    if (eng::SceneObject* gm = scene().find(names::GameManager)) SkinChoose = gm->getComponent<GameManager>();
     if (!SkinChoose) SkinChoose = GameManager::instance;
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
 
@@ -142,10 +144,10 @@ void GameBeginManager::prepareSurvival() {
     TotalMap = 0;
     minMap = -1;
     if (!SkinChoose->TwoPlayerSurvival) {
-        if (eng::SceneObject* red = scene().find("Perso 2")) red->setActive(false);
+        if (eng::SceneObject* red = scene().find(names::Red.root)) red->setActive(false);
         return;
     }
-    TwoPLayer = scene().find("Perso 2");
+    TwoPLayer = scene().find(names::Red.root);
     for (eng::SceneObject* o : scene().allObjects(true)) {
         int before = o->layer();
         o->setLayer(survivalLayer(before));

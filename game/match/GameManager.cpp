@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/SceneFlow.h"
 #include "game/menus/SelectItemsScript.h"
@@ -42,7 +43,7 @@ void GameManager::awake() {
         if (ScoreSurvival > 5) SkinNumber = kSurvivalAccessories;
     }
 
-    if (eng::SceneObject* camObj = scene().find("Main Camera")) {
+    if (eng::SceneObject* camObj = scene().find(names::MainCamera)) {
         CameNewScene = camObj->getComponent<eng::Camera>();
         if (screen) screen->worldCamera = CameNewScene;
     }
@@ -75,7 +76,7 @@ void GameManager::fixedUpdate() {
 void GameManager::checkTouch(eng::Vec2) {}
 
 void GameManager::press(eng::AudioClip* clip, float volume) {
-    if (!source) source = audioSourceOf(scene(), "Main Camera");
+    if (!source) source = audioSourceOf(scene(), names::MainCamera);
     playOneShot(source, clip, volume);
 }
 

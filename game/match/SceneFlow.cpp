@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/match/GameManager.h"
 
@@ -18,7 +19,7 @@ void LoadMain::start() {
 }
 
 void LoadMain::GoMainMenu() {
-    runtime().scenes().load("Menu");
+    runtime().scenes().load(names::MenuScene);
     Store store = storeOf(*this);
     if (store.get(keys::FirstSplash) == 0) {
         store.set(keys::FirstSplash, 1);
@@ -92,13 +93,13 @@ void AppTimerController::replace() {
 }
 
 void SoundMusic::start() {
-    if (eng::SceneObject* gm = scene().find("GameManager")) gManag = gm->getComponent<GameManager>();
+    if (eng::SceneObject* gm = scene().find(names::GameManager)) gManag = gm->getComponent<GameManager>();
     int v = storeOf(*this).get(keys::Volume);
     if (source && (v == 0 || v == 1)) source->setEnabled(v != 1);
 }
 
 void SoundPlayer_::start() {
-    if (eng::SceneObject* gm = scene().find("GameManager")) gManag = gm->getComponent<GameManager>();
+    if (eng::SceneObject* gm = scene().find(names::GameManager)) gManag = gm->getComponent<GameManager>();
 }
 
 void removeQuitButton::update() {

@@ -5,9 +5,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/fighters/FightCamera.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::MultiPlayerJoyStick;
@@ -23,11 +26,11 @@ protected:
     void SetUp() override { gm = &makeGameManager(); }
 
     MultiPlayerJoyStick& camera(Vec2 a, Vec2 b, float focus = 0) {
-        p1 = scene().createObject("Tete");
-        p2 = scene().createObject("Tete (3)");
+        p1 = scene().createObject(names::Blue.head);
+        p2 = scene().createObject(names::Red.head);
         p1->transform().setPosition({a.x, a.y, 0});
         p2->transform().setPosition({b.x, b.y, 0});
-        SceneObject* o = scene().createObject("Main Camera");
+        SceneObject* o = scene().createObject(names::MainCamera);
         o->transform().setPosition({0, 0, -10});
         auto& cam = o->addComponent<Camera>();
         o->addComponent<AudioSource>();
@@ -153,8 +156,8 @@ TEST_F(FightCameraTest, MainCameraFollowerGlidesEveryStep) {
 }
 
 TEST_F(FightCameraTest, AHeadFollowerTurnsTheHeadTheWayItMoves) {
-    SceneObject* blue = scene().createObject("Tete");
-    SceneObject* red = scene().createObject("Tete (3)");
+    SceneObject* blue = scene().createObject(names::Blue.head);
+    SceneObject* red = scene().createObject(names::Red.head);
     auto follower = [&](bool redSide) -> game::FollowerObjectManager& {
         auto& f = scene().createObject("Face")->addComponent<game::FollowerObjectManager>();
         f.Player1 = redSide;

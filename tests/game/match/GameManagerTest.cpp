@@ -4,9 +4,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "game/match/SceneFlow.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::GameManager;
@@ -16,7 +19,7 @@ namespace {
 class GameManagerTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        rt.scenes().registerScene(1, "Menu", [](Scene& s) { s.createObject("GameManager")->addComponent<GameManager>(); });
+        rt.scenes().registerScene(1, names::MenuScene, [](Scene& s) { s.createObject(names::GameManager)->addComponent<GameManager>(); });
         rt.scenes().registerScene(2, "Fight", [](Scene& s) { s.createObject("Fight Root"); });
     }
 };
@@ -41,7 +44,7 @@ TEST_F(GameManagerTest, CreationDerivesTheAccessibleAccessoriesFromTheBestSurviv
         Runtime fresh;
         if (c.skin >= 0) fresh.prefs().setInt("skin", c.skin);
         if (c.highScore >= 0) fresh.prefs().setFloat("HighScore", c.highScore);
-        auto& gm = fresh.scene().createObject("GameManager")->addComponent<GameManager>();
+        auto& gm = fresh.scene().createObject(names::GameManager)->addComponent<GameManager>();
         fresh.scene().commit();
         EXPECT_EQ(gm.SkinNumber, c.expected) << c.what;
     }

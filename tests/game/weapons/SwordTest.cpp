@@ -6,11 +6,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
+#include "game/SceneNames.h"
 #include "game/fighters/BodyParts.h"
 #include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/weapons/Sword.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::Sword;
@@ -33,9 +36,9 @@ protected:
     void SetUp() override {
         gm = &makeGameManager();
         gm->OnePlayer = false;
-        left = &scene().createObject("Left Joystick")->addComponent<game::LeftJoystick>();
-        scene().createObject("Right Joystick")->addComponent<game::RightJoystick>();
-        redDriver = &scene().createObject("bout2")->addComponent<game::PlayerDirection>();
+        left = &scene().createObject(names::LeftJoystick)->addComponent<game::LeftJoystick>();
+        scene().createObject(names::RightJoystick)->addComponent<game::RightJoystick>();
+        redDriver = &scene().createObject(names::Red.armTip)->addComponent<game::PlayerDirection>();
         redDriver->setEnabled(false);   // its fields are set by hand here
         scene().commit();
     }
