@@ -42,7 +42,7 @@ void MultiPlayerJoyStick::start() {
     if (!cam) cam = getComponent<eng::Camera>();
     if (cam) cam->orthographicSize = tailleCamera;
     SmouthCamera = tailleCamera;
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    if (!SkinChoose) SkinChoose = findGameManager(scene());
 
     GameManager* gm = GameManager::instance;
     if (gm && cam && !recordedCameraIsLive()) {

@@ -21,8 +21,7 @@ void PlayerDirection::start() {
     ability = 1;
     if (!source) source = audioSourceOf(scene(), names::SoundEffect);
     ShieldIntensity = 40;
-    if (eng::SceneObject* gm = scene().find(names::GameManager)) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(scene());
     gManag = SkinChoose;
     if (!rb) rb = getComponent<eng::RigidBody>();
     if (Shield) {

@@ -17,8 +17,7 @@ void WeaponCollisionManager::findReferences() {
     Membre = getComponent<eng::RigidBody>();
     if (!source) source = audioSourceOf(scene(), names::MainCamera);
     Manager = scene().find(names::GameManager);
-    gManag = Manager ? Manager->getComponent<GameManager>() : nullptr;
-    if (!gManag) gManag = GameManager::instance;
+    gManag = findGameManager(scene());
 }
 
 void WeaponCollisionManager::start() { findReferences(); }

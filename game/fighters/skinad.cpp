@@ -29,8 +29,7 @@ template <class T> void enable(T* c, bool on) {
 void skinad::start() {
     if (!source) source = audioSourceOf(scene(), names::MainCamera);
     Manager = scene().find(names::GameManager);
-    gManag = SkinChoose = Manager ? Manager->getComponent<GameManager>() : nullptr;
-    if (!SkinChoose) gManag = SkinChoose = GameManager::instance;
+    gManag = SkinChoose = findGameManager(scene());
     layer = object().layer();
     if (auto* sprite = getComponent<eng::SpriteRenderer>(); sprite && SkinChoose) {
         if (Player1) sprite->color = AiPart ? eng::Color::black() : SkinChoose->skinColor2;

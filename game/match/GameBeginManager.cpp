@@ -107,8 +107,7 @@ const GameBeginManager::Arena& GameBeginManager::arena(int index) {
 
 void GameBeginManager::start() {
     countLEvels += 1;
-    if (eng::SceneObject* gm = scene().find(names::GameManager)) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(scene());
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
 
     offerSkin();

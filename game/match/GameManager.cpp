@@ -33,6 +33,12 @@ template <class T> void activateAll(eng::Scene& scene) {
 
 } // namespace
 
+GameManager* findGameManager(const eng::Scene& scene) {
+    eng::SceneObject* o = scene.find(names::GameManager);
+    GameManager* gm = o ? o->getComponent<GameManager>() : nullptr;
+    return gm ? gm : GameManager::instance;
+}
+
 void GameManager::awake() {
     object().transform().setParent(nullptr);
 

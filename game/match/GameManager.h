@@ -13,6 +13,7 @@ namespace eng {
 class AudioSource;
 class Camera;
 class Canvas;
+class Scene;
 class SpriteRenderer;
 class Text;
 class TextMesh;
@@ -20,6 +21,12 @@ struct AudioClip;
 } // namespace eng
 
 namespace game {
+
+class GameManager;
+
+// The match configuration as a component of `scene` sees it: the GameManager on the active
+// object "GameManager", else the persistent instance; null when there is neither.
+GameManager* findGameManager(const eng::Scene& scene);
 
 class GameManager : public eng::Component {
 public:

@@ -93,13 +93,13 @@ void AppTimerController::replace() {
 }
 
 void SoundMusic::start() {
-    if (eng::SceneObject* gm = scene().find(names::GameManager)) gManag = gm->getComponent<GameManager>();
+    gManag = findGameManager(scene());
     int v = storeOf(*this).get(keys::Volume);
     if (source && (v == 0 || v == 1)) source->setEnabled(v != 1);
 }
 
 void SoundPlayer_::start() {
-    if (eng::SceneObject* gm = scene().find(names::GameManager)) gManag = gm->getComponent<GameManager>();
+    gManag = findGameManager(scene());
 }
 
 void removeQuitButton::update() {

@@ -27,8 +27,7 @@ void freezeHead(eng::Scene& s, const char* name) {
 
 void barre::start() {
     eng::Scene& s = scene();
-    if (eng::SceneObject* gm = s.find(names::GameManager)) OptionPlay = gm->getComponent<GameManager>();
-    if (!OptionPlay) OptionPlay = GameManager::instance;
+    OptionPlay = findGameManager(s);
     TimeDisappeair = kIndicatorSteps;
     HeightBarre = transform().localScale().y;
     EndMessage = findAny(s, names::EndMessage);

@@ -147,8 +147,7 @@ void closeKnockouts(eng::Scene& scene) {
 
 void endgame::start() {
     eng::Scene& s = scene();
-    if (eng::SceneObject* gm = s.find(names::GameManager)) GameManag = gm->getComponent<GameManager>();
-    if (!GameManag) GameManag = GameManager::instance;
+    GameManag = findGameManager(s);
     // The prompt and the sticks may be hidden by the layout at this point: look at every object.
     if (!RateButton) RateButton = s.findIncludingInactive(names::RateButton);
     if (!RightJoy) RightJoy = s.findIncludingInactive(names::RightJoystick);

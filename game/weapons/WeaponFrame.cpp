@@ -15,8 +15,7 @@ void WeaponFrame::frameStart(bool takeOwnBody) {
     eng::Scene& s = scene();
     if (!source) source = audioSourceOf(s, names::SoundEffect);
     Manager = s.find(names::GameManager);
-    if (Manager) gManag = SkinChoose = Manager->getComponent<GameManager>();
-    if (!SkinChoose) gManag = SkinChoose = GameManager::instance;
+    gManag = SkinChoose = findGameManager(s);
     // The red side's body driver; the blue one's too, which steers the weapon when the demo's
     // AI plays blue.
     if (eng::SceneObject* bout = s.find(names::side(PlayerOneOrTwo).armTip))

@@ -4,7 +4,6 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/SceneNames.h"
 #include "game/arenas/Effacable.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
@@ -69,8 +68,7 @@ const Row& WeaponManager::row(int number) {
 void WeaponManager::selectionWeapon() {
     eng::Scene& s = scene();
     SkinChoose = nullptr;
-    if (eng::SceneObject* gm = s.find(names::GameManager)) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(s);
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
     GameManager& gm = *SkinChoose;
     Choose1 = Choose2 = kNoPick;

@@ -19,7 +19,8 @@ namespace {
 class GameManagerTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        rt.scenes().registerScene(1, names::MenuScene, [](Scene& s) { s.createObject(names::GameManager)->addComponent<GameManager>(); });
+        rt.scenes().registerScene(1, names::MenuScene,
+                                  [](Scene& s) { s.createObject(names::GameManager)->addComponent<GameManager>(); });
         rt.scenes().registerScene(2, "Fight", [](Scene& s) { s.createObject("Fight Root"); });
     }
 };
@@ -65,6 +66,21 @@ TEST_F(GameManagerTest, FirstInstanceSurvivesMenuVisitsAndKeepsItsConfiguration)
     EXPECT_EQ(first->AiLevel, 9);
     EXPECT_EQ(first->map, 4);
     EXPECT_EQ(scene().findObjectsOfType<GameManager>().size(), 1u) << "the duplicate removed itself";
+}
+
+TEST_F(GameManagerTest, ComponentsFindTheConfigurationOnItsObjectElseTheInstance) {
+    EXPECT_EQ(game::findGameManager(scene()), nullptr) << "neither the object nor an instance";
+    rt.loadScene(1);
+    GameManager* gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+    GameManager::instance = nullptr;
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "the object \"GameManager\"";
+    GameManager::instance = gm;
+    gm->object().setActive(false);
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "an inactive object is not found: the instance";
+    gm->object().setName("Renamed");
+    gm->object().setActive(true);
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "another name: the instance";
 }
 
 TEST_F(GameManagerTest, FightStartAlwaysLoadsAndZeroesTheCountersEvenWhenTheGuardSkipsTheRest) {
