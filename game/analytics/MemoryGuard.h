@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class Device;
@@ -33,6 +34,7 @@ struct meminf {
 class meminfo {
 public:
     static inline meminf minf;
+    static inline const ResetBetweenRuns statics_{minf};
     // Parses the report at `path` into minf; false when it does not exist or cannot be read.
     static bool getMemInfo(const std::string& path = "/proc/meminfo");
     // The parser itself: every line lower-cased and stripped of blanks; a known field takes the
@@ -46,6 +48,7 @@ class RamInfo {
 public:
     static inline float RamSize = -1;
     static inline float AvailableRam = -1;
+    static inline const ResetBetweenRuns statics_{RamSize, AvailableRam};
     // Available memory in megabytes: from the report, else the device's total memory.
     static float GetAvailableRam(eng::Device& device);
     static float RamInMB(eng::Device& device);

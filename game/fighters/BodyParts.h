@@ -4,6 +4,7 @@
 // body up after a ground contact, and the shield of the power block.
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class RigidBody;
@@ -42,6 +43,7 @@ public:
     float MaxSpeed = 0;
     float direction = 1;
     static inline bool moove1 = false;
+    static inline const ResetBetweenRuns statics_{moove1};
     float POWER = 0;
     int state = 1;
     int time = 0;

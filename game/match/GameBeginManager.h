@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class LineRenderer;
@@ -63,6 +64,7 @@ public:
     static inline int countLEvels = 0;
     bool isriteleft = false;
     static inline GameBeginManager* _inst = nullptr;
+    static inline const ResetBetweenRuns statics_{isStop, Valuebg, outfitnum, countLEvels, _inst};
 
     void changeWings(int num);
     void changeBody(int num);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class AudioSource;
@@ -107,6 +108,7 @@ public:
     static inline int skinBcount = 0;
     static inline eng::Color colrofPlayer{0, 0, 0, 0};
     static inline eng::Color colrofEnemy{0, 0, 0, 0};
+    static inline const ResetBetweenRuns statics_{instance, weaponBcount, skinBcount, colrofPlayer, colrofEnemy};
     bool ischeckBarrscript = false;
     eng::SceneObject* totaster = nullptr;
     eng::Text* txt = nullptr;

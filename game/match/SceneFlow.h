@@ -4,6 +4,7 @@
 // and the two marker components the menus are found by.
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class AudioSource;
@@ -50,6 +51,7 @@ protected:
 class ExitCanvas : public eng::Component {
 public:
     static inline ExitCanvas* instance = nullptr;
+    static inline const ResetBetweenRuns statics_{instance};
     eng::SceneObject* panel = nullptr;
     void yes();
     void No();
@@ -62,6 +64,7 @@ protected:
 class Forpanel : public eng::Component {
 public:
     static inline Forpanel* instance = nullptr;
+    static inline const ResetBetweenRuns statics_{instance};
     eng::SceneObject* mainPanel = nullptr;
     eng::SceneObject* LoadingPanel = nullptr;
     void mainepanel();

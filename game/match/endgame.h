@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class BoxCollider;
@@ -39,6 +40,7 @@ public:
     bool doubleObject = false;
     bool Bomb = false;   // also reacts to trigger contacts of parts on layer 20
     static inline int countofpanel = 0;
+    static inline const ResetBetweenRuns statics_{countofpanel};
 
     // Records the end of a round lost by the fighter root `loser` ("Perso" or "Perso 2").
     void CheckWinner(eng::SceneObject* loser);
@@ -82,6 +84,7 @@ void closeKnockouts(eng::Scene& scene);
 // bookkeeping replaces the analytics and the interstitial); unset until they are built.
 struct TournamentRounds {
     static inline std::function<void(bool playerWon)> handOver;
+    static inline const ResetBetweenRuns statics_{handOver};
 };
 
 } // namespace game
