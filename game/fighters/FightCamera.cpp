@@ -44,33 +44,14 @@ void MultiPlayerJoyStick::start() {
     SmouthCamera = tailleCamera;
     if (!SkinChoose) SkinChoose = findGameManager(scene());
 
+    // The configuration forgets the camera of every scene that goes (GameManager's scene
+    // references): this one becomes its camera unless the scene already gave it one.
     GameManager* gm = GameManager::instance;
-    if (gm && cam && !recordedCameraIsLive()) {
+    if (gm && cam && !gm->CameNewScene) {
         gm->CameNewScene = cam;
         if (gm->screen) gm->screen->worldCamera = cam;
         gm->source = cam->getComponent<eng::AudioSource>();
     }
-}
-
-// The configuration outlives the fight scene: it must not keep this camera or its audio source
-// once the scene is gone.
-void MultiPlayerJoyStick::onDestroy() {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    if (cam && gm->CameNewScene == cam) gm->CameNewScene = nullptr;
-    if (cam && gm->screen && gm->screen->worldCamera == cam) gm->screen->worldCamera = nullptr;
-    eng::AudioSource* own = getComponent<eng::AudioSource>();
-    if (own && gm->source == own) gm->source = nullptr;
-}
-
-// The configuration outlives scenes: a camera it recorded in an earlier scene is gone (its
-// pointer is only compared here, never followed).
-bool MultiPlayerJoyStick::recordedCameraIsLive() const {
-    const eng::Camera* recorded = GameManager::instance->CameNewScene;
-    if (!recorded) return false;
-    for (eng::Camera* c : scene().findObjectsOfType<eng::Camera>(true))
-        if (c == recorded) return true;
-    return false;
 }
 
 float MultiPlayerJoyStick::sizeFor(float d) const {

@@ -42,10 +42,8 @@ public:
 protected:
     void start() override;
     void update() override;
-    void onDestroy() override;
 
 private:
-    bool recordedCameraIsLive() const;
     GameManager* SkinChoose = nullptr;
 };
 

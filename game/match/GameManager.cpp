@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
@@ -26,6 +28,9 @@ constexpr int kSurvivalAccessories = 8380417;
 constexpr std::array<std::string_view, 8> kOnePlayerHidden = {
     "Player Droite", "Player Gauche", "Centre Go", "Titre", "Bouton Selection",
     "Player Droite IMAGE", "Player Gauche IMAGE", "Player Droite activation"};
+
+const eng::SceneObject& objectOf(const eng::SceneObject& o) { return o; }
+const eng::SceneObject& objectOf(const eng::Component& c) { return c.object(); }
 
 template <class T> void activateAll(eng::Scene& scene) {
     for (T* t : scene.findObjectsOfType<T>(true)) t->object().setActive(true);
@@ -58,6 +63,7 @@ void GameManager::awake() {
     if (!instance) {
         instance = this;
         scene().dontDestroyOnLoad(&object());
+        unloadHook_ = runtime().scenes().addUnloadHook([this] { dropSceneReferences(); });
     } else if (instance != this) {
         scene().destroy(&object());
     }
@@ -66,7 +72,30 @@ void GameManager::awake() {
 }
 
 void GameManager::onDestroy() {
+    if (unloadHook_) runtime().scenes().removeUnloadHook(unloadHook_);
+    unloadHook_ = 0;
     if (instance == this) instance = nullptr;
+}
+
+void GameManager::dropSceneReferences() {
+    auto drop = [](auto*& p) {
+        if (p && !objectOf(*p).isPersistent()) p = nullptr;
+    };
+    for (eng::SceneObject** o :
+         {&home, &sound, &SoundStop, &Skin1, &Skin2, &SwordB, &YoyoB, &HammerB, &GrappinB, &GunB, &ScepterB, &ArcB,
+          &BootB, &PunchB, &GlaceB, &ChaussureB, &KnifeB, &GuitarreB, &KatanaB, &BombB, &SwordR, &YoyoR, &HammerR,
+          &GrappinR, &GunR, &ScepterR, &ArcR, &BootR, &PunchR, &GlaceR, &ChaussureR, &KnifeR, &GuitarreR, &KatanaR,
+          &BombR, &TeteB, &chapeauB, &EcharpeB, &yeuxB, &SpartanB, &SamuraiB, &TeteR, &chapeauR, &EcharpeR, &yeuxR,
+          &SpartanR, &SamuraiR, &SkinWinAffiche, &PrivacyButton, &soundbtn, &homebtn, &totaster})
+        drop(*o);
+    drop(screen);
+    drop(CameNewScene);
+    drop(WeaponBlueText);
+    drop(WeaponRedText);
+    drop(Coeur1);
+    drop(source);
+    drop(txt);
+    if (screen) drop(screen->worldCamera);
 }
 
 void GameManager::update() {

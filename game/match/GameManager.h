@@ -137,6 +137,12 @@ protected:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+
+private:
+    // At every scene load: forgets every reference into objects that do not survive it (the
+    // menu's or the fight's camera and its audio source, menu objects), here and on its canvas.
+    void dropSceneReferences();
+    int unloadHook_ = 0;
 };
 
 } // namespace game

@@ -2,8 +2,14 @@
 // the sound switch and the timed replacement.
 #include <gtest/gtest.h>
 
+#include "content/Common.h"
+#include "content/MatchConfig.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "game/match/SceneFlow.h"
@@ -154,4 +160,42 @@ TEST_F(GameManagerTest, TimedReplacementHappensOncePerActivationAndAtOnceOnConta
     timer.onCollisionEnter(Collision{});
     EXPECT_FALSE(timerObj->activeSelf());
     EXPECT_FLOAT_EQ(replacement->transform().position().x, 3);
+}
+
+// The configuration outlives scenes; whatever it took from a scene is forgotten when that scene
+// goes, whichever scene comes next (here one without a camera, so no fight camera takes over).
+TEST_F(GameManagerTest, AScenesCameraSoundAndObjectsAreForgottenWhenItGoes) {
+    rt.scenes().registerScene(1, names::MenuScene, [](Scene& s) {
+        content::mainCamera(s, 5, {0, 0, -10}, eng::Color::black());
+        s.createObject("Privacy");
+        content::buildGameManager(s);
+    });
+    rt.scenes().registerScene(2, "No Camera", [](Scene& s) { s.createObject("Nothing"); });
+    rt.loadScene(1);
+    GameManager& gm = *GameManager::instance;
+    SceneObject* menuCamera = scene().find(names::MainCamera);
+    ASSERT_EQ(gm.CameNewScene, menuCamera->getComponent<Camera>()) << "the menu's camera";
+    ASSERT_EQ(gm.screen->worldCamera, gm.CameNewScene);
+    gm.source = nullptr;   // as after a fight: menu sounds go to the camera's source
+    AudioClip* click = rt.audio().clip("click");
+    gm.press(click, 1);
+    ASSERT_EQ(gm.source, menuCamera->getComponent<AudioSource>());
+    gm.PrivacyButton = scene().find("Privacy");
+    Canvas* screen = gm.screen;
+    SceneObject* home = gm.home;
+
+    rt.loadScene(2);
+    EXPECT_EQ(gm.CameNewScene, nullptr);
+    EXPECT_EQ(gm.source, nullptr);
+    EXPECT_EQ(gm.PrivacyButton, nullptr);
+    EXPECT_EQ(screen->worldCamera, nullptr);
+    EXPECT_EQ(gm.screen, screen) << "its own canvas and buttons stay";
+    EXPECT_EQ(gm.home, home);
+    // Nothing of the menu is followed (under the sanitizers a kept pointer is a use after free).
+    gm.press(click, 1);
+    gm.ToastMsg("still here");
+    gm.goHome();
+    rt.frame(0.02f);
+    EXPECT_EQ(scene().buildIndex(), 1);
+    EXPECT_EQ(gm.CameNewScene, nullptr) << "a later copy of the configuration records its own camera, not this one";
 }
