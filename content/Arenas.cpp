@@ -8,7 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
-#include "game/match/RoundGo.h"
+#include "game/match/roundGo.h"
 #include "game/match/endgame.h"
 
 namespace content {

@@ -9,8 +9,9 @@
 #include "engine/ui/Button.h"
 #include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
-#include "game/analytics/MemoryGuard.h"
-#include "game/match/SceneFlow.h"
+#include "game/analytics/LowMemoryHandler.h"
+#include "game/match/ExitCanvas.h"
+#include "game/match/SoundMusic.h"
 
 namespace content {
 

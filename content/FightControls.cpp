@@ -6,8 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Layers.h"
-#include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/RightJoystickTouchContoller.h"
+#include "game/fighters/StickBase.h"
+#include "game/fighters/StickTouchZone.h"
+#include "game/fighters/TwoPlayerJoyStickerController.h"
 #include "game/match/GameManager.h"
 
 namespace content {

@@ -23,7 +23,7 @@
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/match/GameBeginManager.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/transitionInScene.h"
 
 namespace content {
 namespace {

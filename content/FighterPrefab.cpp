@@ -15,7 +15,11 @@
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
-#include "game/fighters/BodyParts.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/skinad.h"
 

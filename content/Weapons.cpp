@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
-#include "game/fighters/Effects.h"
+#include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/weapons/Boot.h"
 #include "game/weapons/PlainWeapon.h"

@@ -1,7 +1,8 @@
+#include "game/fighters/DefendAbility.h"
+
 #include "engine/core/Collision.h"
 #include "engine/core/SceneObject.h"
 #include "game/Layers.h"
-#include "game/fighters/BodyParts.h"
 
 namespace game {
 namespace {

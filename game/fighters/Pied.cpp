@@ -1,8 +1,9 @@
+#include "game/fighters/Pied.h"
+
 #include "engine/Runtime.h"
 #include "engine/core/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
-#include "game/fighters/BodyParts.h"
 #include "game/fighters/PlayerDirection.h"
 
 namespace game {

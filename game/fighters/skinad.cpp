@@ -6,9 +6,11 @@
 #include "game/GameContext.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Effects.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/explsionActiveKnockBack.h"
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 

@@ -13,11 +13,4 @@ public:
     static inline const ResetBetweenRuns statics_{ischeckOnlinemode, randNUmer};
 };
 
-class LevelLockSystem {
-public:
-    // Arena number of the story level being played; the fight builds arena mapValue - 1.
-    static inline int mapValue = 0;
-    static inline const ResetBetweenRuns statics_{mapValue};
-};
-
 } // namespace game

@@ -13,8 +13,8 @@
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
-#include "game/match/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
+#include "game/match/LevelLockSystem.h"
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/SelectItemsScript.h"
 
@@ -294,27 +294,6 @@ void GameBeginManager::changeBody(int num) {
         }
     }
     outfitnum = 0;
-}
-
-void Revive::onEnable() {
-    runtime().scheduler().cancel(timer_);
-    timer_ = runtime().scheduler().invokeRepeating(this, 1.0, 1.0, [this] { decrease(); });
-}
-
-void Revive::decrease() {
-    if (TimeCount != 0) {
-        --TimeCount;
-        if (TimeCount != 0) {
-            if (counterText) counterText->text = "00:0" + std::to_string(TimeCount);
-            return;
-        }
-    }
-    runtime().scheduler().cancel(timer_);
-    timer_ = 0;
-    setActive(panel ? panel : &object(), false);
-    GameBeginManager::isStop = false;
-    if (GameBeginManager::_inst) GameBeginManager::_inst->showLayoutJoystick();
-    if (counterText) counterText->text = "00:0" + std::to_string(TimeCount);
 }
 
 } // namespace game

@@ -13,7 +13,10 @@
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
 #include "game/match/ForOnlineMOde.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/Forpanel.h"
+#include "game/match/MatchMarkers.h"
+#include "game/match/TransitionScene.h"
+#include "game/match/transitionInScene.h"
 #include "game/menus/SelectItemsScript.h"
 
 namespace game {

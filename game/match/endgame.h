@@ -5,8 +5,6 @@
 // scene is reloaded for the next round. The health bar (barre) shares the bookkeeping of
 // CheckWinner through checkWinnerRound below.
 
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "game/GameStatics.h"
 
@@ -79,12 +77,5 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
 // Disables the colliders of every knock-out object of the scene, so that a decided round is
 // counted once.
 void closeKnockouts(eng::Scene& scene);
-
-// Story levels and tournaments take the result of a one-player round here (their own
-// bookkeeping replaces the analytics and the interstitial); unset until they are built.
-struct TournamentRounds {
-    static inline std::function<void(bool playerWon)> handOver;
-    static inline const ResetBetweenRuns statics_{handOver};
-};
 
 } // namespace game

@@ -4,8 +4,8 @@
 #include "engine/physics/RigidBody.h"
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
-#include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameManager.h"
 

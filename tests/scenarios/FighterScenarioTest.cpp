@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameStatics.h"
 #include "game/SceneNames.h"
-#include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 
 namespace names = game::names;
 

@@ -13,9 +13,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Joysticks.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "support/GameFixture.h"
 
 namespace fightertest {

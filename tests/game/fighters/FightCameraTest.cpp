@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
-#include "game/fighters/FightCamera.h"
+#include "game/fighters/FollowerObjectManager.h"
+#include "game/fighters/MainCameraFollower.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
 #include "support/GameFixture.h"
 
 namespace names = game::names;

@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "game/SceneNames.h"
+#include "game/fighters/RightJoystickTouchContoller.h"
+#include "game/fighters/StickTouchZone.h"
+#include "game/fighters/TwoPlayerJoyStickerController.h"
 #include "game/match/GameManager.h"
 #include "StickFixture.h"
 

@@ -10,8 +10,8 @@
 #include "engine/render/LineRenderer.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
-#include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
+#include "game/match/LevelLockSystem.h"
 #include "game/menus/SelectItemsScript.h"
 #include "support/GameFixture.h"
 

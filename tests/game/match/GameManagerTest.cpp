@@ -11,8 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/SceneNames.h"
+#include "game/match/AppTimerController.h"
 #include "game/match/GameManager.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/TransitionScene.h"
 #include "support/GameFixture.h"
 
 namespace names = game::names;

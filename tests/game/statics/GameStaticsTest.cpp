@@ -14,7 +14,8 @@
 
 #include "engine/core/Math.h"
 #include "game/GameStatics.h"
-#include "game/analytics/MemoryGuard.h"
+#include "game/analytics/RamInfo.h"
+#include "game/analytics/meminfo.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"

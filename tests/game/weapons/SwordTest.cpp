@@ -7,9 +7,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/SceneNames.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Joysticks.h"
+#include "game/fighters/Jambe.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/weapons/Sword.h"
 #include "support/GameFixture.h"
 

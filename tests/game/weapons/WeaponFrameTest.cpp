@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/SceneNames.h"
-#include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/weapons/PlainWeapon.h"
 #include "support/GameFixture.h"
 

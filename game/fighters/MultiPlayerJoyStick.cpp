@@ -1,4 +1,4 @@
-#include "game/fighters/FightCamera.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
 
 #include <string>
 
@@ -7,26 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameContext.h"
-#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
+#include "game/fighters/CameraGlide.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
 
 namespace game {
-namespace {
-
-void glide(eng::Transform& t, eng::Vec2 target, float delay, float gainX, float gainY, float dt, float& xpos,
-           float& ypos) {
-    eng::Vec3 c = t.position();
-    xpos = (delay + (target.x - c.x)) * gainX;
-    ypos = (target.y - c.y) * gainY;
-    t.translate({xpos * dt, 0, 0}, eng::Space::World);
-    t.translate({0, ypos * dt, 0}, eng::Space::World);
-}
-
-} // namespace
-
-// ------------------------------------------------------------------ fight camera
 
 void MultiPlayerJoyStick::start() {
     // Every load of the fight scene starts a round (the round log counts its steps from here).
@@ -88,54 +74,6 @@ void MultiPlayerJoyStick::update() {
         tailleCamera = size;
         if (cam) cam->orthographicSize = size;
     }
-}
-
-// ------------------------------------------------------------------ followers
-
-void MainCameraFollower::fixedUpdate() {
-    if (!Joueur) return;
-    glide(transform(), Joueur->transform().position().xy(), delay, 3, 3, runtime().clock().fixedDeltaTime(), xpos,
-          ypos);
-}
-
-void FollowerObjectManager::start() {
-    if (prefDev) return;
-    if (!Player1) Joueur = scene().find(names::Blue.head);
-    else if (eng::SceneObject* red = scene().find(names::Red.head)) Joueur = red;
-}
-
-void FollowerObjectManager::fixedUpdate() {
-    if (!Joueur) return;
-    eng::Vec3 head = Joueur->transform().position();
-    eng::Vec3 own = transform().position();
-    float dt = runtime().clock().fixedDeltaTime();
-    xpos = speed * (head.x - own.x);
-    ypos = speed * (delay + (head.y - own.y));
-    transform().translate({xpos * dt, 0, 0}, eng::Space::World);
-    transform().translate({0, ypos * dt, 0}, eng::Space::World);
-
-    // The blue head faces left only when moving left; the red one also when standing still.
-    bool faceRight = false;
-    if (Joueur->name() == names::Blue.head) faceRight = xpos > 0;
-    else if (Joueur->name() == names::Red.head) faceRight = xpos >= 0;
-    else return;
-    eng::Vec3 scale{faceRight ? 1.0f : -1.0f, 1, 1};
-    if (Joueur->transform().localScale() != scale) Joueur->transform().setLocalScale(scale);
-}
-
-// ------------------------------------------------------------------ HUD
-
-void ZoomScaledHud::start() {
-    camera_ = object().getComponentInParent<eng::Camera>();
-    basePos_ = transform().localPosition();
-    baseScale_ = transform().localScale();
-}
-
-void ZoomScaledHud::update() {
-    if (!camera_ || referenceSize <= 0) return;
-    float k = camera_->orthographicSize / referenceSize;
-    transform().setLocalPosition({basePos_.x * k, basePos_.y * k, basePos_.z});
-    transform().setLocalScale(baseScale_ * k);
 }
 
 } // namespace game
