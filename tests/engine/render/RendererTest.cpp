@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
 #include "RenderFixture.h"
 
@@ -373,14 +376,37 @@ TEST_F(Rendering, NoCameraGivesABlackFrameAndStillDrawsTheUi) {
     EXPECT_PIXEL(atScreen(160, 120), Color::black());
 }
 
-TEST_F(Rendering, DebugOverlayCanBeSwitchedOn) {
-    sprite(Shape::rect({2, 2}), kRed, {0, 0});
-    scene().commit();
-    rt->frame(0.02f);
-    renderer = Renderer::createOffscreen(kW, kH, *rt);
+// The collider overlay draws every collider over the scene: a translucent fill in the colour of
+// its kind (solid or trigger) and an outline in that colour; nothing of it shows when it is off.
+TEST_F(Rendering, TheColliderOverlayDrawsEachColliderInItsKindsColour) {
+    sprite(Shape::rect({2, 2}), kRed, {-2.5f, 0});
+    SceneObject* box = scene().createObject("Box");
+    box->transform().setPosition({-2.5f, 0, 0});
+    box->addComponent<BoxCollider>(Vec2{4, 4});   // a static body of its own, under the red sprite
+    SceneObject* zone = scene().createObject("Zone");
+    zone->transform().setPosition({2.5f, 0, 0});
+    zone->addComponent<CircleCollider>(1.5f).setTrigger(true);
+    auto over = [](Color fill) { return lerp(kBackground, fill, 0.25f); };
+    // The brightest green along a row of pixels across the box's right edge (x = -0.5).
+    auto edgeGreen = [this] {
+        int best = 0;
+        for (float x = -0.8f; x <= -0.2f; x += 1.0f / kPixelsPerUnit) best = std::max(best, int(atWorld({x, 0}).g));
+        return best;
+    };
+
+    draw();
+    EXPECT_PIXEL(atWorld({-1.5f, 1.5f}), kBackground) << "off: the box is not drawn";
+    EXPECT_PIXEL(atWorld({2.5f, 0}), kBackground);
+    EXPECT_LT(edgeGreen(), 100);
+
     renderer->debugColliders = true;
     renderer->render();
-    EXPECT_PIXEL(atWorld({0, 0}), kRed);
+    EXPECT_PRED3(near, atWorld({-1.5f, 1.5f}), over(PhysicsWorld::kDebugSolid), 4) << "a solid collider's fill";
+    EXPECT_PRED3(near, atWorld({2.5f, 0}), over(PhysicsWorld::kDebugTrigger), 4) << "a trigger's fill";
+    EXPECT_PRED3(near, atWorld({4.5f, 0}), kBackground, 2) << "nothing outside the trigger's circle";
+    EXPECT_GT(edgeGreen(), 180) << "the outline in the solid colour";
+    EXPECT_PRED3(near, atWorld({-2.5f, 0}), lerp(kRed, PhysicsWorld::kDebugSolid, 0.25f), 4)
+        << "drawn over the scene, which shows through";
 }
 
 TEST(RendererTargets, OffscreenNeedsAPositiveSize) {
