@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
 #include "RenderFixture.h"
+#include "support/CaseNames.h"
 
 namespace eng {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"same order: created later on top (swapped)", 0, 3, 0, 3, false, true},
                       SortCase{"layer wins over order", 1, -100, 0, 100, true, true},
                       SortCase{"lower layer under", -1, 50, 0, 0, false, false}),
-    [](const ::testing::TestParamInfo<SortCase>& i) { return "case" + std::to_string(i.index); });
+    [](const ::testing::TestParamInfo<SortCase>& i) { return testsupport::caseName(i.param.name); });
 
 TEST_F(Rendering, WorldItemsOfAllKindsShareOneSortingOrder) {
     // A line at order 5 over a sprite at order 2, under a sprite at order 9.
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mirroring,
                                            MirrorCase{"negative y scale", false, false, {1, -1, 1}, 0, {1, -1}},
                                            MirrorCase{"flipX undoes a negative x scale", true, false, {-1, 1, 1}, 0, {1, 1}},
                                            MirrorCase{"half turn", false, false, {1, 1, 1}, 180, {-1, -1}}),
-                         [](const ::testing::TestParamInfo<MirrorCase>& i) { return "case" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<MirrorCase>& i) { return testsupport::caseName(i.param.name); });
 
 TEST_F(Rendering, RotationAndScaleOfTheObjectApply) {
     // A 1 x 0.4 bar at local (1, 0) under a parent scaled 2 in x: 2 wide, centred at x = 2.

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "support/CaseNames.h"
 
 namespace layers = game::layers;
 namespace names = game::names;
@@ -47,7 +48,10 @@ TEST_P(Balance, TurnsBackFasterTheMoreThePartLeans) {
 
 INSTANTIATE_TEST_SUITE_P(Tilts, Balance,
                          ::testing::Values(TiltCase{90, -3535.5f}, TiltCase{-30, 1294.1f}, TiltCase{10, -435.8f},
-                                           TiltCase{0, 0}));
+                                           TiltCase{0, 0}),
+                         [](const ::testing::TestParamInfo<TiltCase>& i) {
+                             return "Tilt" + testsupport::number(i.param.degrees);
+                         });
 
 TEST_F(BodyParts, AStunnedPartDoesNotBalanceUntilTheStunHasWornOff) {
     RigidBody& rb = freeBody(names::Blue.torso, {0, 0});
