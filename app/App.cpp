@@ -346,7 +346,7 @@ int run(const Options& o, const RunHooks& hooks) {
     if (recorder) {
         std::string error;
         if (!recorder->finish(files.recording, hash, error)) {
-            eng::logError("replay", error);
+            if (!files.recording.failed()) eng::logError("replay", error);   // the file said why itself
             rc = 1;
         } else {
             eng::logInfo("replay", "recorded " + std::to_string(recorder->replay().frameCount()) + " frames to " +

@@ -180,8 +180,18 @@ TEST_F(Command, AFullDiskIsOneLineAndANonZeroExit) {
 
 TEST_F(Command, AFailedWriteLeavesTheOldFileWhole) {
     for (const char* name : {"run.rpl", "shot.png"}) std::ofstream(file(name)) << "the last run's file";
-    // Files of at most 48 KiB: room for the settings store, not for the recording of 3,000
-    // frames (about 100 KiB) or a wide screenshot (about 90 KiB).
+    // Three fingers moving at every frame: a recording of 3,000 frames of input (about 100 KiB;
+    // frames without input would take no room at all).
+    {
+        std::ofstream script(file("busy.txt"));
+        for (int finger = 1; finger <= 3; ++finger) script << "1 down " << finger << " " << 100 * finger << " 300\n";
+        for (int frame = 2; frame < 2999; ++frame)
+            for (int finger = 1; finger <= 3; ++finger)
+                script << frame << " move " << finger << " " << 100 * finger + frame % 50 << " " << 300 + frame % 7
+                       << "\n";
+    }
+    // Files of at most 48 KiB: room for the settings store, not for that recording or a wide
+    // screenshot (about 90 KiB).
     auto smallFiles = [] {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{48 * 1024, 48 * 1024};
@@ -189,7 +199,7 @@ TEST_F(Command, AFailedWriteLeavesTheOldFileWhole) {
     };
     GameRun r = runGame({"--headless", "--demo", "--seed", "3", "--frames", "3000", "--size", "2400x1080", "--prefs",
                          file("prefs"),
-                         "--record", file("run.rpl"), "--screenshot", file("shot.png")},
+                         "--record", file("run.rpl"), "--screenshot", file("shot.png"), "--script", file("busy.txt")},
                         smallFiles);
     EXPECT_EQ(r.exitCode, 1) << r.describe();
     EXPECT_EQ(r.problems().size(), 2u) << "one line for each file\n" << r.err;
@@ -281,7 +291,7 @@ TEST_F(Command, ANamedTapOnAnObjectThatIsNotThereEndsTheRun) {
     app::Replay rec;
     std::string error;
     ASSERT_TRUE(app::Replay::load(file("run.rpl"), rec, error)) << "what ran is still recorded: " << error;
-    EXPECT_EQ(rec.frames.size(), 20u);
+    EXPECT_EQ(rec.frameCount(), 20u);
 }
 
 } // namespace

@@ -120,9 +120,9 @@ TEST_F(ScriptScenario, InAWindowAFingerPlaysATwoPlayerFightUntilTheScriptQuits) 
     app::Replay rec;
     std::string error;
     ASSERT_TRUE(app::Replay::load(file("window.rpl"), rec, error)) << error;
-    EXPECT_EQ(rec.frames.size(), 362u) << "the run ended with the frame of the quit (frame 361)";
+    EXPECT_EQ(rec.frameCount(), 362u) << "the run ended with the frame of the quit (frame 361)";
     size_t ops = 0;
-    for (const app::ReplayFrame& f : rec.frames) ops += f.ops.size();
+    for (const app::ReplayFrame& f : rec.frameList()) ops += f.ops.size();
     EXPECT_EQ(ops, 2u + 4u + 2u) << "the tap, the finger's down, moves and up, the key's down and up";
     expectReplays(file("window.rpl"));
 }

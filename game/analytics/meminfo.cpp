@@ -1,16 +1,11 @@
-#include "game/analytics/MemoryGuard.h"
+#include "game/analytics/meminfo.h"
 
 #include <cctype>
 #include <climits>
 #include <fstream>
 #include <sstream>
 
-#include "engine/Runtime.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/device/Device.h"
-#include "engine/render/Renderer.h"
-#include "game/match/SceneFlow.h"
 
 namespace game {
 
@@ -62,58 +57,6 @@ bool meminfo::getMemInfo(const std::string& path) {
     }
     minf = parse(file);
     return true;
-}
-
-float RamInfo::RamInMB(eng::Device& device) { return float(device.totalMemoryMB()); }
-
-float RamInfo::GetAvailableRam(eng::Device& device) {
-    if (meminfo::getMemInfo(device.memInfoPath)) {
-        AvailableRam = float(meminfo::minf.memavailable / 1024);
-        eng::logDebug("meminfo", std::to_string(int(AvailableRam)) + "=Could not get Memory Info");
-        return AvailableRam;
-    }
-    eng::logDebug("meminfo", "Could not get Memory Info");
-    AvailableRam = RamInMB(device);
-    return AvailableRam;
-}
-
-void DeviceNotSupported::awake() {
-    int mb = runtime().device().totalMemoryMB();
-    if (mb > kMinimumMB) {
-        if (loadPanel) loadPanel->setEnabled(true);
-        object().setActive(false);
-    } else {
-        eng::logWarn("device", "this device reports " + std::to_string(mb) + " MB of memory; the game needs more than " +
-                                   std::to_string(kMinimumMB) + " MB");
-    }
-}
-
-void DeviceNotSupported::qu() { runtime().device().quit(); }
-
-void LowMemoryHandler::subscribe() {
-    if (subscription_ == 0) subscription_ = runtime().device().subscribeLowMemory([this] { onLowMemory(); });
-}
-
-void LowMemoryHandler::start() {
-    started_ = true;
-    subscribe();
-}
-
-void LowMemoryHandler::onEnable() {
-    // The first subscription waits for the first frame; a re-enable subscribes again.
-    if (started_) subscribe();
-}
-
-void LowMemoryHandler::onDisable() {
-    if (subscription_ != 0) runtime().device().unsubscribeLowMemory(subscription_);
-    subscription_ = 0;
-}
-
-void LowMemoryHandler::onLowMemory() {
-    eng::logInfo("device", "low memory: render quality lowered, unused caches released");
-    runtime().setQualityLevel(0);
-    if (eng::Renderer* r = runtime().renderer()) r->releaseCaches();
-    runtime().audio().releaseUnused();
 }
 
 } // namespace game

@@ -4,6 +4,9 @@
 // tells a held stick from a released one, which is how weapons see a release. Keys and game
 // pads drive the same input (the stick is drawn where they push it).
 
+//
+// LeftJoystick and RightJoystick are the two sides' sticks; they add nothing but the side.
+
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -70,55 +73,6 @@ public:
 class RightJoystick : public StickBase {
 public:
     RightJoystick() : StickBase(true) {}
-};
-
-// A transparent catch area over a screen half, on top of its stick: a press anywhere on the
-// half brings a floating stick under the finger before the stick takes the press, so the
-// first input of a touch is measured from where the finger came down.
-class StickTouchZone : public eng::Component, public eng::PointerHandler {
-public:
-    StickBase* stick = nullptr;
-
-    void onPointerDown(const eng::PointerEventData& e) override;
-    void onDrag(const eng::PointerEventData& e) override;
-    void onPointerUp(const eng::PointerEventData& e) override;
-
-private:
-    bool live() const;
-    bool pressed_ = false;   // this zone passed a press on to the stick
-};
-
-// Two-player layout: shows a stick's background where a finger comes down on its half.
-class TwoPlayerJoyStickerController : public eng::Component {
-public:
-    eng::Image* leftJoystickBackgroundImage = nullptr;
-    eng::Image* rightJoystickBackgroundImage = nullptr;
-    bool leftJoystickAlwaysVisible = true;
-    bool rightJoystickAlwaysVisible = true;
-protected:
-    void start() override;
-    void fixedUpdate() override;
-private:
-    eng::Image* leftJoystickHandleImage = nullptr;
-    eng::Image* rightJoystickHandleImage = nullptr;
-    LeftJoystick* leftJoystick = nullptr;
-    RightJoystick* rightJoystick = nullptr;
-    int leftSideFingerID = -1;
-    int rightSideFingerID = -1;
-};
-
-// One-player layout with the right stick only.
-class RightJoystickTouchContoller : public eng::Component {
-public:
-    eng::Image* rightJoystickBackgroundImage = nullptr;
-    bool rightJoyStickAlwaysVisible = true;
-protected:
-    void start() override;
-    void fixedUpdate() override;
-private:
-    eng::Image* rightJoystickHandleImage = nullptr;
-    RightJoystick* rightJoystick = nullptr;
-    int rightSideFingerID = -1;
 };
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/fighters/Effects.h"
+#include "game/fighters/ParticleAutoDisable.h"
 
 #include "engine/render/ParticleSystem.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/RoundGo.h"
+#include "game/match/roundGo.h"
 
 #include "engine/Runtime.h"
 #include "engine/physics/RigidBody.h"
