@@ -159,7 +159,7 @@ TEST_P(SwordArming, OnlyAPushMoreThanAHundredStepsInArmsTheDash) {
 INSTANTIATE_TEST_SUITE_P(Boundary, SwordArming,
                          ::testing::Values(ArmCase{"PushedUntilStep100", design::kArmedAfter, false},
                                            ArmCase{"PushedUntilStep101", design::kArmedAfter + 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(SwordTest, ReleaseWithAGaugeNotFullIsLost) {
     build();
