@@ -15,6 +15,7 @@
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -75,8 +76,15 @@ struct SdlSession {
     }
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
+        if (!leaveAudioToExit) {
+            SDL_Quit();
+            return;
+        }
+        // Quitting SDL's audio joins the driver's hot-plug thread, which polls in 100 ms sleeps
+        // (ALSA's): the process's exit ends it instead.
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~Uint32(SDL_INIT_AUDIO));
     }
+    bool leaveAudioToExit = false;
 
 private:
     bool controllersStarted_ = false;
@@ -262,14 +270,16 @@ int run(const Options& o, const RunHooks& hooks) {
         runtime.frame(dt);
         if (demoKeys) demoKeys->endFrame(runtime);
         if (runtime.quitRequested()) break;
+        const bool lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (roundLimit > 0 && roundsSeen >= roundLimit);
         if (renderer && !o.headless) {
             renderer->render();
+            if (lastFrame) break;   // nothing to pace after the last frame, no pads to start
             sdl.startControllers();
             // Without vertical sync the loop would spin; keep a window near 60 frames a second.
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
         }
-        if (roundLimit > 0 && roundsSeen >= roundLimit) break;
+        if (lastFrame) break;
     }
 
     const uint64_t hash = runtime.scene().physics().stateHash();
@@ -313,6 +323,11 @@ int run(const Options& o, const RunHooks& hooks) {
     runtime.setRenderer(nullptr);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+    if (hooks.processEndsAfterRun) {
+        // The exit waits on no sleeping thread of the sound system.
+        runtime.audio().leaveDeviceToProcessExit();
+        sdl.leaveAudioToExit = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    }
     return rc;
 }
 

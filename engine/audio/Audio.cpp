@@ -69,10 +69,18 @@ AudioSystem::~AudioSystem() {
     maker_.reset();
     if (device_) {
         Mix_HaltChannel(-1);
+        // Paused, the device calls the mixer no more: the chunks can go while it stays open.
         for (auto& c : clips_) freeChunk(c.get());
-        Mix_CloseAudio();
+        if (!leftToExit_) Mix_CloseAudio();
     }
-    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsSdlAudio_ && !leftToExit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSystem::leaveDeviceToProcessExit() {
+    leftToExit_ = true;
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    SDL_PauseAudio(1);   // returns once the mixer's callback is out and stays out
 }
 
 const std::vector<std::string>& AudioSystem::builtInClipNames() { return synth::clipNames(); }

@@ -71,6 +71,11 @@ public:
     // Low-memory handling: drops the samples and mixer copies of synthesized clips that no
     // audio source refers to and nothing is playing.
     void releaseUnused();
+    // For the program's last moments, when the process ends right after this system: silences
+    // and pauses the device, and leaves it (and SDL's audio) open for the process's exit to
+    // close. Closing it here would wait for SDL's sound thread to drain, two buffers of
+    // sleeping, and for the audio driver's own threads to wake from theirs.
+    void leaveDeviceToProcessExit();
 
 private:
     friend class AudioSource;
@@ -86,6 +91,7 @@ private:
 
     bool device_ = false;
     bool ownsSdlAudio_ = false;
+    bool leftToExit_ = false;
     std::unique_ptr<MixerFormat> format_;   // the device's, with a device
     std::unique_ptr<ClipMaker> maker_;      // the built-in clips not yet taken
     std::vector<std::unique_ptr<AudioClip>> clips_;
