@@ -69,7 +69,7 @@ AudioSystem::~AudioSystem() {
     maker_.reset();
     if (device_) {
         Mix_HaltChannel(-1);
-        // Paused, the device calls the mixer no more: the chunks can go while it stays open.
+        // Freed under the mixer's lock; a device left open mixes silence until the end.
         for (auto& c : clips_) freeChunk(c.get());
         if (!leftToExit_) Mix_CloseAudio();
     }
@@ -78,9 +78,9 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::leaveDeviceToProcessExit() {
     leftToExit_ = true;
-    if (!device_) return;
-    Mix_HaltChannel(-1);
-    SDL_PauseAudio(1);   // returns once the mixer's callback is out and stays out
+    music_ = nullptr;
+    musicOwner_ = nullptr;
+    if (device_) Mix_HaltChannel(-1);
 }
 
 const std::vector<std::string>& AudioSystem::builtInClipNames() { return synth::clipNames(); }

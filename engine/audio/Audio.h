@@ -71,10 +71,11 @@ public:
     // Low-memory handling: drops the samples and mixer copies of synthesized clips that no
     // audio source refers to and nothing is playing.
     void releaseUnused();
-    // For the program's last moments, when the process ends right after this system: silences
-    // and pauses the device, and leaves it (and SDL's audio) open for the process's exit to
-    // close. Closing it here would wait for SDL's sound thread to drain, two buffers of
-    // sleeping, and for the audio driver's own threads to wake from theirs.
+    // For the program's last moments, when the process ends right after this system: stops
+    // every sound and leaves the device (and SDL's audio) open for the process's exit to close.
+    // Closing it here would wait for SDL's sound thread to drain, two buffers of sleeping, and
+    // for the audio driver's own threads to wake from theirs. The mixer, halted, only mixes
+    // silence meanwhile; its callback touches nothing of the game.
     void leaveDeviceToProcessExit();
 
 private:

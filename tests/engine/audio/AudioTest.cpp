@@ -2,6 +2,7 @@
 // device counts what was played without making a single sample.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -276,6 +277,29 @@ TEST_F(AudioDevice, PlaysOneShotsAndMusicOnTheMixer) {
     audio.releaseUnused();
     EXPECT_FALSE(audio.clip("music")->samples.empty()) << "playing music is never released";
     audio.stopMusic();
+}
+
+// The program's last moments: the device stays open, silent, for the exit to close, so the
+// system goes without waiting for SDL's sound thread.
+TEST_F(AudioDevice, LeftToTheProcessExitTheDeviceGoesSilentAndStaysOpen) {
+    {
+        AudioSystem audio(false);
+        if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver here";
+        audio.playMusic(audio.clip("music"), 1);
+        audio.playOneShot(audio.clip("clash1"), 1);
+        audio.leaveDeviceToProcessExit();
+        EXPECT_EQ(Mix_Playing(-1), 0) << "every sound stopped";
+        EXPECT_EQ(audio.currentMusic(), nullptr);
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the mixer's device is still open";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    // What the exit would have done.
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(AudioDevice, ADeviceThatFailsToOpenLeavesASilentGameThatStillCounts) {
