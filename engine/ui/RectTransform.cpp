@@ -217,8 +217,9 @@ void RectTransform::layoutIn(const Rect& parent) {
     ref_ = ref;
     kept_ = linked_;
     laidOutAt_ = want;
-    // The anchored position is a difference of floats: a position the next layout would round
-    // somewhere else again is laid out again at the next update, as laying out everything would.
+    // The anchored position is a difference of floats, so a layout may round a position moved
+    // from outside; one layout settles it in every case tried, and should the next one round
+    // it again, it is laid out again at the next update, as laying out everything would.
     needsLayout_ = ref + (want - ref) != want;
     if (want != cur) transform().setLocalPosition({want.x, want.y, lp.z});
     lastRef_ = ref;
