@@ -20,6 +20,7 @@
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -81,8 +82,15 @@ struct SdlSession {
     }
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
+        if (!leaveAudioToExit) {
+            SDL_Quit();
+            return;
+        }
+        // Quitting SDL's audio joins the driver's hot-plug thread, which polls in 100 ms sleeps
+        // (ALSA's): the process's exit ends it instead.
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~Uint32(SDL_INIT_AUDIO));
     }
+    bool leaveAudioToExit = false;
 
 private:
     bool controllersStarted_ = false;
@@ -315,12 +323,15 @@ int run(const Options& o, const RunHooks& hooks) {
         if (demoKeys) demoKeys->endFrame(runtime);
         framesRun = frame + 1;
         if (runtime.quitRequested()) break;
+        const bool lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (roundLimit > 0 && roundsSeen >= roundLimit);
         if (renderer && !o.headless) {
             renderer->render();
-            sdl.startControllers();
-            // Without vertical sync the loop would spin; keep a window near 60 frames a second.
-            double spent = double(SDL_GetPerformanceCounter() - last) / freq;
-            if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+            if (!lastFrame) {   // nothing to pace after the last frame, no pads to start
+                sdl.startControllers();
+                // Without vertical sync the loop would spin; keep a window near 60 frames a second.
+                double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+                if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+            }
         }
         if (script) {
             std::string error;
@@ -332,7 +343,7 @@ int run(const Options& o, const RunHooks& hooks) {
             if (runtime.quitRequested()) break;
         }
         if (StopSignals::received()) break;
-        if (roundLimit > 0 && roundsSeen >= roundLimit) break;
+        if (lastFrame) break;
     }
     const int stoppedBy = StopSignals::received();
     if (stoppedBy) {
@@ -389,6 +400,11 @@ int run(const Options& o, const RunHooks& hooks) {
     if (window) SDL_DestroyWindow(window);
     // A stopped run that did all it had to reports the signal, as a shell expects.
     if (rc == 0 && stoppedBy) rc = StopSignals::exitCode(stoppedBy);
+    if (hooks.processEndsAfterRun) {
+        // The exit waits on no sleeping thread of the sound system.
+        runtime.audio().leaveDeviceToProcessExit();
+        sdl.leaveAudioToExit = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    }
     return rc;
 }
 
