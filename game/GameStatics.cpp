@@ -5,6 +5,7 @@
 #include "game/analytics/MemoryGuard.h"
 #include "game/fighters/AiSetup.h"
 #include "game/fighters/BodyParts.h"
+#include "game/fighters/Joysticks.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
@@ -38,6 +39,7 @@ void resetStatics() {
     ForOnlineMOde::randNUmer = 0;
     LevelLockSystem::mapValue = 0;
     Jambe::moove1 = false;
+    StickBase::pointerSeen = false;
     meminfo::minf = {};
     RamInfo::RamSize = -1;
     RamInfo::AvailableRam = -1;
