@@ -66,7 +66,7 @@ void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built, co
     const float y = layout.rowBottom;
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
     Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, y + 4},
-                            {380, layout.rowHeight - 8}, 28, palette::TextDim);
+                            {360, layout.rowHeight - 8}, 28, palette::TextDim);
     Text* levelPtr = &level;
     auto step = [levelPtr](int d) {
         game::GameManager& g = config();

@@ -15,11 +15,10 @@ bool ChargeGauge::ready() const {
 
 void ChargeGauge::start() {
     if (casing) casing->points = {{0, 0, 0}, {0, full, 0}};
-    if (halo) {
-        halo->points = {{0, 0, 0}, {0, full, 0}};
-        halo->setEnabled(false);
-    }
-    shown_ = false;
+    if (halo) halo->points = {{0, 0, 0}, {0, full, 0}};
+    shown_ = ready();
+    if (line) line->endColor = shown_ ? readyColour : fillEnd;
+    if (halo) halo->setEnabled(shown_);
 }
 
 void ChargeGauge::update() {
