@@ -12,6 +12,8 @@
 
 #include "app/DevKeys.h"
 #include "app/Replay.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -19,7 +21,6 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
 #include "game/match/RoundLog.h"
@@ -95,13 +96,16 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.weaponRed = o.weaponRed;
     s.map = o.map;
     s.healthBars = o.healthBars ? 1 : 0;
-    s.rounds = int32_t(o.rounds);
+    s.rounds = o.rounds;
     return s;
 }
 
 } // namespace
 
 void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
+    // The device as the run saw it (a replay on another device sees the recorded one).
+    if (s.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(s.deviceMemoryMB);
+    runtime.device().setInternetReachable(s.networkReachable != 0);
     if (s.fightMode == 0) {
         runtime.loadScene(content::kStartupScene);
         return;
@@ -123,20 +127,21 @@ int run(const Options& o, const RunHooks& hooks) {
     // A run owns the game's statics: a second run in one process starts as the first did.
     game::resetStatics();
 
-    Replay playback;
+    ReplayPlayer player;
     const bool replaying = !o.replay.empty();
     if (replaying) {
         std::string error;
-        if (!Replay::load(o.replay, playback, error)) {
+        if (!player.load(o.replay, error)) {
             eng::logError("replay", error);
             return 2;
         }
     }
+    const Replay& playback = player.replay();
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
 
     ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
-    const long long frameLimit = replaying ? (long long)playback.frames.size() : o.frames;
+    const long long frameLimit = replaying ? (long long)playback.frameCount() : o.frames;
     const long long roundLimit = replaying ? playback.setup.rounds : o.rounds;
 
     eng::RuntimeOptions ro;
@@ -154,10 +159,15 @@ int run(const Options& o, const RunHooks& hooks) {
     }
 
     eng::Runtime runtime(ro);
-    if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+    if (!replaying) {
+        // The device as this run sees it goes into its recording.
+        if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+        setup.deviceMemoryMB = runtime.device().totalMemoryMB();
+        setup.networkReachable = runtime.device().internetReachable() ? 1 : 0;
+    }
     // A fight reads some settings (the skin offer, the rating prompt): a replay starts from the
     // settings its recording started with.
-    if (replaying) runtime.prefs().restore(playback.settings);
+    if (replaying) ReplayPlayer::startStores(runtime, playback);
 
     SDL_Window* window = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -181,6 +191,17 @@ int run(const Options& o, const RunHooks& hooks) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
 
+    // Recording: every input operation lands in the frame it arrived in. A run the recording
+    // could not hold is refused before it starts.
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!o.record.empty()) {
+        recorder = std::make_unique<ReplayRecorder>(runtime, setup);
+        if (!recorder->error().empty()) {
+            eng::logError("replay", "cannot record to " + o.record + ": " + recorder->error());
+            return 2;
+        }
+    }
+
     // Round log, round limit and report.
     std::ofstream report;
     if (!o.report.empty()) {
@@ -198,14 +219,6 @@ int run(const Options& o, const RunHooks& hooks) {
         if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
     };
 
-    // Recording: every input operation lands in the frame it arrived in.
-    Replay recording;
-    recording.setup = setup;
-    if (!o.record.empty()) recording.settings = runtime.prefs().entries();
-    int32_t recordedW = setup.width, recordedH = setup.height;   // the size a replay starts with
-    std::vector<eng::InputOp> frameOps;
-    if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
-
     std::unique_ptr<DevKeys> demoKeys;
     if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
 
@@ -218,12 +231,17 @@ int run(const Options& o, const RunHooks& hooks) {
         eng::Input& input = runtime.input();
         input.beginFrame();
         float dt = kHeadlessFrame;
+        bool lowMemory = false;   // a replay has its recorded notices instead
         if (!o.headless) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) runtime.requestQuit();
-                if (e.type == SDL_APP_LOWMEMORY) runtime.device().notifyLowMemory();
-                if (!replaying) input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
+                if (replaying) continue;
+                if (e.type == SDL_APP_LOWMEMORY) {
+                    runtime.device().notifyLowMemory();
+                    lowMemory = true;
+                }
+                input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
             }
             Uint64 now = SDL_GetPerformanceCounter();
             dt = float(double(now - last) / freq);
@@ -233,28 +251,13 @@ int run(const Options& o, const RunHooks& hooks) {
         }
         if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
-            const ReplayFrame& f = playback.frames[size_t(frame)];
-            if (uint64_t(runtime.clock().stepCount()) != f.step) {
-                eng::logError("replay", "the replay left its recording at frame " + std::to_string(frame));
+            std::string error;
+            if (!player.frame(runtime, frame, dt, error)) {
+                eng::logError("replay", error);
                 return 3;
             }
-            for (const eng::InputOp& op : f.ops) input.replay(op);
-            input.setDeviceStick(0, f.sticks[0]);
-            input.setDeviceStick(1, f.sticks[1]);
-            dt = f.dt;
-            if (f.screenWidth > 0) runtime.setScreenSize(f.screenWidth, f.screenHeight);
-        } else if (!o.record.empty()) {
-            ReplayFrame f;
-            f.step = uint64_t(runtime.clock().stepCount());
-            f.dt = dt;
-            if (runtime.screenWidth() != recordedW || runtime.screenHeight() != recordedH) {
-                recordedW = f.screenWidth = runtime.screenWidth();
-                recordedH = f.screenHeight = runtime.screenHeight();
-            }
-            f.ops.swap(frameOps);
-            f.sticks[0] = input.deviceStick(0);
-            f.sticks[1] = input.deviceStick(1);
-            recording.frames.push_back(std::move(f));
+        } else if (recorder) {
+            recorder->frame(dt, lowMemory);
         }
         // The demo's developer keys run in a replay too, from the recorded keys, so that a
         // recording paused or slowed down replays step for step.
@@ -272,28 +275,27 @@ int run(const Options& o, const RunHooks& hooks) {
         if (roundLimit > 0 && roundsSeen >= roundLimit) break;
     }
 
-    const uint64_t hash = runtime.scene().physics().stateHash();
+    const uint64_t hash = runStateHash(runtime);
     std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
     std::fflush(stdout);
     int rc = 0;
-    if (!o.record.empty()) {
-        recording.finalHash = hash;
+    if (recorder) {
         std::string error;
-        if (!recording.save(o.record, error)) {
+        if (!recorder->finish(o.record, hash, error)) {
             eng::logError("replay", error);
             rc = 1;
         } else {
-            eng::logInfo("replay", "recorded " + std::to_string(recording.frames.size()) + " frames to " + o.record);
+            eng::logInfo("replay", "recorded " + std::to_string(recorder->replay().frameCount()) + " frames to " +
+                                       o.record);
         }
+        recorder.reset();
     }
     if (replaying) {
-        if (hash == playback.finalHash) {
-            eng::logInfo("replay", "the replay ends in the recorded state");
+        std::string line;
+        if (player.endsAsRecorded(hash, line)) {
+            eng::logInfo("replay", line);
         } else {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, "the replay diverged: recorded %016llx, replayed %016llx",
-                          static_cast<unsigned long long>(playback.finalHash), static_cast<unsigned long long>(hash));
-            eng::logError("replay", buf);
+            eng::logError("replay", line);
             rc = 3;
         }
     }
