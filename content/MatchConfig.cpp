@@ -47,8 +47,8 @@ game::GameManager& buildGameManager(eng::Scene& scene) {
     // speaker and a cross (the configuration shows it while the sound is off).
     const eng::Vec2 iconSize{hud.button * 0.62f, hud.button * 0.62f};
     ui::iconPart(scene, &sound.object(), "Sound Icon", {0, 0}, iconSize, palette::Icon, ui::icons::speaker());
-    ui::iconPart(scene, &sound.object(), "Sound Wave 1", {0, 0}, iconSize, palette::Icon, ui::icons::wave(0.13f, 0.21f));
-    ui::iconPart(scene, &sound.object(), "Sound Wave 2", {0, 0}, iconSize, palette::Icon, ui::icons::wave(0.28f, 0.36f));
+    ui::iconPart(scene, &sound.object(), "Sound Wave 1", {0, 0}, iconSize, palette::Icon, ui::icons::wave(0.15f, 0.24f));
+    ui::iconPart(scene, &sound.object(), "Sound Wave 2", {0, 0}, iconSize, palette::Icon, ui::icons::wave(0.31f, 0.4f));
     eng::SceneObject* stop = ui::iconPart(scene, &sound.object(), "SoundStop", {0, 0}, {hud.button - 8, hud.button - 8},
                                           palette::Button, eng::Shape::rounded({1, 1}, hud.button * 0.22f));
     ui::iconPart(scene, stop, "Sound Off Icon", {0, 0}, iconSize, palette::TextDim, ui::icons::speaker());

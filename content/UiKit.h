@@ -43,6 +43,9 @@ eng::SceneObject* panel(eng::Scene& scene, eng::SceneObject* parent, const std::
                         eng::Vec2 pos, eng::Vec2 size, eng::Color color, eng::Shape shape = eng::Shape::rounded({1, 1}, 18));
 eng::Text& label(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& text,
                  Anchor a, eng::Vec2 pos, eng::Vec2 size, int fontSize, eng::Color color, bool bold = true);
+eng::Button& button(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& text,
+                    Anchor a, eng::Vec2 pos, eng::Vec2 size, std::function<void()> onClick,
+                    eng::Color color);
 // A square button showing a drawn icon (the icon's pieces are added to it by the caller).
 eng::Button& iconButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, Anchor a,
                         eng::Vec2 pos, float size, std::function<void()> onClick, eng::Color color);
@@ -71,7 +74,8 @@ struct HudMetrics {
     float barEdge = 5;        // its frame around the fill, on every side
 
     float stripCentre() const { return margin + button * 0.5f; }   // below the screen's top
-    // From the screen's side to a bar's outer frame, and from the centre line to its inner one.
+    // The insets of a bar's fill (its slot) from the screen's side and from the centre line;
+    // the bar's frame takes the last barEdge units of each.
     float barOuterInset() const { return margin + button + gap + barEdge; }
     float barInnerInset() const { return scoreGap * 0.5f + scoreWidth + gap + barEdge; }
 };
@@ -86,9 +90,5 @@ eng::Shape speaker();
 eng::Shape wave(float inner, float outer);
 eng::Shape cross(float thickness);
 } // namespace icons
-
-eng::Button& button(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, const std::string& text,
-                    Anchor a, eng::Vec2 pos, eng::Vec2 size, std::function<void()> onClick,
-                    eng::Color color);
 
 } // namespace content::ui
