@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 
 #include "app/DevKeys.h"
+#include "app/OutputFile.h"
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/Screenshot.h"
+#include "app/Script.h"
+#include "app/Signals.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -50,6 +53,8 @@ struct SdlSession {
         if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SIGINT and SIGTERM are the run's own (StopSignals), in a window as headless.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The game takes no text input, so the X input method SDL opens has nothing to compose:
         // reading the locale's compose table (thousands of lines) was a fifth of the time to the
         // first frame. X gets an empty table while the video subsystem starts, unless the player
@@ -100,6 +105,29 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     return s;
 }
 
+// The files a run writes, opened before it starts: a path that cannot be written is refused
+// before anything ran, and a failed write never truncates what was there (see OutputFile).
+struct RunFiles {
+    OutputFile report{"the round report"};
+    OutputFile recording{"the recording"};
+    OutputFile screenshot{"the screenshot"};
+
+    bool open(const Options& o, std::string& error) {
+        return (o.report.empty() || report.open(o.report, error)) &&
+               (o.record.empty() || recording.open(o.record, error)) &&
+               (o.screenshot.empty() || screenshot.open(o.screenshot, error));
+    }
+};
+
+// The script of a run, read and checked before it starts; false with one line when it cannot be.
+bool loadScript(const Options& o, std::unique_ptr<ScriptPlayer>& player, std::string& error) {
+    if (o.script.empty()) return true;
+    Script script;
+    if (!Script::load(o.script, script, error) || (o.frames >= 0 && !script.fitsIn(o.frames, error))) return false;
+    player = std::make_unique<ScriptPlayer>(std::move(script));
+    return true;
+}
+
 } // namespace
 
 void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
@@ -126,6 +154,8 @@ int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
     // A run owns the game's statics: a second run in one process starts as the first did.
     game::resetStatics();
+    // SIGTERM and SIGINT end the run after the frame in progress, as its last frame would.
+    StopSignals signals;
 
     ReplayPlayer player;
     const bool replaying = !o.replay.empty();
@@ -137,6 +167,19 @@ int run(const Options& o, const RunHooks& hooks) {
         }
     }
     const Replay& playback = player.replay();
+    std::unique_ptr<ScriptPlayer> script;
+    RunFiles files;
+    {
+        std::string error;
+        if (!loadScript(o, script, error)) {
+            eng::logError("script", error);
+            return 2;
+        }
+        if (!files.open(o, error)) {
+            eng::logError("app", error);
+            return 2;
+        }
+    }
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
 
@@ -202,22 +245,17 @@ int run(const Options& o, const RunHooks& hooks) {
         }
     }
 
-    // Round log, round limit and report.
-    std::ofstream report;
-    if (!o.report.empty()) {
-        report.open(o.report, std::ios::trunc);
-        if (!report) {
-            eng::logError("app", "cannot write the round report " + o.report);
-            return 1;
-        }
-    }
+    // Round log, round limit and report (each line handed on at once: a pipe sees it as it comes).
     long long roundsSeen = 0;
     game::RoundLog::listener = [&](const game::RoundResult& r) {
         ++roundsSeen;
         game::RoundResult out = r;
         out.seed = setup.seed;
-        if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
+        if (files.report.isOpen()) files.report.write(game::RoundLog::toJson(out) + '\n') && files.report.flush();
     };
+    // A headless script that takes screenshots draws offscreen at those frames.
+    if (script && script->hasScreenshots() && !renderer)
+        renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
 
     std::unique_ptr<DevKeys> demoKeys;
     if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
@@ -227,6 +265,8 @@ int run(const Options& o, const RunHooks& hooks) {
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    int rc = 0;
+    long long framesRun = 0;
     for (long long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         eng::Input& input = runtime.input();
         input.beginFrame();
@@ -249,12 +289,21 @@ int run(const Options& o, const RunHooks& hooks) {
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
             if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
         }
+        if (script) {
+            std::string error;
+            if (!script->beforeFrame(frame, runtime, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+        }
         if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
             std::string error;
             if (!player.frame(runtime, frame, dt, error)) {
                 eng::logError("replay", error);
-                return 3;
+                rc = 3;
+                break;
             }
         } else if (recorder) {
             recorder->frame(dt, lowMemory);
@@ -264,6 +313,7 @@ int run(const Options& o, const RunHooks& hooks) {
         if (demoKeys) dt = demoKeys->beginFrame(runtime, dt);
         runtime.frame(dt);
         if (demoKeys) demoKeys->endFrame(runtime);
+        framesRun = frame + 1;
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
@@ -272,17 +322,31 @@ int run(const Options& o, const RunHooks& hooks) {
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
         }
+        if (script) {
+            std::string error;
+            if (!script->afterFrame(frame, runtime, renderer.get(), o.headless, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+            if (runtime.quitRequested()) break;
+        }
+        if (StopSignals::received()) break;
         if (roundLimit > 0 && roundsSeen >= roundLimit) break;
+    }
+    const int stoppedBy = StopSignals::received();
+    if (stoppedBy) {
+        eng::logInfo("app", std::string("stopped by ") + (stoppedBy == SIGINT ? "SIGINT" : "SIGTERM") +
+                                " after frame " + std::to_string(framesRun));
     }
 
     const uint64_t hash = runStateHash(runtime);
     std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
     std::fflush(stdout);
-    int rc = 0;
     if (recorder) {
         std::string error;
-        if (!recorder->finish(o.record, hash, error)) {
-            eng::logError("replay", error);
+        if (!recorder->finish(files.recording, hash, error)) {
+            if (!files.recording.failed()) eng::logError("replay", error);   // the file said why itself
             rc = 1;
         } else {
             eng::logInfo("replay", "recorded " + std::to_string(recorder->replay().frameCount()) + " frames to " +
@@ -290,7 +354,10 @@ int run(const Options& o, const RunHooks& hooks) {
         }
         recorder.reset();
     }
-    if (replaying) {
+    if (replaying && stoppedBy) {
+        eng::logInfo("replay", "the replay was stopped at frame " + std::to_string(framesRun) + " of " +
+                                   std::to_string(playback.frameCount()) + ": its end was not checked");
+    } else if (replaying && rc == 0) {
         std::string line;
         if (player.endsAsRecorded(hash, line)) {
             eng::logInfo("replay", line);
@@ -304,17 +371,24 @@ int run(const Options& o, const RunHooks& hooks) {
         if (!renderer) renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
         if (!renderer) {
             eng::logError("app", "no renderer for the screenshot");
-            return 1;
+            rc = 1;
+        } else {
+            runtime.setRenderer(renderer.get());
+            if (writeScreenshot(*renderer, files.screenshot, o.headless)) {
+                eng::logInfo("app", "screenshot written to " + o.screenshot);
+            } else {
+                rc = 1;
+            }
         }
-        runtime.setRenderer(renderer.get());
-        if (o.headless) renderer->render();
-        if (!renderer->saveScreenshot(o.screenshot)) return 1;
-        eng::logInfo("app", "screenshot written to " + o.screenshot);
     }
+    if (files.report.isOpen() && !files.report.commit()) rc = 1;
+    if (files.report.failed()) rc = 1;
     game::RoundLog::listener = nullptr;
     runtime.setRenderer(nullptr);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+    // A stopped run that did all it had to reports the signal, as a shell expects.
+    if (rc == 0 && stoppedBy) rc = StopSignals::exitCode(stoppedBy);
     return rc;
 }
 

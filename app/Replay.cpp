@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/OutputFile.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StateHash.h"
@@ -597,67 +597,35 @@ namespace {
 
 std::string systemError() { return std::strerror(errno); }
 
-// Writes all of `bytes` to `fd`.
-bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool Replay::save(const std::string& path, std::string& error) const {
+    OutputFile out("the recording");
+    if (!out.open(path, error)) return false;
+    return saveTo(out, error);
+}
+
+bool Replay::saveTo(OutputFile& out, std::string& error) const {
+    const std::string& path = out.path();
     if (!check(error)) {
         error = "cannot record to " + path + ": " + error;
+        out.discard();
         return false;
     }
     const std::vector<uint8_t> bytes = encode();
     if (bytes.size() > ReplayLimits::kMaxFileBytes) {
         error = "cannot record to " + path + ": the recording would be larger than " +
                 std::to_string(ReplayLimits::kMaxFileBytes >> 20) + " MiB, more than a replay reads";
+        out.discard();
         return false;
     }
-    // A symbolic link keeps pointing where it did: the file it names is replaced.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        // A device or a pipe: written to as it is; there is nothing to rename over.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-        const bool ok = fd >= 0 && writeAll(fd, bytes);
-        if (!ok) error = "cannot write the recording to " + path + ": " + systemError();
-        if (fd >= 0) ::close(fd);
-        return ok;
-    }
-    static std::atomic<unsigned> serial{0};
-    const std::string temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = "cannot write the recording to " + path + ": " + systemError();
+    // The output file keeps a link pointing where it did, writes a device or pipe straight through
+    // and replaces a regular file only once every byte is on disk.
+    if (!out.write(bytes.data(), bytes.size()) || !out.commit()) {
+        error = out.error();
         return false;
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) error = "cannot write the recording to " + path + ": " + systemError();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = "cannot write the recording to " + path + ": " + systemError();
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = "cannot write the recording to " + path + ": " + systemError();
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return true;
 }
 
 bool Replay::load(const std::string& path, Replay& out, std::string& error) {

@@ -43,6 +43,8 @@ class Runtime;
 
 namespace app {
 
+class OutputFile;
+
 class ReplayReader;
 
 struct ReplaySetup {
@@ -151,6 +153,8 @@ public:
     // Writes to a temporary name beside `path` and renames it over it, so a failed save leaves
     // an existing file as it was (a device or pipe is written to as it is).
     bool save(const std::string& path, std::string& error) const;
+    // The same through a file the run opened before it started (the run's recording).
+    bool saveTo(OutputFile& out, std::string& error) const;
     // Reads a regular file of at most ReplayLimits::kMaxFileBytes; anything else (a folder,
     // a device, a pipe, a larger file) is refused with the reason.
     static bool load(const std::string& path, Replay& out, std::string& error);

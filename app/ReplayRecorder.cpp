@@ -1,5 +1,6 @@
 #include "app/ReplayRecorder.h"
 
+#include "app/OutputFile.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
@@ -35,13 +36,14 @@ void ReplayRecorder::frame(float dt, bool lowMemory) {
     ops_.clear();
 }
 
-bool ReplayRecorder::finish(const std::string& path, uint64_t finalHash, std::string& error) {
+bool ReplayRecorder::finish(OutputFile& out, uint64_t finalHash, std::string& error) {
     if (!error_.empty()) {
-        error = "cannot record to " + path + ": " + error_;
+        error = "cannot record to " + out.path() + ": " + error_;
+        out.discard();
         return false;
     }
     replay_.finalHash = finalHash;
-    return replay_.save(path, error);
+    return replay_.saveTo(out, error);
 }
 
 } // namespace app

@@ -30,7 +30,7 @@ public:
     // Before the runtime's frame: the frame as it will run.
     void frame(float dt, bool lowMemory);
     // After the run: writes the recording with the state the run ended in.
-    bool finish(const std::string& path, uint64_t finalHash, std::string& error);
+    bool finish(OutputFile& out, uint64_t finalHash, std::string& error);
     const Replay& replay() const { return replay_; }
 
 private:

@@ -20,9 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/HudPin.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/transitionInScene.h"
 
 namespace content {
 namespace {
@@ -81,8 +83,8 @@ std::vector<SceneObject*> boundaryWalls(Scene& scene) {
     for (W w : {W{"Limite Gauche", {-24, 8}, {2, 40}}, W{"Limite Droite", {24, 8}, {2, 40}},
                 W{"Limite Haut", {0, 27}, {50, 2}}}) {
         SceneObject* o = scene.createObject(w.name);
-        o->setLayer(10);
-        o->setTag("mur");
+        o->setLayer(game::layers::Ground);
+        o->setTag(game::tags::Wall);
         o->transform().setPosition({w.pos.x, w.pos.y, 0});
         o->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
         o->addComponent<BoxCollider>(w.size);
@@ -142,7 +144,7 @@ struct EndLook {
 
 SceneObject* endMessage(Scene& scene, SceneObject* camera, SceneObject* canvas, Pins& pins) {
     const EndLook look;
-    SceneObject* msg = scene.createObject("EndMessage", camera);
+    SceneObject* msg = scene.createObject(game::names::EndMessage, camera);
     msg->transform().setLocalPosition({0, 4, 10});
     auto& flag = msg->addComponent<SpriteRenderer>(Shape::rect({0, 0}), palette::Panel, 50);
     flag.sortingLayer = 5;
@@ -256,15 +258,15 @@ void buildFightScene(Scene& scene) {
     refs.blue = blue;
     refs.red = red;
 
-    BarRefs barLeft = healthBar(scene, camObj, canvas, pins, "BarreGauche", false, palette::Blue);
-    BarRefs barRight = healthBar(scene, camObj, canvas, pins, "BarreDroite", true, palette::Red);
+    BarRefs barLeft = healthBar(scene, camObj, canvas, pins, game::names::Blue.healthBar, false, palette::Blue);
+    BarRefs barRight = healthBar(scene, camObj, canvas, pins, game::names::Red.healthBar, true, palette::Red);
     refs.barLeft = barLeft.bar;
     refs.barRight = barRight.bar;
 
     Text& scoreL = score(scene, canvas, "ScoreGauche", false, palette::Blue, palette::BlueText);
     Text& scoreR = score(scene, canvas, "ScoreDroite", true, palette::Red, palette::RedText);
-    refs.leftStick = joystick(scene, canvas, "Left Joystick", false);
-    refs.rightStick = joystick(scene, canvas, "Right Joystick", true);
+    refs.leftStick = joystick(scene, canvas, game::names::LeftJoystick, false);
+    refs.rightStick = joystick(scene, canvas, game::names::RightJoystick, true);
 
     // The fade from black at every round start.
     SceneObject* fadeIn = scene.createObject("Transition In", camObj);

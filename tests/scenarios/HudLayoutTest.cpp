@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/fighters/Joysticks.h"
+#include "game/fighters/StickBase.h"
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
