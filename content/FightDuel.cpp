@@ -33,10 +33,6 @@ struct DuelTuning {
     float cameraDelay = 0;
     Color hitFlash{0.50f, 0.13f, 0.12f, 0};  // the health lost lately, dark so a lost bar reads empty (100 steps)
     Color hitGlow{0.55f, 1.0f, 0.6f, 0};     // the line over a bar that was just hit
-    Color barBack{0.05f, 0.06f, 0.09f, 0.85f};
-    float barX = 11.0f;      // frame centres, camera-local, at the reference zoom
-    float barY = 11.3f;
-    float barWidth = 11;
 };
 
 // A weapon never touches its own fighter or the other pieces of its own side; an untouchable
@@ -65,23 +61,19 @@ SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec
     return s;
 }
 
-// The bar object of the scene gets its barre; its frame gets a backing, the two hit
-// indicators and the zoom follower.
+// The bar object of the scene gets its barre, and its fill area (the bar's parent, which the
+// fight scene keeps in the HUD's top strip) the two hit indicators.
 game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const DuelTuning& t) {
     if (!bar) return nullptr;
-    SceneObject* frame = bar->parent();
+    SceneObject* area = bar->parent();
     auto& b = bar->addComponent<game::barre>();
     b.Hp = 1;
     b.HpMemo = 1;
     b.SurvivalModeOff = true;
     b.playerOne = measuresRed;
-    if (frame) {
-        frame->transform().setLocalPosition({measuresRed ? t.barX : -t.barX, t.barY, 10});
-        frame->transform().setLocalScale({t.barWidth, 1, 1});
-        hudRect(scene, frame, "Barre Fond", {1.03f, 1.35f}, {0, 0}, t.barBack, 38);
-        b.TexteRouge = &hudRect(scene, frame, "TexteRouge", {1, 0.9f}, {0, 0}, t.hitFlash, 40);
-        b.TexteVert = &hudRect(scene, frame, "TexteVert", {1.03f, 0.18f}, {0, 0.62f}, t.hitGlow, 42);
-        frame->addComponent<game::ZoomScaledHud>();
+    if (area) {
+        b.TexteRouge = &hudRect(scene, area, "TexteRouge", {1, 1}, {0, 0}, t.hitFlash, 40);
+        b.TexteVert = &hudRect(scene, area, "TexteVert", {1, 0.16f}, {0, 0.58f}, t.hitGlow, 42);
     }
     return &b;
 }
@@ -135,7 +127,6 @@ void wireDuel(Scene& scene, FightRefs& refs) {
 
     game::barre* blueBar = healthBar(scene, refs.barLeft, false, t);
     game::barre* redBar = healthBar(scene, refs.barRight, true, t);
-    if (refs.endMessage) refs.endMessage->addComponent<game::ZoomScaledHud>();
     SceneObject* camObj = refs.camera ? &refs.camera->object() : nullptr;
     if (camObj) ratingPrompt(scene, camObj);
 

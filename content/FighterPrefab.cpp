@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "game/fighters/AbilityGauge.h"
 #include "game/fighters/Articulation.h"
 #include "game/fighters/DefendAbility.h"
 #include "game/fighters/DestroyerManager.h"
@@ -161,14 +162,37 @@ void Builder::eyes(SceneObject* head) {
     }
 }
 
+// The driver's ability bar carries the charge in its scale and colour and draws nothing;
+// the gauge beside it (AbilityGauge) is what the player sees.
 void Builder::abilityBar(SceneObject* torso) {
+    const Vec3 at{0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0};
     SceneObject* bar = scene_.createObject(names_.bar, torso);
     bar->setLayer(layer_);
-    bar->transform().setLocalPosition({0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0});
+    bar->transform().setLocalPosition(at);
     bar->transform().setLocalScale({0, 0, 0});
-    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({1, 1}), Color::clear(), 60);
+    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({0, 0}), Color::clear(), 60);
     sprite.sortingLayer = 1;
     refs_.abilityBar = &sprite;
+
+    SceneObject* gauge = scene_.createObject(std::string(names_.bar) + " Gauge", torso);
+    gauge->setLayer(layer_);
+    gauge->transform().setLocalPosition(at);
+    Shape casing = Shape::rounded({t_.abilityGaugeWidth, t_.abilityGaugeHeight}, t_.abilityGaugeHeight * 0.5f);
+    casing.outlineWidth = t_.abilityGaugeHeight * 0.2f;
+    casing.outlineColor = palette::Text;
+    auto& back = gauge->addComponent<SpriteRenderer>(casing, palette::Ink.withAlpha(0.85f), 60);
+    back.sortingLayer = 1;
+    SceneObject* fillObj = scene_.createObject(std::string(names_.bar) + " Gauge Fill", gauge);
+    fillObj->setLayer(layer_);
+    auto& fill = fillObj->addComponent<SpriteRenderer>(Shape::rect({1, 1}), skin_, 61);
+    fill.sortingLayer = 1;
+    auto& look = gauge->addComponent<game::AbilityGauge>();
+    look.casing = &back;
+    look.fill = &fill;
+    look.fillColour = lerp(skin_, Color::white(), 0.25f);
+    look.readyColour = palette::Gold;
+    look.edgeColour = palette::Text;
+    refs_.abilityGauge = &look;
 }
 
 void Builder::shield() {
@@ -280,6 +304,7 @@ FighterRefs Builder::build() {
     driver.RelativeCorpsPoint = refs_.torso;
     driver.Shield = refs_.shield;
     driver.AbilityBarre = refs_.abilityBar;
+    if (refs_.abilityGauge) refs_.abilityGauge->driver = &driver;
     driver.IsHuman = true;
     AudioSystem& audio = scene_.runtime().audio();
     driver.PowerJump = audio.clip("powerjump");

@@ -19,6 +19,7 @@
 #include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/weapons/Boot.h"
+#include "game/weapons/ChargeGauge.h"
 #include "game/weapons/PlainWeapon.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/WeaponManager.h"
@@ -161,10 +162,14 @@ struct SwordTuning {
     float guardHeight = 0.17f;
     float gripLength = 0.55f;
     float pommel = 0.26f;
-    float gaugeWidth = 0.09f;  // the gauge line inside the blade
+    // The gauge along the blade: the charge line in the side's colour (black while dashing)
+    // in a dark casing of the full charge's length; when full, the line's tip turns gold and
+    // a halo in the side's colour pulses around the blade.
+    float gaugeWidth = 0.09f;
+    float gaugeCasing = 0.13f;
+    float gaugeHalo = 0.7f;
     float gaugeFill = 0.9f;    // share of the blade a full gauge covers
-    Color gaugeStart{1.0f, 0.82f, 0.25f, 1};   // the line's own colour (black while dashing)
-    Color gaugeEnd{1.0f, 0.95f, 0.7f, 1};
+    Color gaugeReady{1.0f, 0.9f, 0.45f, 1};
     int jetRate = 110;         // particles per second while dashing
     float jetSpeed = 7;
     float jetLifetime = 0.22f;
@@ -346,13 +351,29 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     gauge->transform().setLocalAngle(180);
     float fill = t.bladeLength * t.gaugeFill / -game::Sword::kGaugeFull;
     gauge->transform().setLocalScale({1, fill, 1});
-    auto& line = gauge->addComponent<LineRenderer>();
-    line.useWorldSpace = false;
-    line.points = {{0, 0, 0}, {0, 0, 0}};
-    line.startWidth = line.endWidth = t.gaugeWidth / std::sqrt(fill);
-    line.startColor = t.gaugeStart;
-    line.endColor = t.gaugeEnd;
-    line.sortingOrder = kWeaponOrder + 2;
+    auto gaugeLine = [&](const char* name, float width, Color c, int order) -> LineRenderer& {
+        SceneObject* holder = name ? scene.createObject(name, gauge) : gauge;
+        auto& l = holder->addComponent<LineRenderer>();
+        l.useWorldSpace = false;
+        l.points = {{0, 0, 0}, {0, 0, 0}};
+        l.startWidth = l.endWidth = width / std::sqrt(fill);
+        l.startColor = l.endColor = c;
+        l.sortingOrder = order;
+        return l;
+    };
+    const Color fillEnd = lerp(inkColor(Ink::Side, side.red), Color::white(), 0.3f);
+    LineRenderer& halo = gaugeLine("Sword Charge Halo", t.gaugeHalo, inkColor(Ink::SideLight, side.red), kWeaponOrder - 1);
+    LineRenderer& casing =
+        gaugeLine("Sword Charge Casing", t.gaugeCasing, inkColor(Ink::SideDark, side.red).withAlpha(0.7f), kWeaponOrder + 2);
+    LineRenderer& line = gaugeLine(nullptr, t.gaugeWidth, inkColor(Ink::Side, side.red), kWeaponOrder + 2);
+    line.endColor = fillEnd;
+    auto& reads = gauge->addComponent<game::ChargeGauge>();
+    reads.line = &line;
+    reads.full = game::Sword::kGaugeFull;
+    reads.casing = &casing;
+    reads.halo = &halo;
+    reads.fillEnd = fillEnd;
+    reads.readyColour = t.gaugeReady;
 
     // The jet blows out of the pommel, away from the point.
     SceneObject* gaz = scene.createObject("Gaz", o);
