@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
-    return app::run(parsed.options);
+    app::RunHooks hooks;
+    hooks.processEndsAfterRun = true;
+    return app::run(parsed.options, hooks);
 }

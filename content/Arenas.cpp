@@ -7,15 +7,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/match/RoundGo.h"
+#include "game/Layers.h"
+#include "game/match/roundGo.h"
 #include "game/match/endgame.h"
 
 namespace content {
 namespace {
 
 using namespace eng;
-
-constexpr int kGroundLayer = 10;
 
 enum class Layout { SpikePit, SkyIsland, LavaTwin, SawHall, Steps, Moat };
 
@@ -64,8 +63,8 @@ const ArenaLook kLooks[31] = {
 SceneObject* slab(Scene& scene, SceneObject* root, const std::string& name, Vec2 centre, Vec2 size,
                   const ArenaLook& look) {
     SceneObject* g = scene.createObject(name, root);
-    g->setLayer(kGroundLayer);
-    g->setTag("sol");
+    g->setLayer(game::layers::Ground);
+    g->setTag(game::tags::Ground);
     g->transform().setPosition({centre.x, centre.y, 0});
     g->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
     g->addComponent<BoxCollider>(size).setFriction(0.8f);
@@ -83,7 +82,7 @@ SceneObject* slab(Scene& scene, SceneObject* root, const std::string& name, Vec2
 void spikes(Scene& scene, SceneObject* root, const std::string& name, float x0, float x1, float baseY,
             const ArenaLook& look, bool pointingDown = false) {
     SceneObject* row = scene.createObject(name, root);
-    row->setLayer(kGroundLayer);
+    row->setLayer(game::layers::Ground);
     float width = x1 - x0;
     int n = int(width / 0.8f);
     if (n < 1) n = 1;
@@ -106,7 +105,7 @@ void spikes(Scene& scene, SceneObject* root, const std::string& name, float x0, 
 
 void lava(Scene& scene, SceneObject* root, const std::string& name, float x0, float x1, float topY, float depth) {
     SceneObject* pool = scene.createObject(name, root);
-    pool->setLayer(kGroundLayer);
+    pool->setLayer(game::layers::Ground);
     float width = x1 - x0;
     pool->transform().setPosition({(x0 + x1) * 0.5f, topY - depth * 0.5f, 0});
     pool->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
@@ -123,7 +122,7 @@ void lava(Scene& scene, SceneObject* root, const std::string& name, float x0, fl
 void saw(Scene& scene, SceneObject* root, const std::string& name, Vec2 centre, float radius, const ArenaLook& look,
          float turn) {
     SceneObject* s = scene.createObject(name, root);
-    s->setLayer(kGroundLayer);
+    s->setLayer(game::layers::Ground);
     s->transform().setPosition({centre.x, centre.y, 0});
     s->addComponent<RigidBody>(RigidBody::Def{BodyType::Kinematic});
     s->addComponent<CircleCollider>(radius * 0.92f);
@@ -148,7 +147,7 @@ void saw(Scene& scene, SceneObject* root, const std::string& name, Vec2 centre, 
 // The void under a floating arena: a wide zone far below.
 void abyss(Scene& scene, SceneObject* root) {
     SceneObject* v = scene.createObject("Abyss", root);
-    v->setLayer(kGroundLayer);
+    v->setLayer(game::layers::Ground);
     v->transform().setPosition({0, -14, 0});
     v->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
     v->addComponent<BoxCollider>(Vec2{120, 4}).setTrigger(true);

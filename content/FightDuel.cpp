@@ -11,8 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/fighters/FightCamera.h"
-#include "game/fighters/Joysticks.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
+#include "game/fighters/StickBase.h"
+#include "game/fighters/ZoomScaledHud.h"
 #include "game/fighters/skinad.h"
 #include "game/match/barre.h"
 #include "game/weapons/WeaponManager.h"
@@ -21,9 +24,8 @@ namespace content {
 namespace {
 
 using namespace eng;
+namespace layers = game::layers;
 
-constexpr int kBlueParts = 8, kBlueWeapon = 9, kRedParts = 11, kRedWeapon = 12;
-constexpr int kBlueSpecial = 18, kRedSpecial = 19, kUntouchable = 20;
 constexpr int kHudLayer = 5;
 
 struct DuelTuning {
@@ -31,27 +33,24 @@ struct DuelTuning {
     float cameraDelay = 0;
     Color hitFlash{0.50f, 0.13f, 0.12f, 0};  // the health lost lately, dark so a lost bar reads empty (100 steps)
     Color hitGlow{0.55f, 1.0f, 0.6f, 0};     // the line over a bar that was just hit
-    Color barBack{0.05f, 0.06f, 0.09f, 0.85f};
-    float barX = 11.0f;      // frame centres, camera-local, at the reference zoom
-    float barY = 11.3f;
-    float barWidth = 11;
 };
 
 // A weapon never touches its own fighter or the other pieces of its own side; an untouchable
 // part (layer 20) touches only the ground.
 void weaponLayers(PhysicsWorld& w) {
-    for (int weapon : {kBlueWeapon, kBlueSpecial}) {
-        w.setLayersCollide(weapon, kBlueParts, false);
-        w.setLayersCollide(weapon, kBlueWeapon, false);
-        w.setLayersCollide(weapon, kBlueSpecial, false);
+    for (int weapon : {layers::BlueWeapon, layers::BlueSpecialWeapon}) {
+        w.setLayersCollide(weapon, layers::BlueParts, false);
+        w.setLayersCollide(weapon, layers::BlueWeapon, false);
+        w.setLayersCollide(weapon, layers::BlueSpecialWeapon, false);
     }
-    for (int weapon : {kRedWeapon, kRedSpecial}) {
-        w.setLayersCollide(weapon, kRedParts, false);
-        w.setLayersCollide(weapon, kRedWeapon, false);
-        w.setLayersCollide(weapon, kRedSpecial, false);
+    for (int weapon : {layers::RedWeapon, layers::RedSpecialWeapon}) {
+        w.setLayersCollide(weapon, layers::RedParts, false);
+        w.setLayersCollide(weapon, layers::RedWeapon, false);
+        w.setLayersCollide(weapon, layers::RedSpecialWeapon, false);
     }
-    for (int other : {kBlueParts, kBlueWeapon, kRedParts, kRedWeapon, kBlueSpecial, kRedSpecial, kUntouchable})
-        w.setLayersCollide(kUntouchable, other, false);
+    for (int other : {layers::BlueParts, layers::BlueWeapon, layers::RedParts, layers::RedWeapon,
+                      layers::BlueSpecialWeapon, layers::RedSpecialWeapon, layers::Untouchable})
+        w.setLayersCollide(layers::Untouchable, other, false);
 }
 
 SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec2 size, Vec2 at, Color c, int order) {
@@ -62,30 +61,26 @@ SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec
     return s;
 }
 
-// The bar object of the scene gets its barre; its frame gets a backing, the two hit
-// indicators and the zoom follower.
+// The bar object of the scene gets its barre, and its fill area (the bar's parent, which the
+// fight scene keeps in the HUD's top strip) the two hit indicators.
 game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const DuelTuning& t) {
     if (!bar) return nullptr;
-    SceneObject* frame = bar->parent();
+    SceneObject* area = bar->parent();
     auto& b = bar->addComponent<game::barre>();
     b.Hp = 1;
     b.HpMemo = 1;
     b.SurvivalModeOff = true;
     b.playerOne = measuresRed;
-    if (frame) {
-        frame->transform().setLocalPosition({measuresRed ? t.barX : -t.barX, t.barY, 10});
-        frame->transform().setLocalScale({t.barWidth, 1, 1});
-        hudRect(scene, frame, "Barre Fond", {1.03f, 1.35f}, {0, 0}, t.barBack, 38);
-        b.TexteRouge = &hudRect(scene, frame, "TexteRouge", {1, 0.9f}, {0, 0}, t.hitFlash, 40);
-        b.TexteVert = &hudRect(scene, frame, "TexteVert", {1.03f, 0.18f}, {0, 0.62f}, t.hitGlow, 42);
-        frame->addComponent<game::ZoomScaledHud>();
+    if (area) {
+        b.TexteRouge = &hudRect(scene, area, "TexteRouge", {1, 1}, {0, 0}, t.hitFlash, 40);
+        b.TexteVert = &hudRect(scene, area, "TexteVert", {1, 0.16f}, {0, 0.58f}, t.hitGlow, 42);
     }
     return &b;
 }
 
 // Shown after many rounds decided by a bomb: a panel with the question and its two answers.
 void ratingPrompt(Scene& scene, SceneObject* camera) {
-    SceneObject* rate = scene.createObject("Rate", camera);
+    SceneObject* rate = scene.createObject(game::names::RateButton, camera);
     rate->transform().setLocalPosition({0, -3.5f, 10});
     Shape panel = Shape::rounded({13, 3.2f}, 0.8f);
     panel.outlineWidth = 0.12f;
@@ -115,7 +110,7 @@ void limbs(const FighterRefs& f, bool red, game::barre* blueBar, game::barre* re
     if (!f.root) return;
     f.root->forEachInHierarchy([&](SceneObject& o) {
         int layer = o.layer();
-        if (layer != kBlueParts && layer != kRedParts) return;
+        if (layer != layers::BlueParts && layer != layers::RedParts) return;
         if (!o.getComponent<SpriteRenderer>() || !o.getComponent<RigidBody>() || o.getComponent<game::skinad>()) return;
         auto& s = o.addComponent<game::skinad>();
         s.Player1 = red;
@@ -132,7 +127,6 @@ void wireDuel(Scene& scene, FightRefs& refs) {
 
     game::barre* blueBar = healthBar(scene, refs.barLeft, false, t);
     game::barre* redBar = healthBar(scene, refs.barRight, true, t);
-    if (refs.endMessage) refs.endMessage->addComponent<game::ZoomScaledHud>();
     SceneObject* camObj = refs.camera ? &refs.camera->object() : nullptr;
     if (camObj) ratingPrompt(scene, camObj);
 

@@ -13,8 +13,15 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/AbilityGauge.h"
 #include "game/fighters/Articulation.h"
-#include "game/fighters/BodyParts.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/skinad.h"
 
@@ -22,11 +29,6 @@ namespace content {
 namespace {
 
 using namespace eng;
-
-constexpr int kBlueLayer = 8;
-constexpr int kRedLayer = 11;
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
 
 // Draw order inside one fighter, above its base: the far arm behind the body, the driven arm
 // in front; the outline behind everything of the fighter (appearance::Order adds the face,
@@ -40,18 +42,21 @@ struct Names {
     const char *root, *head, *torso, *torso2, *upperArm, *forearm, *tip, *offUpperArm, *offForearm, *offHand,
         *leg1, *leg2, *foot1, *foot2, *shield, *bar;
 };
-constexpr Names kBlueNames{"Perso",   "Tete",     "Corps",  "Corps 2", "haut bras", "bras",  "bout",
-                           "haut bras 2", "bras 2", "main 2", "jambe", "jambe 2", "pied", "pied 2",
+// The parts the game looks up by name come from its table of names.
+constexpr const game::names::Side& kB = game::names::Blue;
+constexpr const game::names::Side& kR = game::names::Red;
+constexpr Names kBlueNames{kB.root,        kB.head,  kB.torso, kB.torso2, "haut bras", "bras", kB.armTip,
+                           "haut bras 2",  "bras 2", "main 2", "jambe",   "jambe 2",   "pied", "pied 2",
                            "Bouclier Bleu", "AbilityBarre"};
-constexpr Names kRedNames{"Perso 2",     "Tete (3)",   "Corps d",  "Corps 2 d",  "haut bras d", "bras d", "bout2",
-                          "haut bras 2 d", "bras 2 (3)", "main 2d", "jambe d", "jambe 2 d", "pied d", "pied 2 d",
+constexpr Names kRedNames{kR.root,         kR.head,      kR.torso,  kR.torso2, "haut bras d", "bras d", kR.armTip,
+                          "haut bras 2 d", "bras 2 (3)", "main 2d", "jambe d", "jambe 2 d",   "pied d", "pied 2 d",
                           "Bouclier Rouge", "AbilityBarre d"};
 
 class Builder {
 public:
     Builder(Scene& scene, bool red, Vec2 feet, const FighterTuning& t, FighterRefs& refs)
         : scene_(scene), red_(red), feet_(feet), t_(t), refs_(refs), names_(red ? kRedNames : kBlueNames),
-          facing_(red ? -1.0f : 1.0f), layer_(red ? kRedLayer : kBlueLayer), orderBase_(red ? 30 : 10),
+          facing_(red ? -1.0f : 1.0f), layer_(game::layers::parts(red)), orderBase_(red ? 30 : 10),
           skin_(red ? palette::Red : palette::Blue) {}
 
     FighterRefs build();
@@ -183,19 +188,42 @@ void Builder::dressUp(SceneObject* head, SceneObject* torso, SceneObject* torso2
     refs_.accessories = d.accessories;
 }
 
+// The driver's ability bar carries the charge in its scale and colour and draws nothing;
+// the gauge beside it (AbilityGauge) is what the player sees.
 void Builder::abilityBar(SceneObject* torso) {
+    const Vec3 at{0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0};
     SceneObject* bar = scene_.createObject(names_.bar, torso);
     bar->setLayer(layer_);
-    bar->transform().setLocalPosition({0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0});
+    bar->transform().setLocalPosition(at);
     bar->transform().setLocalScale({0, 0, 0});
-    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({1, 1}), Color::clear(), 60);
+    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({0, 0}), Color::clear(), 60);
     sprite.sortingLayer = 1;
     refs_.abilityBar = &sprite;
+
+    SceneObject* gauge = scene_.createObject(std::string(names_.bar) + " Gauge", torso);
+    gauge->setLayer(layer_);
+    gauge->transform().setLocalPosition(at);
+    Shape casing = Shape::rounded({t_.abilityGaugeWidth, t_.abilityGaugeHeight}, t_.abilityGaugeHeight * 0.5f);
+    casing.outlineWidth = t_.abilityGaugeHeight * 0.2f;
+    casing.outlineColor = palette::Text;
+    auto& back = gauge->addComponent<SpriteRenderer>(casing, palette::Ink.withAlpha(0.85f), 60);
+    back.sortingLayer = 1;
+    SceneObject* fillObj = scene_.createObject(std::string(names_.bar) + " Gauge Fill", gauge);
+    fillObj->setLayer(layer_);
+    auto& fill = fillObj->addComponent<SpriteRenderer>(Shape::rect({1, 1}), skin_, 61);
+    fill.sortingLayer = 1;
+    auto& look = gauge->addComponent<game::AbilityGauge>();
+    look.casing = &back;
+    look.fill = &fill;
+    look.fillColour = lerp(skin_, Color::white(), 0.25f);
+    look.readyColour = palette::Gold;
+    look.edgeColour = palette::Text;
+    refs_.abilityGauge = &look;
 }
 
 void Builder::shield() {
     SceneObject* s = scene_.createObject(names_.shield, refs_.root);
-    s->setLayer(red_ ? kRedWeaponLayer : kBlueWeaponLayer);
+    s->setLayer(game::layers::weapon(red_));
     Vec3 torsoAt = refs_.torso->transform().position();
     s->transform().setPosition({torsoAt.x, torsoAt.y, 0});
     s->transform().setLocalScale({t_.shieldBaseScale, t_.shieldBaseScale, t_.shieldBaseScale});
@@ -229,14 +257,14 @@ FighterRefs Builder::build() {
     const StandingPose pose = standingPose(t);
     const Vec2 hip = at(pose.hip), waist = at(pose.waist), neck = at(pose.neck), shoulder = at(pose.shoulder);
 
-    SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, "pointfaible", kTorso);
-    SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, "pointfaible", kTorso);
+    SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, game::tags::WeakPoint, kTorso);
+    SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, game::tags::WeakPoint, kTorso);
     refs_.torso = torso->getComponent<RigidBody>();
     refs_.torso2 = torso2->getComponent<RigidBody>();
     limit(limbHinge(torso2, refs_.torso), t.waist);
 
     const float r = t.headDiameter * 0.5f;
-    SceneObject* head = ball(names_.head, at(pose.head), t.headDiameter, t.massHead, "tete", kHead);
+    SceneObject* head = ball(names_.head, at(pose.head), t.headDiameter, t.massHead, game::tags::Head, kHead);
     refs_.head = head->getComponent<RigidBody>();
     limit(hinge(head, refs_.torso, {0, -r - 0.06f}), t.neck);
     if (red_) head->transform().setLocalScale({-1, 1, 1});
@@ -244,11 +272,11 @@ FighterRefs Builder::build() {
     // The driven arm, reaching forward; its tip carries the body driver and the weapon.
     const Vec2 elbow = at(pose.elbow);
     const Vec2 wrist = at(pose.wrist);
-    SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, "membre", kFrontArm);
-    SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, "membre", kFrontArm);
+    SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kFrontArm);
+    SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, game::tags::Limb, kFrontArm);
     limbHinge(upper, refs_.torso);
     limbHinge(fore, upper->getComponent<RigidBody>());
-    SceneObject* tip = ball(names_.tip, wrist, t.handDiameter, t.massArmTip, "membre", kHand);
+    SceneObject* tip = ball(names_.tip, wrist, t.handDiameter, t.massArmTip, game::tags::Limb, kHand);
     hinge(tip, fore->getComponent<RigidBody>(), {0, 0});
     refs_.upperArm = upper;
     refs_.forearm = fore;
@@ -258,13 +286,13 @@ FighterRefs Builder::build() {
     // The other arm, hanging behind.
     const Vec2 offElbow = at(pose.backElbow);
     const Vec2 offWrist = at(pose.backWrist);
-    SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, "membre", kBackArm);
+    SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kBackArm);
     offUpperArm_ = offUpper;
-    SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, "membre", kBackArm);
+    SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, game::tags::Limb, kBackArm);
     // It swings backwards freely but never in front of the body; the elbow bends forwards.
     limit(limbHinge(offUpper, refs_.torso), mirrored(t.backShoulder));
     limit(limbHinge(offFore, offUpper->getComponent<RigidBody>()), mirrored(t.backElbow));
-    SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, "membre", kBackArm);
+    SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, game::tags::Limb, kBackArm);
     hinge(offHand, offFore->getComponent<RigidBody>(), {0, 0});
     refs_.offHand = offHand;
     refs_.offForearm = offFore;
@@ -275,8 +303,8 @@ FighterRefs Builder::build() {
     for (int i = 0; i < 2; ++i) {
         Vec2 knee = at(pose.knee);
         Vec2 foot = at(pose.foot);
-        SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, "membre", kLegs);
-        SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, "membre", kLegs);
+        SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, game::tags::Limb, kLegs);
+        SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, game::tags::Limb, kLegs);
         limit(limbHinge(thigh, refs_.torso2), {-t.hip.max, -t.hip.min});
         // The legs start in opposite swing phases; the knee range follows the phase.
         auto& knee_ = limbHinge(shin, thigh->getComponent<RigidBody>());
@@ -298,6 +326,7 @@ FighterRefs Builder::build() {
     driver.RelativeCorpsPoint = refs_.torso;
     driver.Shield = refs_.shield;
     driver.AbilityBarre = refs_.abilityBar;
+    if (refs_.abilityGauge) refs_.abilityGauge->driver = &driver;
     driver.IsHuman = true;
     AudioSystem& audio = scene_.runtime().audio();
     driver.PowerJump = audio.clip("powerjump");

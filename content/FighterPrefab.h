@@ -21,6 +21,7 @@ class SpriteRenderer;
 } // namespace eng
 
 namespace game {
+class AbilityGauge;
 class PlayerDirection;
 class Equilibre;
 class Jambe;
@@ -70,6 +71,8 @@ struct FighterTuning {
     float shieldMass = 0.1f;
     // Body sizes, units.
     float headDiameter = 0.94f;
+    float abilityGaugeWidth = 2.4f;    // the ability charge's gauge over the head
+    float abilityGaugeHeight = 0.34f;
     float limbWidth = 0.30f;
     float torsoWidth = 0.36f;
     float thighLength = 0.95f;
@@ -107,6 +110,7 @@ struct FighterRefs {
     eng::SceneObject* forearm = nullptr;
     eng::SceneObject* offForearm = nullptr;   // "bras 2" / "bras 2 (3)"
     eng::SpriteRenderer* abilityBar = nullptr;
+    game::AbilityGauge* abilityGauge = nullptr;   // what the player sees of the ability bar
     game::Equilibre* balance[2] = {nullptr, nullptr};  // on "Corps" and "Corps 2"
     game::Jambe* legDrivers[2] = {nullptr, nullptr};
     game::Pied* footDrivers[2] = {nullptr, nullptr};

@@ -16,9 +16,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/Effects.h"
+#include "game/Layers.h"
+#include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/weapons/Boot.h"
+#include "game/weapons/ChargeGauge.h"
 #include "game/weapons/PlainWeapon.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/WeaponManager.h"
@@ -30,10 +32,7 @@ using namespace eng;
 using game::WeaponManager;
 using Slot = WeaponManager::Slot;
 
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
-constexpr int kBlueFootwearLayer = 18;   // boots count as the fighter's own feet at a knock-out
-constexpr int kRedFootwearLayer = 19;
+namespace layers = game::layers;
 constexpr int kWeaponOrder = 20;         // in front of the fighters
 constexpr float kOutline = 0.05f;
 constexpr float kFootwearPlay = 5;       // degrees a boot may turn on its ankle
@@ -164,10 +163,14 @@ struct SwordTuning {
     float guardHeight = 0.17f;
     float gripLength = 0.55f;
     float pommel = 0.26f;
-    float gaugeWidth = 0.09f;  // the gauge line inside the blade
+    // The gauge along the blade: the charge line in the side's colour (black while dashing)
+    // in a dark casing of the full charge's length; when full, the line's tip turns gold and
+    // a halo in the side's colour pulses around the blade.
+    float gaugeWidth = 0.09f;
+    float gaugeCasing = 0.13f;
+    float gaugeHalo = 0.7f;
     float gaugeFill = 0.9f;    // share of the blade a full gauge covers
-    Color gaugeStart{1.0f, 0.82f, 0.25f, 1};   // the line's own colour (black while dashing)
-    Color gaugeEnd{1.0f, 0.95f, 0.7f, 1};
+    Color gaugeReady{1.0f, 0.9f, 0.45f, 1};
     int jetRate = 110;         // particles per second while dashing
     float jetSpeed = 7;
     float jetLifetime = 0.22f;
@@ -252,7 +255,7 @@ Built buildPiece(Scene& scene, const WeaponSide& side, const std::string& name, 
     const FighterRefs& f = *side.own;
     RigidBody* holder = holderBody(f, mount, index);
     SceneObject* o = scene.createObject(name, f.root);
-    o->setTag("arme");
+    o->setTag(game::tags::Weapon);
     o->setLayer(layer);
     Vec2 at = holderPoint(f, mount, index, holder);
     o->transform().setPosition({at.x, at.y, 0});
@@ -289,8 +292,8 @@ template <class Driver> void addPlainDriver(SceneObject& o, const WeaponSide& si
 
 void buildPlainWeapon(Scene& scene, WeaponManager& wm, const WeaponSide& side, const WeaponTuning& t) {
     const bool footwear = t.mount == Mount::Feet;
-    const int layer = footwear ? (side.red ? kRedFootwearLayer : kBlueFootwearLayer)
-                               : (side.red ? kRedWeaponLayer : kBlueWeaponLayer);
+    // Boots count as the fighter's own feet at a knock-out.
+    const int layer = footwear ? layers::specialWeapon(side.red) : layers::weapon(side.red);
     Slot mainSlot = side.red ? t.red : t.blue;
     Slot secondSlot = side.red ? t.redSecond : t.blueSecond;
     const bool boot = t.number == 8;
@@ -345,7 +348,7 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     const float guardY = t.gripLength * 0.5f;
     const float bladeStart = guardY + t.guardHeight * 0.5f;
     const PieceLook look = swordLook(t);
-    const int layer = side.red ? kRedWeaponLayer : kBlueWeaponLayer;
+    const int layer = layers::weapon(side.red);
     Built blade = buildPiece(scene, side, side.red ? "Sword2" : "Sword1", look, t.body, t.hit, Mount::Hands, 0,
                              t.aim, layer);
     SceneObject* o = blade.object;
@@ -356,13 +359,29 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     gauge->transform().setLocalAngle(180);
     float fill = t.bladeLength * t.gaugeFill / -game::Sword::kGaugeFull;
     gauge->transform().setLocalScale({1, fill, 1});
-    auto& line = gauge->addComponent<LineRenderer>();
-    line.useWorldSpace = false;
-    line.points = {{0, 0, 0}, {0, 0, 0}};
-    line.startWidth = line.endWidth = t.gaugeWidth / std::sqrt(fill);
-    line.startColor = t.gaugeStart;
-    line.endColor = t.gaugeEnd;
-    line.sortingOrder = kWeaponOrder + 2;
+    auto gaugeLine = [&](const char* name, float width, Color c, int order) -> LineRenderer& {
+        SceneObject* holder = name ? scene.createObject(name, gauge) : gauge;
+        auto& l = holder->addComponent<LineRenderer>();
+        l.useWorldSpace = false;
+        l.points = {{0, 0, 0}, {0, 0, 0}};
+        l.startWidth = l.endWidth = width / std::sqrt(fill);
+        l.startColor = l.endColor = c;
+        l.sortingOrder = order;
+        return l;
+    };
+    const Color fillEnd = lerp(inkColor(Ink::Side, side.red), Color::white(), 0.3f);
+    LineRenderer& halo = gaugeLine("Sword Charge Halo", t.gaugeHalo, inkColor(Ink::SideLight, side.red), kWeaponOrder - 1);
+    LineRenderer& casing =
+        gaugeLine("Sword Charge Casing", t.gaugeCasing, inkColor(Ink::SideDark, side.red).withAlpha(0.7f), kWeaponOrder + 2);
+    LineRenderer& line = gaugeLine(nullptr, t.gaugeWidth, inkColor(Ink::Side, side.red), kWeaponOrder + 2);
+    line.endColor = fillEnd;
+    auto& reads = gauge->addComponent<game::ChargeGauge>();
+    reads.line = &line;
+    reads.full = game::Sword::kGaugeFull;
+    reads.casing = &casing;
+    reads.halo = &halo;
+    reads.fillEnd = fillEnd;
+    reads.readyColour = t.gaugeReady;
 
     // The jet blows out of the pommel, away from the point.
     SceneObject* gaz = scene.createObject("Gaz", o);
@@ -872,8 +891,8 @@ std::vector<SceneObject*> buildPool(Scene& scene, SceneObject* parent, const Wea
     for (int i = 0; i < t.count; ++i) {
         SceneObject* o = scene.createObject(std::string(t.name) + (side.red ? " Rouge " : " Bleu ") + std::to_string(i + 1),
                                             parent);
-        o->setTag("arme");
-        o->setLayer(side.red ? kRedWeaponLayer : kBlueWeaponLayer);
+        o->setTag(game::tags::Weapon);
+        o->setLayer(layers::weapon(side.red));
         o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 0.3f});
         addLook(*o, t.look, side.red);
         o->setActive(false);

@@ -8,6 +8,7 @@
 #include "content/appearance/Looks.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/SceneNames.h"
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/SpriteLook.h"
 #include "game/menus/WingsSelection.h"
@@ -139,7 +140,7 @@ Dressing dress(eng::Scene& scene, const BodyObjects& body, const DressSpec& spec
     // Wings and the torso's accessories hang from the upper torso, facing the fighter's way.
     const eng::Vec3 facing{spec.mirrorParts ? -1.0f : 1.0f, 1, 1};
     if (torso) {
-        d.wingsHolder = child(scene, torso, spec.red ? "Wings2" : "Wings", spec.layer);
+        d.wingsHolder = child(scene, torso, spec.red ? game::names::WingsRed : game::names::WingsBlue, spec.layer);
         d.wingsHolder->transform().setLocalScale(facing);
         child(scene, d.wingsHolder, "No Wings", spec.layer);
         for (const WingsRow& row : wingsRows()) {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/SceneNames.h"
 #include "game/menus/SelectItemsScript.h"
 
 namespace content::appearance {
@@ -63,7 +64,7 @@ float sheetAspect() { return kWidth / height(); }
 
 void buildSheet(eng::Scene& scene) {
     const float h = height();
-    SceneObject* camObj = scene.createObject("Main Camera");
+    SceneObject* camObj = scene.createObject(game::names::MainCamera);
     camObj->setTag("MainCamera");
     camObj->transform().setLocalPosition({kWidth / 2, -h / 2, -10});
     auto& cam = camObj->addComponent<eng::Camera>();

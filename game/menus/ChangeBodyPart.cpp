@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/SceneNames.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/menus/SelectItemsScript.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kBlue = "";
 constexpr const char* kRed = "Online";
 constexpr const char* kFightScene = "Duel";
-constexpr const char* kMenuScene = "Menu";
 
 } // namespace
 
@@ -39,7 +39,7 @@ void ChangeBodyPart::reserveLayers() {
 
 void ChangeBodyPart::awake() {
     reserveLayers();
-    if (scene().name() == kMenuScene) {
+    if (scene().name() == names::MenuScene) {
         num = 0;
         forplayer2 = 0;
         SelectItemsScript::isPlayerVs = false;
@@ -58,7 +58,7 @@ void ChangeBodyPart::readChoices() {
 void ChangeBodyPart::onEnable() {
     readChoices();
     dress();
-    if (scene().name() == kMenuScene && SelectItemsScript::ischeckSkinMenu && SelectItemsScript::instance)
+    if (scene().name() == names::MenuScene && SelectItemsScript::ischeckSkinMenu && SelectItemsScript::instance)
         forJustMainMenu();
 }
 

@@ -28,8 +28,7 @@ bool SkinManager::opens(int mask, int unlockNum) {
 }
 
 void SkinManager::start() {
-    if (eng::SceneObject* gm = scene().find("GameManager")) Gmanaj = gm->getComponent<GameManager>();
-    if (!Gmanaj) Gmanaj = GameManager::instance;
+    Gmanaj = findGameManager(scene());
     eng::Scheduler& s = runtime().scheduler();
     s.invoke(this, kDataDelay, [this] { DataSkin(); });
     s.invokeRepeating(this, kLockPeriod, kLockPeriod, [this] { activeSkin(); });

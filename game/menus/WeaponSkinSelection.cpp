@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 
 namespace game {
@@ -26,17 +27,16 @@ void WeaponSkinSelection::tint(eng::Color c) {
 }
 
 void WeaponSkinSelection::start() {
-    if (eng::SceneObject* gm = scene().find("GameManager")) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(scene());
     if (!SkinChoose) return;
     eng::Random& rnd = runtime().random();
-    if (object().name() == "Player Gauche") {
+    if (object().name() == names::PreviewBlue) {
         tint(GameManager::colrofPlayer);
         if (SkinChoose->weaponB != 0) randomWeapon = GameManager::weaponBcount - 1;
         else randomWeapon = rnd.range(0, kWeaponDraws);
         if (GameManager::skinBcount > 0) showEntry(skins, GameManager::skinBcount - 1);
         showEntry(weapons, randomWeapon);
-    } else if (object().name() == "PlayerEnemy") {
+    } else if (object().name() == names::PreviewRed) {
         tint(GameManager::colrofEnemy);
         if (SkinChoose->weaponR == 0) randomWeaopnR = rnd.range(0, kWeaponDraws);
         randomSkinR = skins.empty() ? 0 : rnd.range(0, int(skins.size()));

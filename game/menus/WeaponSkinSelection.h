@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ public:
     static inline int randomWeapon = 0;       // blue pick (weapon number, the catalogue's minus one)
     static inline int randomWeaopnR = 0;      // red pick
     static inline int randomSkinR = 0;        // red accessory index (accessory number - 1)
+    static inline const ResetBetweenRuns statics_{randomWeapon, randomWeaopnR, randomSkinR};
     eng::SceneObject* stickMan = nullptr;     // the figure tinted with the side's menu colour
 
     static constexpr int kWeaponDraws = 30;   // draws are in [0, 30)

@@ -5,11 +5,14 @@
 
 #include "game/menus/WeaponSkinSelection.h"
 
+#include "game/GameStatics.h"
+
 namespace game {
 
 class WeaponChangeForOnline {
 public:
     static inline int rand = 0;           // the opponent's weapon (weapon number - 1)
+    static inline const ResetBetweenRuns statics_{rand};
 };
 
 } // namespace game

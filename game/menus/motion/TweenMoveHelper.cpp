@@ -3,13 +3,14 @@
 #include "engine/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenHash.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
 void TweenMoveHelper::onEnable() {
     if (!playOnce) PlayTween();
     // The tween takes its start when it starts, so the reset below is where it starts from.
-    if (object().name().find("SelSpr") == std::string::npos && toTransform != ToTransform::MoveFrom)
+    if (object().name().find(names::SelectionFrameMark) == std::string::npos && toTransform != ToTransform::MoveFrom)
         transform().setLocalPosition(startPos);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/GameStatics.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ public:
     float time = 1;
     float delay = 0;
     static inline bool playTweenForOnce = true;   // cleared by the first helper that runs a frame
+    static inline const ResetBetweenRuns statics_{playTweenForOnce};
     bool playOnce = false;       // true: no tween when enabled
     bool islocal = false;
     eng::Vec3 startPos;
