@@ -223,13 +223,11 @@ void torsoPiece(Pen& p, const AccessoryLook& L, const BodyMeasures& m) {
         p.add(star({w * 0.62f, -h * 0.55f}, w * 0.38f), shade(a, kBlack, 0.35f));
         break;
     case AccessoryStyle::Cape:
-        p.add(std::vector<Vec2>{{w * 0.30f, h * 1.10f}, {-w * 0.70f, h * 1.25f}, {-w * 2.6f, -h * 2.2f}, {-w * 3.6f, -h * 4.0f},
-                                {-w * 2.6f, -h * 3.7f}, {-w * 1.6f, -h * 4.1f}, {-w * 0.6f, -h * 3.7f}, {w * 0.1f, -h * 3.9f}},
+        // Hanging from the shoulders behind the back, flaring a little towards the knees.
+        p.add(std::vector<Vec2>{{w * 0.30f, h * 1.10f}, {-w * 1.30f, h * 1.20f}, {-w * 3.20f, -h * 4.20f}, {-w * 2.20f, -h * 4.45f},
+                                {-w * 1.30f, -h * 4.15f}, {-w * 0.40f, -h * 4.45f}, {w * 0.30f, -h * 4.10f}},
               a);
-        p.add(std::vector<Vec2>{{-w * 0.70f, h * 1.25f}, {-w * 1.0f, h * 1.05f}, {-w * 3.3f, -h * 3.7f}, {-w * 3.6f, -h * 4.0f},
-                                {-w * 2.6f, -h * 2.2f}},
-              d);
-        p.add(circle(w * 0.5f, {w * 0.2f, h * 1.05f}), d);
+        p.add(std::vector<Vec2>{{-w * 1.30f, h * 1.20f}, {-w * 1.60f, h * 1.0f}, {-w * 3.40f, -h * 4.05f}, {-w * 3.20f, -h * 4.20f}}, d);
         p.add(circle(w * 0.5f, {w * 0.2f, h * 1.05f}), d);
         break;
     case AccessoryStyle::Backpack:

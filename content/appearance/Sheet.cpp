@@ -93,10 +93,10 @@ void buildSheet(eng::Scene& scene) {
     label(scene, "WINGS", {kWidth / 2, top - kTitle * 0.5f, 0}, 0.8f, title);
     const float wingCell = (kWidth - 2 * kMargin) / float(kWingsCount);
     for (const WingsInfo& w : wings()) {
-        float cx = kMargin + wingCell * (float(w.number) + 0.5f) + 0.3f;
+        float cx = kMargin + wingCell * (float(w.number) + 0.5f) + 0.55f;
         float y = rowBase(0);
         wearing(scene, "Wings", false, {cx, y, 0}, 0, w.number + 1);
-        label(scene, std::to_string(w.number) + "  " + w.name, {cx - 0.3f, y - 0.55f, 0}, nameSize, palette::Text);
+        label(scene, std::to_string(w.number) + "  " + w.name, {cx - 0.55f, y - 0.55f, 0}, nameSize, palette::Text);
     }
     top = rowBase(0) - 1.0f;
 
