@@ -71,6 +71,7 @@ int fight(const std::string& out, char** a, int n) {
     game::GameManager::instance->AccesorieB = accB;
     game::GameManager::instance->AccesorieR = accR;
     for (int i = 0; i < frames; ++i) rt.frame(0.02f);
+    std::printf("%zu objects in the fight scene\n", rt.scene().objectCount());
     return save(rt, w, h, out) ? 0 : 1;
 }
 

@@ -32,9 +32,8 @@ void ChangeBodyPart::bindRenderers() {
 void ChangeBodyPart::reserveLayers() {
     bindRenderers();
     if (!playerSkinsUpdated) return;
-    int layers = playerSkinsUpdated->maxLayers(spriteInt);
-    sprite_.reserve(layers);
-    outline_.reserve(layers);
+    sprite_.reserve(playerSkinsUpdated->maxLayers(spriteInt));
+    outline_.reserve(playerSkinsUpdated->maxOutlineLayers(spriteInt));
 }
 
 void ChangeBodyPart::awake() {

@@ -14,8 +14,13 @@ const Sprite& PlaySkin::pick(const std::vector<PlayerOutfits>& table, int k, int
 
 int PlaySkin::maxLayers(int part) const {
     int most = 0;
-    for (int k = 0; k < skinCount(); ++k)
-        most = std::max({most, int(this->part(k, part).layers.size()), int(outline(k, part).layers.size())});
+    for (int k = 0; k < skinCount(); ++k) most = std::max(most, int(this->part(k, part).layers.size()));
+    return most;
+}
+
+int PlaySkin::maxOutlineLayers(int part) const {
+    int most = 0;
+    for (int k = 0; k < skinCount(); ++k) most = std::max(most, int(outline(k, part).layers.size()));
     return most;
 }
 

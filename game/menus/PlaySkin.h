@@ -28,8 +28,10 @@ struct PlaySkin {
     // The pictures of skin k, body part `part`; an empty picture for a number outside the table.
     const Sprite& part(int k, int part) const { return pick(playerOutfits, k, part); }
     const Sprite& outline(int k, int part) const { return pick(playerOutfitsOutline, k, part); }
-    // The most layers any skin gives body part `part` (a renderer reserves that many).
+    // The most layers any skin gives body part `part`, and its outline (a renderer reserves
+    // that many).
     int maxLayers(int part) const;
+    int maxOutlineLayers(int part) const;
 
 private:
     static const Sprite& pick(const std::vector<PlayerOutfits>& table, int k, int part);
