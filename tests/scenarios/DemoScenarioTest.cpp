@@ -23,7 +23,7 @@
 #include "game/match/RoundLog.h"
 #include "game/match/StoredKeys.h"
 #include "game/match/barre.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 #include "support/GameFixture.h"
 
 namespace names = game::names;

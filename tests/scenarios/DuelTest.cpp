@@ -19,7 +19,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 #include "game/weapons/WeaponFrame.h"
 #include "game/weapons/WeaponManager.h"
 #include "support/GameFixture.h"
@@ -103,7 +103,7 @@ TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
     }
     EXPECT_GT(sword->RecupHit, 0) << "the release started a dash";
     ASSERT_FALSE(falls.empty()) << "the dash reached red";
-    EXPECT_NEAR(falls.front(), hits->DAMAGE / 1.2f, 1e-5f) << "the first hit was on the head";
+    EXPECT_NEAR(falls.front(), hits->effectiveDamage() / 1.2f, 1e-5f) << "the first hit was on the head";
     EXPECT_GT(red.Hp, 0) << "decisive, not instant";
 }
 
@@ -145,36 +145,62 @@ TEST_F(Duel, AnAiDuelDecidesRoundsOnItsOwn) {
     EXPECT_GE(rounds, 1) << "a round against the AI ends by itself";
 }
 
+// Each row of the catalogue, chosen by both sides, hangs ready on both fighters: its objects
+// under their fighter, weapon parts with bodies, colliders, hinges and hits wired to the other
+// side, one driver per side (a row of two objects fires its power once), and no other row is
+// built at all.
 TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
-    start(true, false, 1, 0, 0);   // random sides: every weapon object is kept until the picks
+    for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
+        start(true, false, 1, n, n);
+        auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
+        ASSERT_NE(wm, nullptr);
+        for (int m = 1; m <= game::WeaponManager::kWeaponCount; ++m) {
+            const game::WeaponManager::Row& row = game::WeaponManager::row(m);
+            for (int side = 0; side < 2; ++side) {
+                int drivers = 0;
+                for (auto slot : side == 0 ? row.blue : row.red) {
+                    if (!slot) continue;
+                    SceneObject* o = wm->*slot;
+                    SCOPED_TRACE("weapon " + std::to_string(m) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
+                    if (m != n) {
+                        EXPECT_EQ(o, nullptr) << "a row no side uses is not built";
+                        continue;
+                    }
+                    ASSERT_NE(o, nullptr);
+                    EXPECT_TRUE(o->activeSelf());
+                    EXPECT_EQ(o->parent()->name(), side ? names::Red.root : names::Blue.root);
+                    EXPECT_TRUE(o->compareTag(tags::Weapon));
+                    EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
+                    EXPECT_NE(o->getComponent<Collider>(), nullptr);
+                    auto* hinge = o->getComponent<HingeJoint>();
+                    ASSERT_NE(hinge, nullptr);
+                    EXPECT_NE(hinge->connectedBody(), nullptr);
+                    auto* hit = o->getComponent<game::WeaponCollisionManager>();
+                    ASSERT_NE(hit, nullptr);
+                    EXPECT_NE(hit->AutreJoueur, nullptr);
+                    EXPECT_EQ(hit->BlueObject, side == 0);
+                    if (auto* drive = o->getComponent<game::WeaponFrame>()) {
+                        ++drivers;
+                        EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
+                    }
+                }
+                if (m == n) {
+                    EXPECT_EQ(drivers, 1) << "weapon " << m << (side ? " red" : " blue");
+                }
+            }
+        }
+    }
+}
+
+// Random sides build the rows they drew, and only those.
+TEST_F(Duel, RandomSidesBuildTheRowsTheyDrew) {
+    start(true, false, 1, 0, 0);
     auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
     ASSERT_NE(wm, nullptr);
     for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
         const game::WeaponManager::Row& row = game::WeaponManager::row(n);
-        for (int side = 0; side < 2; ++side) {
-            for (auto slot : side == 0 ? row.blue : row.red) {
-                if (!slot) continue;
-                SceneObject* o = wm->*slot;
-                SCOPED_TRACE("weapon " + std::to_string(n) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
-                ASSERT_NE(o, nullptr);
-                EXPECT_EQ(o->parent()->name(), side ? names::Red.root : names::Blue.root);
-                EXPECT_TRUE(o->compareTag(tags::Weapon));
-                EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
-                EXPECT_NE(o->getComponent<Collider>(), nullptr);
-                auto* hinge = o->getComponent<HingeJoint>();
-                ASSERT_NE(hinge, nullptr);
-                EXPECT_NE(hinge->connectedBody(), nullptr);
-                auto* hit = o->getComponent<game::WeaponCollisionManager>();
-                ASSERT_NE(hit, nullptr);
-                EXPECT_NE(hit->AutreJoueur, nullptr);
-                EXPECT_EQ(hit->BlueObject, side == 0);
-                auto* drive = o->getComponent<game::WeaponFrame>();
-                ASSERT_NE(drive, nullptr);
-                EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
-                bool chosen = (side == 0 ? wm->Choose1 : wm->Choose2) == n - 1;
-                EXPECT_EQ(o->activeSelf(), chosen);
-            }
-        }
+        EXPECT_EQ(wm->*row.blue[0] != nullptr, wm->Choose1 == n - 1) << "weapon " << n;
+        EXPECT_EQ(wm->*row.red[0] != nullptr, wm->Choose2 == n - 1) << "weapon " << n;
     }
 }
 
