@@ -1,5 +1,6 @@
-// Sword duels in the real fight scene, two players on scripted sticks: a dash into the other
-// head, a fighter pushed onto the spikes, the next round's score, and a long AI duel.
+// Duels in the real fight scene, two players on scripted sticks: a fighter pushed onto the
+// spikes, the next round's score, a long AI duel, every weapon and arena (the sword's dash is
+// in weapons/SwordScenarioTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,45 +68,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
-    start(true);
-    game::barre& red = bar(names::Red.healthBar);
-    ASSERT_TRUE(red.object().activeInHierarchy()) << "health bars are on";
-    // Red stands still as a target, without its own sword in the way.
-    scene().find("Sword2")->setActive(false);
-    frames(60);   // past the opening freeze
-    // Within a dash's reach (about 7 units of travel) of blue.
-    for (RigidBody* rb : bodiesOf(names::Red.root)) {
-        rb->transform().setPosition(rb->transform().position() + Vec3(-6, 0, 0));
-        rb->setConstraints(FreezeAll);
-    }
-    SceneObject* blade = scene().find("Sword1");
-    auto* sword = blade->getComponent<game::Sword>();
-    auto* hits = blade->getComponent<game::WeaponCollisionManager>();
-    frames(200);
-    ASSERT_LE(sword->Propulsion, game::Sword::kGaugeFull) << "the gauge is full";
-
-    // Aim from the blade at the red head, then let go.
-    Vec2 head = scene().find(names::Red.head)->transform().position().xy();
-    for (int i = 0; i < 4; ++i) {
-        Vec2 aim = (head - blade->transform().position().xy()).normalized();
-        stick(0, aim, true);
-        frames(1);
-    }
-    stick(0, {}, false);
-    std::vector<float> falls;
-    float last = red.Hp;
-    for (int i = 0; i < 90 && falls.empty(); ++i) {
-        frames(1);
-        if (red.Hp != last) falls.push_back(last - red.Hp);
-        last = red.Hp;
-    }
-    EXPECT_GT(sword->RecupHit, 0) << "the release started a dash";
-    ASSERT_FALSE(falls.empty()) << "the dash reached red";
-    EXPECT_NEAR(falls.front(), hits->effectiveDamage() / 1.2f, 1e-5f) << "the first hit was on the head";
-    EXPECT_GT(red.Hp, 0) << "decisive, not instant";
-}
 
 TEST_F(Duel, RedPushedOntoTheSpikesLosesTheRoundAndTheScoreCarriesOver) {
     start(false);
@@ -234,4 +196,22 @@ TEST_F(Duel, EveryArenaEndsRoundsOnItsKnockoutZones) {
         EXPECT_FALSE(zones.empty());
         for (game::endgame* z : zones) EXPECT_NE(z->getComponent<Collider>(), nullptr) << z->object().name();
     }
+}
+
+// In a two-player survival run both fighters fight on the blue layers: the bootstrap moves the
+// red fighter there before the weapons are built, and the red weapon is built there too.
+TEST_F(Duel, ATwoPlayerSurvivalRunPutsNoWeaponOnTheRedLayers) {
+    start(true, false, 1, 2, 2);
+    gm->Survival = true;
+    gm->TwoPlayerSurvival = true;
+    rt.loadScene(content::kFightScene);
+    frames(2);
+    int weapons = 0;
+    for (SceneObject* o : scene().allObjects(false)) {
+        if (!o->compareTag(tags::Weapon)) continue;
+        ++weapons;
+        EXPECT_TRUE(o->layer() == game::layers::BlueWeapon || o->layer() == game::layers::BlueSpecialWeapon)
+            << o->name() << " on layer " << o->layer();
+    }
+    EXPECT_EQ(weapons, 4) << "both hammers, two objects each";
 }
