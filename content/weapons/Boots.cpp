@@ -31,7 +31,9 @@ PlainTuning bootsTuning() {
 } // namespace
 
 void buildBoots(const WeaponBuild& b) {
-    buildPlainWeapon<game::Boot>(b, bootsTuning());
+    PlainPieces p = buildPlainWeapon<game::Boot>(b, bootsTuning());
+    // The other foot's boot loses the round on a knock-out as well.
+    markAs<game::Boot>(b, p.second);
 }
 
 } // namespace content::weapons

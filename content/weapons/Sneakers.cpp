@@ -28,7 +28,9 @@ PlainTuning sneakersTuning() {
 } // namespace
 
 void buildSneakers(const WeaponBuild& b) {
-    buildPlainWeapon<game::Boot>(b, sneakersTuning());
+    PlainPieces p = buildPlainWeapon<game::Boot>(b, sneakersTuning());
+    // The other foot's boot loses the round on a knock-out as well.
+    markAs<game::Boot>(b, p.second);
 }
 
 } // namespace content::weapons

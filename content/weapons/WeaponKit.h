@@ -189,10 +189,18 @@ struct PlainPieces {
 };
 PlainPieces buildPlainPieces(const WeaponBuild& b, const PlainTuning& t);
 
-template <class Driver> void buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t) {
+template <class Driver> PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t) {
     PlainPieces p = buildPlainPieces(b, t);
     auto& d = addDriver<Driver>(b, p.main, t.maniment);
     d.companion = p.second.body;
+    return p;
+}
+
+// The driver's class on a piece that must be known as that weapon (the round end asks a part
+// touching a knock-out whether it is a boot), switched off: the row keeps one driver, and its
+// power fires once.
+template <class Driver> void markAs(const WeaponBuild& b, const Piece& piece) {
+    if (piece.object) addDriver<Driver>(b, piece, 0).setEnabled(false);
 }
 
 // ------------------------------------------------------------------ pools and power objects

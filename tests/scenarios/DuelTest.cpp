@@ -20,6 +20,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
+#include "game/weapons/melee/Boot.h"
 #include "game/weapons/melee/Sword.h"
 #include "game/weapons/WeaponFrame.h"
 #include "game/weapons/WeaponManager.h"
@@ -109,8 +110,8 @@ TEST_F(Duel, AnAiDuelDecidesRoundsOnItsOwn) {
 
 // Each row of the catalogue, chosen by both sides, hangs ready on both fighters: its objects
 // under their fighter, weapon parts with bodies, colliders, hinges and hits wired to the other
-// side, one driver per side (a row of two objects fires its power once), and no other row is
-// built at all.
+// side, one driver per side that runs (a row of two objects fires its power once; the second
+// boot carries a switched-off one, to be known as a boot), and no other row is built at all.
 TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
     for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
         start(true, false, 1, n, n);
@@ -142,7 +143,7 @@ TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
                     EXPECT_NE(hit->AutreJoueur, nullptr);
                     EXPECT_EQ(hit->BlueObject, side == 0);
                     if (auto* drive = o->getComponent<game::WeaponFrame>()) {
-                        ++drivers;
+                        drivers += drive->enabled() ? 1 : 0;
                         EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
                     }
                 }
@@ -214,4 +215,24 @@ TEST_F(Duel, ATwoPlayerSurvivalRunPutsNoWeaponOnTheRedLayers) {
             << o->name() << " on layer " << o->layer();
     }
     EXPECT_EQ(weapons, 4) << "both hammers, two objects each";
+}
+
+// Both boots of a pair are boots for the round end (a boot on a knock-out loses the round for
+// its own fighter), boots and sneakers alike, while only the first one drives.
+TEST_F(Duel, BothObjectsOfTheFootwearRowsAreBootsAndOneDrives) {
+    for (int n : {8, 11}) {
+        SCOPED_TRACE("weapon " + std::to_string(n));
+        start(true, false, 1, n, n);
+        auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
+        const game::WeaponManager::Row& row = game::WeaponManager::row(n);
+        for (int side = 0; side < 2; ++side) {
+            auto* first = (wm->*(side ? row.red : row.blue)[0])->getComponent<game::Boot>();
+            auto* second = (wm->*(side ? row.red : row.blue)[1])->getComponent<game::Boot>();
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_TRUE(first->enabled());
+            EXPECT_FALSE(second->enabled());
+            EXPECT_EQ(first->companion, second->getComponent<RigidBody>()) << "the driver steers both";
+        }
+    }
 }
