@@ -1,6 +1,5 @@
 // The axe (row 19).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -26,7 +25,7 @@ PlainTuning axeTuning() {
 } // namespace
 
 void buildAxe(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, axeTuning());
+    buildPlainWeapon(b, axeTuning());
 }
 
 } // namespace content::weapons

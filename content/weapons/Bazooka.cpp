@@ -1,6 +1,5 @@
 // The bazooka (row 26).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -24,7 +23,7 @@ PlainTuning bazookaTuning() {
 } // namespace
 
 void buildBazooka(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, bazookaTuning());
+    buildPlainWeapon(b, bazookaTuning());
 }
 
 } // namespace content::weapons

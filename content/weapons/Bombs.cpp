@@ -1,6 +1,5 @@
 // The bombs (row 15): the bomb in hand and the pool it throws.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -33,7 +32,7 @@ PowerObjectSpec bombSpec() {
 } // namespace
 
 void buildBombs(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, bombsTuning());
+    buildPlainWeapon(b, bombsTuning());
     buildPool(b, bombSpec(), 3, b.red() ? &b.manager.BombRouge : &b.manager.BombBleu);
 }
 

@@ -31,7 +31,7 @@ PlainTuning bootsTuning() {
 } // namespace
 
 void buildBoots(const WeaponBuild& b) {
-    PlainPieces p = buildPlainWeapon<game::Boot>(b, bootsTuning());
+    PlainPieces p = buildPlainWeapon(b, bootsTuning(), &plainDriver<game::Boot>);
     // The other foot's boot loses the round on a knock-out as well.
     markAs<game::Boot>(b, p.second);
 }

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -44,7 +43,7 @@ PowerObjectSpec arrowSpec() {
 } // namespace
 
 void buildBow(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, bowTuning());
+    buildPlainWeapon(b, bowTuning());
     buildPool(b, arrowSpec(), 6, b.red() ? &b.manager.FlecheRouge : &b.manager.FlecheBLeu);
 }
 

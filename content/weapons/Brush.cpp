@@ -1,6 +1,5 @@
 // The brush (row 30): the brush and the palette in the other hand, and the pool of ink blobs.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -37,7 +36,7 @@ PowerObjectSpec inkSpec() {
 } // namespace
 
 void buildBrush(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, brushTuning());
+    buildPlainWeapon(b, brushTuning());
     buildPool(b, inkSpec(), 3, b.red() ? &b.manager.EncreRouge : &b.manager.EncreBleu);
 }
 

@@ -1,6 +1,5 @@
 // The electric axe (row 31): an axe in each hand, and the pool of lightning bolts.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -46,7 +45,7 @@ PowerObjectSpec boltSpec() {
 } // namespace
 
 void buildElectricAxe(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, electricAxeTuning());
+    buildPlainWeapon(b, electricAxeTuning());
     buildPool(b, boltSpec(), 3, b.red() ? &b.manager.ThorRouge : &b.manager.ThorBleu);
 }
 

@@ -1,6 +1,5 @@
 // The grappling hook (row 3): the launcher and its hook, one in each hand.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -26,7 +25,7 @@ PlainTuning grappleTuning() {
 } // namespace
 
 void buildGrapple(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, grappleTuning());
+    buildPlainWeapon(b, grappleTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The guitar (row 13).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -25,7 +24,7 @@ PlainTuning guitarTuning() {
 } // namespace
 
 void buildGuitar(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, guitarTuning());
+    buildPlainWeapon(b, guitarTuning());
 }
 
 } // namespace content::weapons

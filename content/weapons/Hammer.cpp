@@ -1,6 +1,5 @@
 // The hammer (row 2): a heavy head on a long handle, the grip in the other hand.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -27,7 +26,7 @@ PlainTuning hammerTuning() {
 } // namespace
 
 void buildHammer(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, hammerTuning());
+    buildPlainWeapon(b, hammerTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The ice cream (row 10).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -21,7 +20,7 @@ PlainTuning iceCreamTuning() {
 } // namespace
 
 void buildIceCream(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, iceCreamTuning());
+    buildPlainWeapon(b, iceCreamTuning());
 }
 
 } // namespace content::weapons

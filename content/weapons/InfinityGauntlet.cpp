@@ -1,6 +1,5 @@
 // The infinity gauntlet (row 23). Its driver comes with its own work; until then it fights plain.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -23,7 +22,7 @@ PlainTuning infinityGauntletTuning() {
 } // namespace
 
 void buildInfinityGauntlet(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, infinityGauntletTuning());
+    buildPlainWeapon(b, infinityGauntletTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The iron hand (row 29).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -24,7 +23,7 @@ PlainTuning ironHandTuning() {
 } // namespace
 
 void buildIronHand(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, ironHandTuning());
+    buildPlainWeapon(b, ironHandTuning());
 }
 
 } // namespace content::weapons

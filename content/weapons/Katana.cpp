@@ -1,6 +1,5 @@
 // The katana (row 14).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -27,7 +26,7 @@ PlainTuning katanaTuning() {
 } // namespace
 
 void buildKatana(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, katanaTuning());
+    buildPlainWeapon(b, katanaTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The knife (row 12).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -23,7 +22,7 @@ PlainTuning knifeTuning() {
 } // namespace
 
 void buildKnife(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, knifeTuning());
+    buildPlainWeapon(b, knifeTuning());
 }
 
 } // namespace content::weapons

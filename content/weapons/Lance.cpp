@@ -1,6 +1,5 @@
 // The lance (row 20).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -24,7 +23,7 @@ PlainTuning lanceTuning() {
 } // namespace
 
 void buildLance(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, lanceTuning());
+    buildPlainWeapon(b, lanceTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The light sabre (row 25): a sabre in each hand, and the pool of thrown sabres.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -41,7 +40,7 @@ PowerObjectSpec thrownSaberSpec() {
 } // namespace
 
 void buildLightsaber(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, lightsaberTuning());
+    buildPlainWeapon(b, lightsaberTuning());
     buildPool(b, thrownSaberSpec(), 2, b.red() ? &b.manager.LightSaberRouge : &b.manager.LightSaberBleu);
 }
 

@@ -1,6 +1,5 @@
 // The pickaxe (row 27): the pick and its grip, and the pool of thrown picks.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -39,7 +38,7 @@ PowerObjectSpec pickSpec() {
 } // namespace
 
 void buildPickaxe(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, pickaxeTuning());
+    buildPlainWeapon(b, pickaxeTuning());
     buildPool(b, pickSpec(), 3, b.red() ? &b.manager.PiocheRouge : &b.manager.PiocheBleu);
 }
 

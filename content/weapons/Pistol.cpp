@@ -1,6 +1,5 @@
 // The pistol (row 4).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -21,7 +20,7 @@ PlainTuning pistolTuning() {
 } // namespace
 
 void buildPistol(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, pistolTuning());
+    buildPlainWeapon(b, pistolTuning());
 }
 
 } // namespace content::weapons

@@ -1,6 +1,5 @@
 // The portal gun (row 16) and its portals.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -31,7 +30,7 @@ PowerObjectSpec portalSpec() {
 } // namespace
 
 void buildPortalGun(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, portalGunTuning());
+    buildPlainWeapon(b, portalGunTuning());
     buildPool(b, portalSpec(), 2, b.red() ? &b.manager.PortalRouge : &b.manager.PortalBleu);
 }
 

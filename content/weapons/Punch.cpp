@@ -1,6 +1,5 @@
 // The punch (row 9): a glove on each hand. Its driver, the gauntlets, comes with their own work; until then they fight plain.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -27,7 +26,7 @@ PlainTuning punchTuning() {
 } // namespace
 
 void buildPunch(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, punchTuning());
+    buildPlainWeapon(b, punchTuning());
 }
 
 } // namespace content::weapons

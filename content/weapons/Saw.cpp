@@ -1,6 +1,5 @@
 // The saw (row 18): the blade and the grip in the other hand.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -30,7 +29,7 @@ PlainTuning sawTuning() {
 } // namespace
 
 void buildSaw(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, sawTuning());
+    buildPlainWeapon(b, sawTuning());
 }
 
 } // namespace content::weapons

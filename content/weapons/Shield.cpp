@@ -1,6 +1,5 @@
 // The shield (row 22).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -24,7 +23,7 @@ PlainTuning shieldTuning() {
 } // namespace
 
 void buildShield(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, shieldTuning());
+    buildPlainWeapon(b, shieldTuning());
 }
 
 } // namespace content::weapons

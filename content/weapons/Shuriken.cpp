@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -30,7 +29,7 @@ PlainTuning shurikenTuning() {
 } // namespace
 
 void buildShuriken(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, shurikenTuning());
+    buildPlainWeapon(b, shurikenTuning());
 }
 
 } // namespace content::weapons

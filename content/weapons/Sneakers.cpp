@@ -28,7 +28,7 @@ PlainTuning sneakersTuning() {
 } // namespace
 
 void buildSneakers(const WeaponBuild& b) {
-    PlainPieces p = buildPlainWeapon<game::Boot>(b, sneakersTuning());
+    PlainPieces p = buildPlainWeapon(b, sneakersTuning(), &plainDriver<game::Boot>);
     // The other foot's boot loses the round on a knock-out as well.
     markAs<game::Boot>(b, p.second);
 }

@@ -1,6 +1,5 @@
 // The sniper rifle (row 21).
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -23,7 +22,7 @@ PlainTuning sniperTuning() {
 } // namespace
 
 void buildSniper(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, sniperTuning());
+    buildPlainWeapon(b, sniperTuning());
 }
 
 } // namespace content::weapons

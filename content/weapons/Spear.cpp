@@ -25,7 +25,7 @@ PlainTuning spearTuning() {
 } // namespace
 
 void buildSpear(const WeaponBuild& b) {
-    buildPlainWeapon<game::Lancier>(b, spearTuning());
+    buildPlainWeapon(b, spearTuning(), &plainDriver<game::Lancier>);
 }
 
 } // namespace content::weapons

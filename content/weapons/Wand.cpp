@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -35,7 +34,7 @@ PlainTuning wandTuning() {
 } // namespace
 
 void buildWand(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, wandTuning());
+    buildPlainWeapon(b, wandTuning());
 }
 
 } // namespace content::weapons

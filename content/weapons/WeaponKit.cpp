@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
-#include "game/weapons/WeaponFrame.h"
+#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 
@@ -111,6 +111,25 @@ Color inkColor(Ink ink, bool red) {
     }
     return side;
 }
+
+Part::~Part() = default;
+Parts& Parts::operator=(std::initializer_list<Part> list) {
+    assign(list.begin(), list.end());
+    return *this;
+}
+Colliders& Colliders::operator=(std::initializer_list<ColliderSpec> list) {
+    assign(list.begin(), list.end());
+    return *this;
+}
+PieceLook::PieceLook() = default;
+PieceLook::PieceLook(const PieceLook&) = default;
+PieceLook& PieceLook::operator=(const PieceLook&) = default;
+PieceLook::~PieceLook() = default;
+PlainTuning::PlainTuning() = default;
+PlainTuning::~PlainTuning() = default;
+PowerObjectSpec::PowerObjectSpec() = default;
+PowerObjectSpec::PowerObjectSpec(const PowerObjectSpec&) = default;
+PowerObjectSpec::~PowerObjectSpec() = default;
 
 Part box(Vec2 size, Vec2 at, Ink ink, int order) { return placed(Shape::rect(size), at, ink, order); }
 Part rounded(Vec2 size, Vec2 at, float radius, Ink ink, int order) {
@@ -221,6 +240,16 @@ PlainPieces buildPlainPieces(const WeaponBuild& b, const PlainTuning& t) {
                                   layer});
         fillSlot(b, t.second, p.second.object);
     }
+    return p;
+}
+
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t) {
+    return buildPlainWeapon(b, t, &plainDriver<game::PlainWeapon>);
+}
+
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t, PlainDriver driver) {
+    PlainPieces p = buildPlainPieces(b, t);
+    driver(b, p.main, t.maniment).companion = p.second.body;
     return p;
 }
 

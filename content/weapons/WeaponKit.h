@@ -8,6 +8,7 @@
 // arm tip by a hinge (the second object of a two-handed weapon from the other hand, footwear
 // from the lower legs). Looks are drawn for the blue side and mirrored for the red one.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct AudioClip;
 } // namespace eng
 
 namespace game {
+class PlainWeapon;
 class LeftJoystick;
 class RightJoystick;
 class WeaponFrame;
@@ -47,6 +49,7 @@ struct Part {
     eng::Shape shape;   // weapon-local units, blue side (the red side is mirrored)
     Ink ink;
     int order = 0;      // on top of the weapon's base order
+    ~Part();            // out of line, as the looks' other special members (see Parts)
 };
 
 // Outlined shapes placed at `at` in the weapon's own units.
@@ -67,9 +70,24 @@ struct ColliderSpec {
 ColliderSpec boxCollider(eng::Vec2 size, eng::Vec2 at);
 ColliderSpec circleCollider(float diameter, eng::Vec2 at);
 
+// The parts and colliders of a look. A list is assigned out of line: the thirty weapon files
+// share one copy of that code instead of each inlining its own (some 60 KB of program).
+struct Parts : std::vector<Part> {
+    using std::vector<Part>::vector;
+    Parts& operator=(std::initializer_list<Part> list);
+};
+struct Colliders : std::vector<ColliderSpec> {
+    using std::vector<ColliderSpec>::vector;
+    Colliders& operator=(std::initializer_list<ColliderSpec> list);
+};
+
 struct PieceLook {
-    std::vector<Part> parts;
-    std::vector<ColliderSpec> colliders;
+    Parts parts;
+    Colliders colliders;
+    PieceLook();
+    PieceLook(const PieceLook&);
+    PieceLook& operator=(const PieceLook&);
+    ~PieceLook();
 };
 
 // Sprites and colliders of `look` on `o`, mirrored for the red side.
@@ -182,6 +200,8 @@ struct PlainTuning {
     HitTuning hit;
     float maniment = 260;
     PieceLook mainLook, secondLook;
+    PlainTuning();
+    ~PlainTuning();
 };
 
 struct PlainPieces {
@@ -189,12 +209,14 @@ struct PlainPieces {
 };
 PlainPieces buildPlainPieces(const WeaponBuild& b, const PlainTuning& t);
 
-template <class Driver> PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t) {
-    PlainPieces p = buildPlainPieces(b, t);
-    auto& d = addDriver<Driver>(b, p.main, t.maniment);
-    d.companion = p.second.body;
-    return p;
+// The pieces and their driver: a PlainWeapon, or a stand-in of the weapon's own class
+// (`&plainDriver<game::Boot>`), which steers the second piece too.
+using PlainDriver = game::PlainWeapon& (*)(const WeaponBuild&, const Piece&, float maniment);
+template <class Driver> game::PlainWeapon& plainDriver(const WeaponBuild& b, const Piece& piece, float maniment) {
+    return addDriver<Driver>(b, piece, maniment);
 }
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t);
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t, PlainDriver driver);
 
 // The driver's class on a piece that must be known as that weapon (the round end asks a part
 // touching a knock-out whether it is a boot), switched off: the row keeps one driver, and its
@@ -220,6 +242,9 @@ struct PowerObjectSpec {
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
+    PowerObjectSpec();
+    PowerObjectSpec(const PowerObjectSpec&);
+    ~PowerObjectSpec();
 };
 
 // A power object of the side: a body with its looks, tagged "arme" on the side's weapon

@@ -1,6 +1,5 @@
 // The yoyo (row 6): the yoyo on its string.
 #include "content/weapons/WeaponKit.h"
-#include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
 namespace {
@@ -21,7 +20,7 @@ PlainTuning yoyoTuning() {
 } // namespace
 
 void buildYoyo(const WeaponBuild& b) {
-    buildPlainWeapon<game::PlainWeapon>(b, yoyoTuning());
+    buildPlainWeapon(b, yoyoTuning());
 }
 
 } // namespace content::weapons
