@@ -48,7 +48,7 @@ public:
 
     // Where the steering force of frameStep() goes in the step.
     enum class Steering { None, BeforeReading, AfterReading };
-    // The variant of the frame a weapon runs (its Part's template).
+    // The variant of the frame a weapon runs (its family's template).
     struct FrameOrder {
         Steering steering = Steering::None;
         bool cooldownGate = true;   // arm only while Cooldown <= 0
