@@ -21,10 +21,11 @@ struct Options {
     int deviceMemoryMB = -1;         // overrides the total memory the device reports
     bool verbose = false;
     bool help = false;
+    bool listWeapons = false;        // print the weapon catalogue and stop
     // A fight started from the command line instead of the menus.
     std::string fight;               // "", "one-player" or "two-player"
     int aiLevel = 1;
-    int weaponBlue = 1, weaponRed = 1;
+    int weaponBlue = 1, weaponRed = 1;   // catalogue numbers 0 to 31 (0 = random)
     int map = 21;
     bool healthBars = true;
     bool demo = false;               // the AI plays both sides

@@ -40,6 +40,9 @@ const LineCase kLines[] = {
      {"--fight", "one-player", "--ai-level", "9", "--weapons", "1,7", "--map", "22", "--no-health-bars", "--rounds", "3"},
      nullptr},
     {"TwoPlayerFightWithWeaponsAndArena", {"--fight", "two-player", "--weapons", "0,31", "--map", "0"}, nullptr},
+    {"WeaponsByName", {"--demo", "--weapons", "hammer,katana"}, nullptr},
+    {"WeaponsByNameAndNumber", {"--demo", "--weapons", "random,7"}, nullptr},
+    {"ListWeaponsWinsOverTheRest", {"--list-weapons", "--map", "3"}, nullptr},
     {"DemoWithBothLevels", {"--demo", "--ai-level", "2", "--blue-ai-level", "8", "--rounds", "1", "--map", "31"}, nullptr},
     {"RoundsAtTheLargestRecordableCount", {"--demo", "--rounds", "2147483647"}, nullptr},
     {"RoundsWithAScriptThatStartsAFight", {"--script", "menu.txt", "--rounds", "1"}, nullptr},
@@ -58,7 +61,11 @@ const LineCase kLines[] = {
     {"AiLevelTen", {"--fight", "one-player", "--ai-level", "10"}, "--ai-level"},
     {"AiLevelZero", {"--demo", "--ai-level", "0"}, "--ai-level"},
     {"OneWeaponOnly", {"--demo", "--weapons", "1"}, "--weapons"},
-    {"WeaponThirtyTwo", {"--demo", "--weapons", "1,32"}, "--weapons"},
+    {"WeaponThirtyTwo", {"--demo", "--weapons", "1,32"}, "--weapons needs two weapons, numbers 0 to 31 or names"},
+    {"UnknownWeaponName", {"--demo", "--weapons", "hammer,spoon"}, "no weapon is called 'spoon' (see --list-weapons)"},
+    {"WeaponWithoutARow", {"--demo", "--weapons", "whip,sword"}, "whip has no catalogue row"},
+    {"ThreeWeapons", {"--demo", "--weapons", "1,2,3"}, "no weapon is called '2,3'"},
+    {"WeaponNameWithANewline", {"--demo", "--weapons", "1,ham\nmer"}, "no weapon is called 'ham\\x0amer'"},
     {"ArenaThirtyTwo", {"--demo", "--map", "32"}, "--map needs an arena number 0 to 31"},
     {"ArenaMinusOne", {"--demo", "--map", "-1"}, "--map needs an arena number 0 to 31"},
     {"ThreePlayers", {"--fight", "three-player"}, "--fight"},
@@ -106,6 +113,9 @@ TEST(Options, ValuesReachTheOptions) {
     EXPECT_EQ(*r.options.seed, 9u);
     EXPECT_EQ(r.options.aiLevel, 9);
     EXPECT_EQ(r.options.weaponRed, 7);
+    EXPECT_EQ(parseOptions({"--demo", "--weapons", "hammer,electric-axe"}).options.weaponBlue, 2);
+    EXPECT_EQ(parseOptions({"--demo", "--weapons", "random,electric-axe"}).options.weaponRed, 31);
+    EXPECT_TRUE(parseOptions({"--list-weapons"}).options.listWeapons);
     EXPECT_EQ(r.options.map, 22);
     EXPECT_EQ(r.options.width, 800);
     EXPECT_EQ(r.options.rounds, 2147483647);
