@@ -26,10 +26,12 @@ public:
     static inline std::function<void(const RoundResult&)> listener;
     static inline int roundsDecided = 0;
     static inline long long roundStartStep = 0;
-    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep};
+    static inline RoundResult lastRound;   // the round decided last (the instant replay reads it)
+    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, lastRound};
 
     static void report(RoundResult r) {
         r.round = ++roundsDecided;
+        lastRound = r;
         if (listener) listener(r);
     }
     static std::string toJson(const RoundResult& r);
