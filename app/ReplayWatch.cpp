@@ -19,6 +19,9 @@ namespace {
 
 // Watching time that plays no frame at all (frames of zero length) is let go after this many.
 constexpr int kMostFramesPerAdvance = 10'000;
+// Time left over below this plays no frame (frame times are floats: fifty of 0.02 s are not
+// exactly one second).
+constexpr double kTolerance = 1e-6;
 
 std::string seconds(double s) {
     char buf[32];
@@ -99,7 +102,7 @@ bool ReplayWatch::advance(double seconds, std::string& error) {
         return true;
     }
     budget_ += seconds * speed();
-    for (int n = 0; budget_ > 1e-9 && !atEnd() && n < kMostFramesPerAdvance; ++n)
+    for (int n = 0; budget_ > kTolerance && !atEnd() && n < kMostFramesPerAdvance; ++n)
         if (!playOne(error)) return false;
     if (atEnd()) budget_ = 0;
     return true;
@@ -150,7 +153,7 @@ ReplayWatch::End ReplayWatch::endCheck(std::string& line) {
         return End::NotReached;
     }
     if (seeked_) {
-        line = "the replay's end was not checked: the viewer seeked";
+        line = "the viewer seeked in the replay: its end was not checked";
         return End::NotChecked;
     }
     return ReplayPlayer::endsAs(replay_.finalHash, runStateHash(*runtime_), line) ? End::Matches : End::Diverged;
