@@ -43,7 +43,7 @@ struct PanelLooks {
     float rowY = 12, rowHeight = 52;       // the lower row: button, time, bar, speed
     float seekLeft = 330, seekRight = 130; // the bar's insets from the panel's ends
     float track = 8, knob = 24;
-    eng::Color panel{0.07f, 0.08f, 0.11f, 0.86f};
+    eng::Color panel{0.07f, 0.08f, 0.11f, 1.0f};
     eng::Color trackColor{1, 1, 1, 0.22f};
     eng::Color good{0.45f, 0.90f, 0.50f};
 };

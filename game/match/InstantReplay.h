@@ -39,7 +39,7 @@ struct InstantReplayTuning {
     float skipGuard = 0.25f;       // real seconds at the start in which no tap or key skips
     eng::Vec2 stageOffset{0, 2000};   // where the copies stand, far from every arena
     eng::Color highlight{1.00f, 0.80f, 0.25f};
-    float haloWidth = 0.16f;       // world units beyond the part's edge
+    float haloWidth = 0.1f;        // world units beyond the part's edge
     float markLeadIn = 0.6f;       // game seconds before the contact in which the ring closes in
     float flashSeconds = 0.3f;     // game seconds of the flash after the contact
     float viewMargin = 2.0f;       // world units kept between the mark and the view's edge
