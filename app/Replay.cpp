@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "app/OutputFile.h"
 #include "engine/Runtime.h"
@@ -471,8 +472,7 @@ bool Replay::check(std::string& error) const {
 }
 
 std::vector<uint8_t> Replay::encode() const {
-    std::vector<uint8_t> out;
-    putBytes(out, kMagic, sizeof kMagic);
+    std::vector<uint8_t> out(std::begin(kMagic), std::end(kMagic));
     put(out, version);
     const size_t lengthAt = out.size();
     put(out, uint64_t(0));   // the file's length, written below

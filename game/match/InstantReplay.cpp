@@ -1,7 +1,5 @@
 #include "game/match/InstantReplay.h"
 
-#include <SDL_scancode.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,16 +23,17 @@ namespace {
 
 constexpr float kStep = 0.02f;   // one physics step of game time
 
-// Room for `steps` steps of a fight: a good deal more than a fight shows at once (some 80
-// sprites, a few lines and sparks), so a crowded moment keeps the whole stretch too.
+// Room for `steps` steps of a fight: more than a fight shows at once (some 65 to 85 sprites and
+// texts, one to three lines, a few sparks), so a crowded moment keeps the whole stretch too; a
+// moment more crowded still keeps a shorter one. About 1.1 MB for three seconds.
 DrawnRing::Capacity capacityFor(int steps) {
     DrawnRing::Capacity c;
     c.steps = steps;
-    c.shapes = steps * 160;
-    c.lines = steps * 8;
-    c.points = steps * 64;
-    c.bursts = steps * 8;
-    c.particles = steps * 96;
+    c.shapes = steps * 112;
+    c.lines = steps * 6;
+    c.points = steps * 32;
+    c.bursts = steps * 6;
+    c.particles = steps * 64;
     return c;
 }
 
@@ -204,10 +203,7 @@ bool InstantReplay::skipAsked() {
             return true;
     }
     if (guard) return false;
-    if (in.backPressed()) return true;
-    for (int key = 1; key < SDL_NUM_SCANCODES; ++key)
-        if (in.keyPressed(key)) return true;
-    return false;
+    return in.backPressed() || in.anyKeyPressed();
 }
 
 void InstantReplay::show() {
