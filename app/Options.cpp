@@ -44,6 +44,10 @@ std::string usage() {
            "  --replay FILE         play a recorded run back and check it ends in the same state\n"
            "  --script FILE         play the input events of a script against the run (see the README)\n"
            "  --list-weapons        the weapon catalogue: number, name, family, whether its power is built\n"
+           "  --instant-replay on|off  replay each round's deciding moment in slow motion (default: on in\n"
+           "                        a window's fights, off headless and in the demo)\n"
+           "  --watch               with --replay: watch it with a progress bar, pause, step, speed and\n"
+           "                        seeking (the keys are in the README)\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -130,6 +134,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return fail("--replay needs a file name");
             o.replay = v;
+        } else if (a == "--instant-replay") {
+            if (!value(v) || (v != "on" && v != "off")) return fail("--instant-replay needs on or off");
+            o.instantReplay = v == "on";
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file name");
             o.script = v;
@@ -145,13 +154,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 
     if (o.help || o.listWeapons) return r;
     auto has = [&given](const char* option) { return given.count(option) > 0; };
+    if (o.watch && o.replay.empty()) return fail("--watch needs --replay FILE: it watches a recorded run");
     if (!o.replay.empty()) {
         // A replay runs as it was recorded, on a store of its own, with the input it recorded.
         for (const char* option : {"--seed", "--size", "--device-memory", "--prefs", "--frames", "--rounds", "--fight",
                                    "--demo", "--ai-level", "--blue-ai-level", "--weapons", "--map", "--no-health-bars",
-                                   "--script"})
+                                   "--instant-replay"})
             if (has(option))
                 return fail(std::string(option) + " cannot be used with --replay: the replay runs as it was recorded");
+        // A watched replay takes a script as the viewer's input; a plain one has its own input.
+        if (has("--script") && !o.watch)
+            return fail("--script cannot be used with --replay: the replay runs as it was recorded "
+                        "(with --watch it drives the viewer)");
+        if (o.watch && has("--report"))
+            return fail("--report cannot be used with --watch: a watched run can play its rounds more than once");
         return r;
     }
     const bool fightStarts = o.demo || !o.fight.empty();

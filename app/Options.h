@@ -35,6 +35,10 @@ struct Options {
     std::string record;              // write a replay of this run
     std::string replay;              // play a replay back
     std::string script;              // input events to play against the run
+                                     // (with --watch: the viewer's keys and clicks)
+    // Instant replays at round ends: unset = on in a window's fights, off headless and in the demo.
+    std::optional<bool> instantReplay;
+    bool watch = false;              // watch the --replay with seek and rewind
 
     // A recording keeps the round limit as a 32-bit number.
     static constexpr long long kMaxRounds = 2'147'483'647;

@@ -36,7 +36,8 @@ public:
     static inline int roundsDecided = 0;
     static inline long long roundStartStep = 0;
     static inline std::array<SideTally, 2> tally{};   // blue, red: the round being fought
-    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, tally};
+    static inline RoundResult lastRound;   // the round decided last (the instant replay reads it)
+    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, tally, lastRound};
 
     // A new round's weapons are chosen: the tally starts again.
     static void startRound() { tally = {}; }
@@ -53,6 +54,7 @@ public:
         r.round = ++roundsDecided;
         r.blue = tally[0];
         r.red = tally[1];
+        lastRound = r;
         if (listener) listener(r);
     }
     static std::string toJson(const RoundResult& r);

@@ -49,6 +49,10 @@ const LineCase kLines[] = {
     {"ReplayWithWhatItDoesNotRecord",
      {"--replay", "a.rpl", "--headless", "--screenshot", "a.png", "--report", "r.json", "--verbose"}, nullptr},
     {"HelpWinsOverTheRest", {"--rounds", "3", "--help"}, nullptr},
+    {"InstantReplaysAskedForHeadless", {"--headless", "--demo", "--instant-replay", "on"}, nullptr},
+    {"InstantReplaysOffInAWindowsFight", {"--fight", "one-player", "--instant-replay", "off"}, nullptr},
+    {"WatchAReplayDrivenByAScript",
+     {"--replay", "a.rpl", "--watch", "--headless", "--script", "keys.txt", "--screenshot", "w.png"}, nullptr},
 
     // Malformed values.
     {"UnknownOption", {"--bogus"}, "unknown option"},
@@ -98,6 +102,11 @@ const LineCase kLines[] = {
     {"ReplayWithDeviceMemory", {"--replay", "a.rpl", "--device-memory", "1024"}, "--device-memory cannot be used"},
     {"ReplayWithASettingsFolder", {"--replay", "a.rpl", "--prefs", "/tmp/p"}, "--prefs cannot be used with --replay"},
     {"ReplayWithAScript", {"--replay", "a.rpl", "--script", "s.txt"}, "--script cannot be used with --replay"},
+    {"InstantReplaysNeitherOnNorOff", {"--demo", "--instant-replay", "yes"}, "--instant-replay needs on or off"},
+    {"InstantReplaysOfAReplay", {"--replay", "a.rpl", "--instant-replay", "off"},
+     "--instant-replay cannot be used with --replay"},
+    {"WatchWithoutAReplay", {"--demo", "--watch"}, "--watch needs --replay FILE"},
+    {"WatchWithAReport", {"--replay", "a.rpl", "--watch", "--report", "r.json"}, "--report cannot be used with --watch"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(kLines),
@@ -120,6 +129,14 @@ TEST(Options, ValuesReachTheOptions) {
     EXPECT_EQ(r.options.width, 800);
     EXPECT_EQ(r.options.rounds, 2147483647);
     EXPECT_EQ(r.options.script, "s.txt");
+    EXPECT_FALSE(r.options.instantReplay.has_value()) << "unset: the run's kind decides";
+    EXPECT_FALSE(r.options.watch);
+    auto w = parseOptions({"--replay", "a.rpl", "--watch"});
+    ASSERT_TRUE(w.ok()) << w.error;
+    EXPECT_TRUE(w.options.watch);
+    auto off = parseOptions({"--fight", "two-player", "--instant-replay", "off"});
+    ASSERT_TRUE(off.ok()) << off.error;
+    EXPECT_EQ(off.options.instantReplay, false);
 }
 
 } // namespace
