@@ -7,10 +7,11 @@ namespace game {
 std::string RoundLog::toJson(const RoundResult& r) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
-                  "{\"round\":%d,\"winner\":\"%s\",\"reason\":\"%s\",\"steps\":%lld,\"hpBlue\":%.4f,\"hpRed\":%.4f,"
+                  "{\"round\":%d,\"mode\":\"%s\",\"level\":%d,\"winner\":\"%s\",\"reason\":\"%s\",\"steps\":%lld,"
+                  "\"score\":%g,\"hpBlue\":%.4f,\"hpRed\":%.4f,"
                   "\"weaponBlue\":%d,\"weaponRed\":%d,\"aiLevelBlue\":%d,\"aiLevelRed\":%d,\"seed\":%llu}",
-                  r.round, r.winnerSide == 0 ? "blue" : (r.winnerSide == 1 ? "red" : "none"), r.reason.c_str(),
-                  r.steps, double(r.hpBlue), double(r.hpRed), r.weaponBlue, r.weaponRed, r.aiLevelBlue,
+                  r.round, r.mode.c_str(), r.level, r.winnerSide == 0 ? "blue" : (r.winnerSide == 1 ? "red" : "none"),
+                  r.reason.c_str(), r.steps, double(r.score), double(r.hpBlue), double(r.hpRed), r.weaponBlue, r.weaponRed, r.aiLevelBlue,
                   r.aiLevelRed, static_cast<unsigned long long>(r.seed));
     return buf;
 }
