@@ -88,8 +88,14 @@ bool checkSetup(const ReplaySetup& s, std::string& why) {
         !inRange(s.weaponRed, 0, 31, "red weapon", why) || !inRange(s.map, 0, 31, "map", why) ||
         !inRange(s.healthBars, 0, 1, "health-bar switch", why) ||
         !inRange(s.deviceMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "device memory", why) ||
-        !inRange(s.networkReachable, 0, 1, "network switch", why))
+        !inRange(s.networkReachable, 0, 1, "network switch", why) ||
+        !inRange(s.mode, 0, ReplayLimits::kMaxMode, "mode", why) ||
+        !inRange(s.level, 0, ReplayLimits::kMaxLevel, "story level", why))
         return false;
+    if (s.level != 0 && s.mode != 2) {
+        why = "a story level (" + number(s.level) + ") outside the story";
+        return false;
+    }
     if (s.rounds == -1 || s.rounds >= 1) return true;
     why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
     return false;
@@ -170,6 +176,8 @@ void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
     put(out, s.rounds);
     put(out, s.deviceMemoryMB);
     put(out, s.networkReachable);
+    put(out, s.mode);
+    put(out, s.level);
 }
 
 void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& entries) {
@@ -515,9 +523,9 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         error = "it is truncated (the recording has no complete end record)";
         return false;
     }
-    if (version != kVersion) {
-        error = "its version " + std::to_string(version) + " is not supported (this game reads version " +
-                std::to_string(kVersion) + ")";
+    if (version < kOldestVersion || version > kVersion) {
+        error = "its version " + std::to_string(version) + " is not supported (this game reads versions " +
+                std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) + ")";
         return false;
     }
     if (!in.get(length)) {
@@ -529,6 +537,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         !in.get(s.blueAiLevel) || !in.get(s.weaponBlue) || !in.get(s.weaponRed) || !in.get(s.map) ||
         !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable))
         return ended();
+    if (version >= 4 && (!in.get(s.mode) || !in.get(s.level))) return ended();
     std::string why;
     if (!checkSetup(s, why)) return corrupt(why);
 

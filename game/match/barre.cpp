@@ -34,6 +34,7 @@ void barre::start() {
     EndMessage = findAny(s, names::EndMessage);
     ischeckAd = false;
     ischeckAd2 = false;
+    if (!SurvivalModeOff) showBestScore();
 }
 
 void barre::fixedUpdate() {

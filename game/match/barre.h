@@ -83,6 +83,7 @@ private:
     void emptied();
     void endDuelRound();
     // Survival steps (barreSurvival.cpp).
+    void showBestScore();
     void survivalEmptied();
     void applyRevive();
     void twoPlayerSurvivalEmptied();

@@ -73,6 +73,10 @@ bool isDemo() { return AiSetup::blueAiLevel > 0; }
 
 } // namespace
 
+void barre::showBestScore() {
+    if (highScore) highScore->text = "Best Score : " + general(storeOf(*this).get(keys::HighScore));
+}
+
 void barre::showSurvivalScore() {
     // Rounded to the nearest whole point, halves to the even neighbour (2.5 shows 2).
     if (!score) return;
