@@ -16,7 +16,8 @@ namespace {
 using namespace eng;
 
 struct TerrainTuning {
-    float floorFrom = -40, floorTo = 272;   // the floor's ends, where the walls stand
+    float floorFrom = -40, floorTo = 335;   // the floor's ends, where the walls stand (the chain
+                                             // can end with a rising piece as far as 316.66)
     float floorDepth = 4;                    // its top is y = 0, where the fighters stand
     float wallHeight = 120;
     float pieceHeight = 3;                   // stair pieces: 17.66 wide, centred 1.5 above the floor

@@ -23,7 +23,7 @@ public:
     float spawnDistance = 16;   // from the player, at least
     float spawnSpread = 8;
     float spawnHeight = 9;      // above the ground pieces, under the first platform row
-    float minX = -20, maxX = 250;
+    float minX = -20, maxX = 320;
     barre* score = nullptr;     // the bar that collects the run's score
 
     int alive() const;
