@@ -162,7 +162,7 @@ bool checkFrame(const ReplayFrame& f, std::string& why) {
     return true;
 }
 
-void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
+void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s, uint32_t version) {
     put(out, s.seed);
     put(out, s.width);
     put(out, s.height);
@@ -176,6 +176,7 @@ void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
     put(out, s.rounds);
     put(out, s.deviceMemoryMB);
     put(out, s.networkReachable);
+    if (version < 4) return;
     put(out, s.mode);
     put(out, s.level);
 }
@@ -467,6 +468,14 @@ std::vector<ReplayFrame> Replay::frameList() const {
 
 bool Replay::check(std::string& error) const {
     std::string why;
+    if (version < Replay::kOldestVersion || version > kVersion) {
+        error = "a recording cannot hold it: version " + std::to_string(version) + " is not written";
+        return false;
+    }
+    if (version < 4 && (setup.mode != 0 || setup.level != 0)) {
+        error = "a recording cannot hold it: version " + std::to_string(version) + " has no mode";
+        return false;
+    }
     if (!checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
         !checkStore(devicePreferences, "device preferences", why)) {
         error = "a recording cannot hold it: " + why;
@@ -478,10 +487,10 @@ bool Replay::check(std::string& error) const {
 std::vector<uint8_t> Replay::encode() const {
     std::vector<uint8_t> out;
     putBytes(out, kMagic, sizeof kMagic);
-    put(out, kVersion);
+    put(out, version);
     const size_t lengthAt = out.size();
     put(out, uint64_t(0));   // the file's length, written below
-    putSetup(out, setup);
+    putSetup(out, setup, version);
     putStore(out, settings);
     putStore(out, devicePreferences);
     putBytes(out, stream_.data(), stream_.size());
@@ -537,6 +546,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         !in.get(s.blueAiLevel) || !in.get(s.weaponBlue) || !in.get(s.weaponRed) || !in.get(s.map) ||
         !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable))
         return ended();
+    out.version = version;
     if (version >= 4 && (!in.get(s.mode) || !in.get(s.level))) return ended();
     std::string why;
     if (!checkSetup(s, why)) return corrupt(why);

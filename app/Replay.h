@@ -120,6 +120,9 @@ public:
     std::vector<eng::PrefsEntry> settings;
     std::vector<eng::PrefsEntry> devicePreferences;
     uint64_t finalHash = 0;
+    // The format it is written in: a new recording the current one; one read from a file the
+    // version of that file, so that it writes back bit for bit (version 3 holds no mode).
+    uint32_t version = kVersion;
 
     // Adds the next frame of the run; a frame without input like the one before it extends
     // that frame's run. Operations are kept as they act (a key's position and a finger's

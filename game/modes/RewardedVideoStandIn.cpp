@@ -3,7 +3,6 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Device.h"
 #include "game/modes/RewardSlotVideo.h"
 #include "services/ads/RewardSlot.h"
 #include "services/ads/SimulatedAds.h"
@@ -23,8 +22,6 @@ void RewardedVideoStandIn::awake() {
     }
     instance = this;
     scene().dontDestroyOnLoad(&object());
-    eng::Device& device = runtime().device();
-    ads_->setReachability([&device] { return device.internetReachable(); });
     ads_->mediation().initialize([](const services::AdError& e) {
         if (e) eng::logWarn("ads", "rewarded videos: the mediation network did not start: " + e.message);
     });

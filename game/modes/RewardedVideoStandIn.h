@@ -3,7 +3,8 @@
 // networks (the standard script: they fill and behave), the reward slot and the provider over
 // them, ticked every frame on the unscaled clock (a video plays on while the fight is paused).
 // One persistent copy; it installs its provider unless another is installed. The ad layer's
-// manager takes its place.
+// manager takes its place. Its networks are always online: the device's own reachability is
+// not known to the game yet (the ad layer's manager follows it).
 
 #include <memory>
 
