@@ -24,7 +24,7 @@ using namespace eng;
 struct OnlineTuning {
     float doorWidth = 680;          // each panel covers half the screen and a little more
     float doorStart = 320;          // local x of the panels' centres before the slide
-    float figureInset = 170;        // a figure's distance from its panel's inner edge side
+    float figureOffset = 210;       // a figure's place from its panel's middle, towards the screen's middle
     float ringSize = 150;
     float ringPulse = 1.18f;        // the search ring breathes between 1 and this
     Vec2 cardSize{420, 150};
@@ -104,21 +104,21 @@ void matchmaking(Scene& scene, game::ForOnlineMOde& m, const game::PlayerName& n
     // The panels: the player's figure on the left, the opponent's on the right.
     m.leftImage = door(scene, m.part1, "Panel Left", false, t);
     m.riteImage = door(scene, m.part1, "Panel Right", true, t);
-    const float inner = t.doorWidth * 0.5f - t.figureInset;
-    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, {300, 60}, 48, palette::Blue);
+    const float inner = t.figureOffset;
+    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, {300, 60}, 40, palette::Blue);
     SceneObject* you = pictureFrame(scene, m.leftImage, "Your Picture", ui::Anchor::top(), {inner, -120}, t.portraitSize);
     game::Picture yours = portraitPicture(2);
     yours.layers[0].color = palette::Blue;
     game::showPicture(you, yours);
     figure(scene, m.leftImage, "1", inner, t);
 
-    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, {300, 60}, 48,
+    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, {300, 60}, 40,
               palette::Red);
     SceneObject* unknown = ui::panel(scene, m.riteImage, "Unknown Opponent", ui::Anchor::top(), {-inner, -120},
                                      t.portraitSize, Color(0.36f, 0.38f, 0.48f), unknownOpponent());
     m.questionMark = unknown->getComponent<Image>();
     m.playerImages = pictureFrame(scene, m.riteImage, "Opponent Picture", ui::Anchor::top(), {-inner, -120}, t.portraitSize);
-    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -262}, t.flagSize);
+    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -282}, t.flagSize);
     m.playerImages->setActive(false);
     m.flagImage->setActive(false);
     figure(scene, m.riteImage, "2", -inner, t);

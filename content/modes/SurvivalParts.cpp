@@ -35,10 +35,10 @@ struct SurvivalTuning {
     float scoreSize = 2.2f, bestSize = 0.8f, hintSize = 0.75f;
     float hintY = 7.6f;
     int hintSteps = 300;           // the hint goes after 6 s (and at a game over)
-    Vec2 replayAt{-5.2f, -3.0f}, replaySize{8, 2.1f};
-    Vec2 videoAt{5.2f, -3.0f}, videoSize{10.5f, 2.1f};
+    Vec2 replayAt{-5.6f, -3.0f}, replaySize{7.5f, 2.1f};
+    Vec2 videoAt{5.6f, -3.0f}, videoSize{11.5f, 2.1f};
     Vec2 cardAt{0, 1.2f}, cardSize{25, 11.5f};
-    float scoreTextY = 108, bestTextY = 52;   // the result texts on the canvas
+    float scoreTextY = 70, bestTextY = 16;    // the result texts on the canvas, under the title
     Color video{0.22f, 0.62f, 0.30f};
 };
 
@@ -72,7 +72,7 @@ SceneObject* resultButton(Scene& scene, SceneObject* camera, const char* name, c
     SceneObject* text = scene.createObject(std::string(name) + " Label", b);
     auto& t = text->addComponent<TextMesh>();
     t.text = label;
-    t.characterSize = 0.8f;
+    t.characterSize = 0.7f;
     t.sortingLayer = kHudLayer;
     t.sortingOrder = 63;
     b->addComponent<game::ZoomScaledHud>();
@@ -89,7 +89,7 @@ void resultScreen(Scene& scene, SceneObject* camera, const SurvivalTuning& t) {
     Shape cs = Shape::rounded(t.cardSize, 0.9f);
     cs.outlineWidth = 0.15f;
     cs.outlineColor = palette::PanelEdge;
-    card->addComponent<SpriteRenderer>(cs, palette::Panel, 58).sortingLayer = kHudLayer;
+    card->addComponent<SpriteRenderer>(cs, palette::Panel.withAlpha(1), 58).sortingLayer = kHudLayer;
     SceneObject* title = scene.createObject("Result Title", card);
     title->transform().setLocalPosition({0, t.cardSize.y * 0.5f - 1.3f, 0});
     auto& tt = title->addComponent<TextMesh>();

@@ -123,6 +123,7 @@ void barre::writeResult(float record) {
     bestScoreText = uiText(s, names::BestTextScore);
     if (scoreText) scoreText->text = "Score : " + general(record);
     if (bestScoreText) bestScoreText->text = "Best Score : " + general(best);
+    if (highScore) highScore->text = "Best Score : " + general(best);   // the line over the run too
 }
 
 // Replay always; the revive while the run still has one (it is spent when its video pays).
