@@ -164,6 +164,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return fail("--demo and --fight " + o.fight + " cannot be used together (the demo plays the duel, or a mode: "
                     "survival, story, tournament or online)");
 
+    // A blue weapon alone leaves red to the mode; only the modes choose red's weapon.
+    if (o.weaponRed < 0) {
+        if (!o.isMode())
+            return fail("--weapons needs two weapon numbers 0 to 31, like 1,7 (one number only in the modes)");
+        o.weaponRed = 0;
+    }
     if (o.help) return r;
     auto has = [&given](const char* option) { return given.count(option) > 0; };
     if (!o.replay.empty()) {
@@ -184,7 +190,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return fail(std::string(option) + " sets up a fight started here: it needs --fight or --demo");
     const bool survival = o.fight == "survival";
     const bool story = o.fight == "story" || o.fight == "tournament";
-    if (has("--ai-level") && !o.demo && (o.fight == "two-player" || survival))
+    if (has("--ai-level") && (survival || (!o.demo && o.fight == "two-player")))
         return fail("--ai-level is the red AI's level: " +
                     std::string(survival ? "survival's minions have none" : "in a two-player fight red is a player"));
     if (has("--ai-level") && !o.demo && o.fight.empty())
@@ -207,8 +213,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return fail(std::string("--map: ") + (survival ? "survival is played on its own terrain"
                                                            : "a story level is played on its own arena"));
         if (has("--no-health-bars") && survival) return fail("--no-health-bars: survival always has its health bar");
-    } else if (o.weaponRed < 0) {
-        return fail("--weapons needs two weapon numbers 0 to 31, like 1,7 (one number only in the modes)");
     }
     return r;
 }

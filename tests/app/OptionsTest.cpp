@@ -110,6 +110,7 @@ const LineCase kLines[] = {
     {"ArenaInAStoryLevel", {"--fight", "story", "--map", "3"}, "--map: a story level is played on its own arena"},
     {"NoBarsInSurvival", {"--fight", "survival", "--no-health-bars"}, "--no-health-bars: survival always has"},
     {"AiLevelInSurvival", {"--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
+    {"AiLevelInTheAisSurvival", {"--demo", "--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
     {"TheDemoOfAOnePlayerFight", {"--demo", "--fight", "one-player"}, "cannot be used together"},
     {"AnUnknownMode", {"--fight", "arcade"}, "--fight needs one-player, two-player, survival, story, tournament or online"},
 };
