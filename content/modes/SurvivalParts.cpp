@@ -6,6 +6,7 @@
 #include "content/modes/Modes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Effector.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@
 #include "game/SceneNames.h"
 #include "game/fighters/DestroyerManager.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/fighters/explsionActiveKnockBack.h"
 #include "game/fighters/ZoomScaledHud.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
@@ -40,6 +42,12 @@ struct SurvivalTuning {
     Vec2 cardAt{0, 1.2f}, cardSize{25, 11.5f};
     float scoreTextY = 70, bestTextY = 16;    // the result texts on the canvas, under the title
     Color video{0.22f, 0.62f, 0.30f};
+    // The blast one minion touch in four sets off where it touched the player: a short flash
+    // and a field that shoves the player's parts away (its strength the minion sets).
+    float blastRadius = 2.2f;
+    int blastSteps = 6;
+    float blastDistanceScale = 4;
+    Color blast{1.0f, 0.55f, 0.15f, 0.75f};
 };
 
 TextMesh& worldText(Scene& scene, SceneObject* camera, const char* name, const std::string& text, float y, float size,
@@ -107,6 +115,22 @@ void resultScreen(Scene& scene, SceneObject* camera, const SurvivalTuning& t) {
               palette::Gold);
 }
 
+// "explosion (2)" and its field "RedKnockback2", which the minions' limbs look up by name.
+void minionBlast(Scene& scene, const SurvivalTuning& t) {
+    SceneObject* blast = scene.createObject(game::names::MinionBlast);
+    blast->addComponent<SpriteRenderer>(Shape::circle(t.blastRadius * 1.6f), t.blast, 70);
+    blast->addComponent<game::DestroyerManager>().timeToDesactive = t.blastSteps;
+    SceneObject* field = scene.createObject(game::names::MinionBlastField, blast);
+    field->addComponent<CircleCollider>(t.blastRadius).setTrigger(true);
+    auto& push = field->addComponent<PointEffector>();
+    push.colliderMask = layerBit(game::layers::BlueParts);
+    push.forceMode = EffectorForceMode::InverseSquared;
+    push.distanceScale = t.blastDistanceScale;
+    field->setActive(false);
+    blast->addComponent<game::explsionActiveKnockBack>().KnockBack = field;
+    blast->setActive(false);
+}
+
 } // namespace
 
 void wireSurvival(Scene& scene, FightRefs& refs) {
@@ -150,6 +174,7 @@ void wireSurvival(Scene& scene, FightRefs& refs) {
     for (game::WeaponCollisionManager* hit : scene.findObjectsOfType<game::WeaponCollisionManager>(true))
         hit->AutreJoueur = nullptr;
 
+    minionBlast(scene, t);
     auto& spawner = scene.createObject("Minion Spawner")->addComponent<game::MinionSpawner>();
     spawner.score = bar;
     for (int i = 0; i < t.minions; ++i) spawner.minions.push_back(buildMinion(scene, i + 1, t.poolPlace, bar, second));
