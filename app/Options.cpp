@@ -52,7 +52,7 @@ std::string usage() {
            "  --ai-level L          red AI level 1 to 9 (default 1; when red is the AI)\n"
            "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords);\n"
            "                        the modes choose red's weapon: give B alone (or B,0)\n"
-           "  --map M               arena 0 to 31 (21 = random, the default; not in survival or story)\n"
+           "  --map M               arena 0 to 31 (21 = random, the default; not in survival or story play)\n"
            "  --no-health-bars      rounds end only on a knock-out (not in survival)\n"
            "                        (the fight's options go with --fight or --demo)\n"
            "  --demo                the AI plays both sides (watch it, or run it headless); with\n"
