@@ -104,7 +104,11 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.seed = seed;
     s.width = o.width;
     s.height = o.height;
-    s.fightMode = o.demo ? 3 : (o.fight == "one-player" ? 1 : (o.fight == "two-player" ? 2 : 0));
+    s.fightMode = o.demo ? 3 : (o.fight == "two-player" ? 2 : (o.fight.empty() ? 0 : 1));
+    const char* const modes[] = {"", "survival", "story", "tournament", "online"};
+    for (uint8_t m = 1; m < 5; ++m)
+        if (o.fight == modes[m]) s.mode = m;
+    s.level = o.level;
     s.aiLevel = o.aiLevel;
     s.blueAiLevel = o.blueAiLevel;
     s.weaponBlue = o.weaponBlue;
@@ -161,6 +165,8 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     f.weaponRed = s.weaponRed;
     f.map = s.map;
     f.healthBars = s.healthBars != 0;
+    f.mode = content::FightMode(s.mode);
+    f.level = s.level;
     content::startFight(runtime, f);
 }
 

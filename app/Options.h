@@ -23,7 +23,9 @@ struct Options {
     bool help = false;
     bool listWeapons = false;        // print the weapon catalogue and stop
     // A fight started from the command line instead of the menus.
-    std::string fight;               // "", "one-player" or "two-player"
+    // "", "one-player", "two-player", or a mode: "survival", "story", "tournament", "online"
+    std::string fight;
+    int level = 0;                   // --level: the story level to play (0 = the story's first)
     int aiLevel = 1;
     int weaponBlue = 1, weaponRed = 1;   // catalogue numbers 0 to 31 (0 = random)
     int map = 21;
@@ -42,6 +44,11 @@ struct Options {
 
     // A recording keeps the round limit as a 32-bit number.
     static constexpr long long kMaxRounds = 2'147'483'647;
+    // A story level is played on arena level - 1: levels 1 to 32.
+    static constexpr int kMaxLevel = 32;
+
+    // A fight of one of the game's modes (the AI may play it alone with --demo).
+    bool isMode() const { return fight == "survival" || fight == "story" || fight == "tournament" || fight == "online"; }
 };
 
 struct ParseResult {

@@ -90,8 +90,14 @@ bool checkSetup(const ReplaySetup& s, std::string& why) {
         !inRange(s.healthBars, 0, 1, "health-bar switch", why) ||
         !inRange(s.deviceMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "device memory", why) ||
         !inRange(s.networkReachable, 0, 1, "network switch", why) ||
-        !inRange(s.instantReplay, 0, 1, "instant-replay switch", why))
+        !inRange(s.instantReplay, 0, 1, "instant-replay switch", why) ||
+        !inRange(s.mode, 0, ReplayLimits::kMaxMode, "mode", why) ||
+        !inRange(s.level, 0, ReplayLimits::kMaxLevel, "story level", why))
         return false;
+    if (s.level != 0 && s.mode != 2) {
+        why = "a story level (" + number(s.level) + ") outside the story";
+        return false;
+    }
     if (s.rounds == -1 || s.rounds >= 1) return true;
     why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
     return false;
@@ -172,7 +178,10 @@ void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s, uint32_t version)
     put(out, s.rounds);
     put(out, s.deviceMemoryMB);
     put(out, s.networkReachable);
-    if (version >= 4) put(out, s.instantReplay);
+    if (version < 4) return;
+    put(out, s.instantReplay);
+    put(out, s.mode);
+    put(out, s.level);
 }
 
 void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& entries) {
@@ -462,8 +471,16 @@ std::vector<ReplayFrame> Replay::frameList() const {
 
 bool Replay::check(std::string& error) const {
     std::string why;
-    if (version < 4 && setup.instantReplay != 0) why = "a version " + number(version) + " recording has no instant replays";
-    if (!why.empty() || !checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
+    if (version < Replay::kOldestVersion || version > kVersion) {
+        error = "a recording cannot hold it: version " + std::to_string(version) + " is not written";
+        return false;
+    }
+    if (version < 4 && (setup.mode != 0 || setup.level != 0 || setup.instantReplay != 0)) {
+        error = "a recording cannot hold it: version " + std::to_string(version) +
+                " has no mode, story level or instant replays";
+        return false;
+    }
+    if (!checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
         !checkStore(devicePreferences, "device preferences", why)) {
         error = "a recording cannot hold it: " + why;
         return false;
@@ -472,7 +489,8 @@ bool Replay::check(std::string& error) const {
 }
 
 std::vector<uint8_t> Replay::encode() const {
-    std::vector<uint8_t> out(std::begin(kMagic), std::end(kMagic));
+    std::vector<uint8_t> out;
+    putBytes(out, kMagic, sizeof kMagic);
     put(out, version);
     const size_t lengthAt = out.size();
     put(out, uint64_t(0));   // the file's length, written below
@@ -534,6 +552,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable) ||
         (version >= 4 && !in.get(s.instantReplay)))
         return ended();
+    if (version >= 4 && (!in.get(s.mode) || !in.get(s.level))) return ended();
     std::string why;
     if (!checkSetup(s, why)) return corrupt(why);
 

@@ -9,6 +9,7 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -240,6 +241,7 @@ SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool 
 
 void buildFightScene(Scene& scene) {
     buildInstantReplay(scene);
+    drawModeChoices(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);
@@ -305,6 +307,7 @@ void buildFightScene(Scene& scene) {
     wireControls(scene, refs);
     wireDuel(scene, refs);
     pins.apply();
+    wireModes(scene, refs);
 }
 
 } // namespace content
