@@ -163,6 +163,7 @@ void wireSurvival(Scene& scene, FightRefs& refs) {
     }
     // Only a second player's bar shows on the right.
     if (!second && refs.barRight && refs.barRight->parent()) refs.barRight->parent()->setActive(false);
+    if (!second && refs.boot && refs.boot->BarreDroite) refs.boot->BarreDroite->setActive(false);   // its whole frame
     if (second) {
         show(refs.barRight);
         second->AutreJoueurVie = bar;
