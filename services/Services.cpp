@@ -13,20 +13,28 @@ Result<std::unique_ptr<Services>> Services::create(const ServiceOptions& options
         if (!options.adsScript.empty())
             eng::logInfo("ads", "no ads asked: the ads script '" + options.adsScript + "' is not used");
         ads = AdsScript::noAds();
+    } else if (options.adsScriptText) {
+        auto s = AdsScript::parse(*options.adsScriptText, options.adsScript);
+        if (!s) return R::failure(s.error());
+        ads = std::move(s).value();
     } else if (!options.adsScript.empty()) {
         auto s = AdsScript::load(options.adsScript);
         if (!s) return R::failure(s.error());
         ads = std::move(s).value();
     }
     ConsentScript consent;
-    if (!options.consentScript.empty()) {
+    if (options.consentScriptText) {
+        auto s = ConsentScript::parse(*options.consentScriptText, options.consentScript);
+        if (!s) return R::failure(s.error());
+        consent = std::move(s).value();
+    } else if (!options.consentScript.empty()) {
         auto s = ConsentScript::load(options.consentScript);
         if (!s) return R::failure(s.error());
         consent = std::move(s).value();
     }
-    if (!options.remoteConfig.empty()) {
-        if (auto f = RemoteFile::read(options.remoteConfig); !f)
-            eng::logError("remote-config", f.error() + "; the game starts on its defaults");
+    const RemoteSource remote = options.remoteSource ? *options.remoteSource : RemoteSource::file(options.remoteConfig);
+    if (!remote.none()) {
+        if (auto f = remote.read(); !f) eng::logError("remote-config", f.error() + "; the game starts on its defaults");
     }
 
     std::unique_ptr<Services> s(new Services());
@@ -34,9 +42,9 @@ Result<std::unique_ptr<Services>> Services::create(const ServiceOptions& options
     s->ads_->setReachability(online);
     s->consent_ = std::make_unique<ConsentService>(devicePrefs, std::move(consent));
     s->consent_->setReachability(online);
-    s->remote_ = std::make_unique<RemoteConfig>(options.remoteConfig, wall);
+    s->remote_ = std::make_unique<RemoteConfig>(remote, wall);
     s->remote_->setReachability(online);
-    s->experiments_ = std::make_unique<Experiments>(options.remoteConfig);
+    s->experiments_ = std::make_unique<Experiments>(remote);
     s->analytics_ = std::make_unique<AnalyticsServices>(wall);
     if (!options.analyticsLog.empty()) s->analytics_->log().appendTo(options.analyticsLog);
     return R(std::move(s));

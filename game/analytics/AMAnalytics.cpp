@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/ads/AdsContext.h"
+#include "services/Services.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,13 @@ void AMAnalytics::onDestroy() {
 
 void AMAnalytics::record(Event e) {
     eng::logDebug("analytics", e.name + " " + e.value1 + (e.value2.empty() ? "" : " " + e.value2));
+    // The app metrics service gets each event, in a run that has the services.
+    if (services::Services* s = outside()) {
+        services::Params params;
+        if (!e.value1.empty()) params.push_back({"value", e.value1});
+        if (!e.value2.empty()) params.push_back({"value2", e.value2});
+        s->analytics().appMetrica().logEvent(e.name, std::move(params));
+    }
     recent_.push_back(std::move(e));
     if (recent_.size() > kKept) recent_.pop_front();
 }
