@@ -34,9 +34,26 @@ struct Options {
     std::string record;              // write a replay of this run
     std::string replay;              // play a replay back
     std::string script;              // input events to play against the run
+    // The outside services' stand-ins (a run from the splash: in a window always, headless
+    // when one of these options asks for them).
+    std::string ads;                 // --ads FILE: what each ad network does
+    bool noAds = false;              // networks that fill nothing
+    std::string remoteConfig;        // the remote configuration server's file
+    std::string consent;             // the consent service's script
+    bool offline = false;            // the device has no network connection
+    std::optional<int64_t> now;      // the device clock's start, seconds since 1970
+    std::string analyticsLog;        // the analytics records, one JSON line each
 
     // A recording keeps the round limit as a 32-bit number.
     static constexpr long long kMaxRounds = 2'147'483'647;
+    // The device clock can start from 1970 to the end of 9998.
+    static constexpr int64_t kLatestNow = 253'370'764'799;
+
+    // One of the options of the outside services was given.
+    bool asksForServices() const {
+        return !ads.empty() || noAds || !remoteConfig.empty() || !consent.empty() || offline || now ||
+               !analyticsLog.empty();
+    }
 };
 
 struct ParseResult {

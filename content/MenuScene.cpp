@@ -8,6 +8,8 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/ads/AdScreens.h"
+#include "content/ads/AdsSettings.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -51,11 +53,14 @@ constexpr const char* kLevelNames[9] = {"Beginner", "Amateur", "Hustler", "Semi-
 std::string levelText(int level) { return "AI: " + std::string(kLevelNames[level - 1]) + " (" + std::to_string(level) + ")"; }
 std::string barsText(bool on) { return on ? "HEALTH BARS: ON" : "HEALTH BARS: OFF"; }
 
+// The settings row stands clear of the standard banner ad at the bottom of the screen (50 high).
+constexpr float kRowY = 96;
+
 // The two match settings of the plain menu: the AI level and the health-bar rule.
 // `built` is this visit's copy: on the first visit it becomes the configuration, later the first one stays.
 void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built) {
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
-    Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, 70},
+    Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, kRowY + 4},
                             {380, 50}, 28, palette::TextDim);
     Text* levelPtr = &level;
     auto step = [levelPtr](int d) {
@@ -63,13 +68,13 @@ void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built) {
         g.AiLevel = std::clamp(g.AiLevel + d, 1, 9);
         levelPtr->text = levelText(g.AiLevel);
     };
-    ui::button(scene, parent, "AI Easier", "<", ui::Anchor::bottom(), {-470, 66}, {64, 58}, [step] { step(-1); },
+    ui::button(scene, parent, "AI Easier", "<", ui::Anchor::bottom(), {-470, kRowY}, {64, 58}, [step] { step(-1); },
                palette::Button);
-    ui::button(scene, parent, "AI Harder", ">", ui::Anchor::bottom(), {-30, 66}, {64, 58}, [step] { step(1); },
+    ui::button(scene, parent, "AI Harder", ">", ui::Anchor::bottom(), {-30, kRowY}, {64, 58}, [step] { step(1); },
                palette::Button);
     Text* bars = nullptr;
     eng::Button& toggle = ui::button(scene, parent, "Health Bars", barsText(gm.HealthBar), ui::Anchor::bottom(),
-                                     {300, 66}, {360, 58}, [] {}, palette::Button);
+                                     {300, kRowY}, {360, 58}, [] {}, palette::Button);
     bars = toggle.object().transform().child(0).object().getComponent<Text>();
     toggle.onClick = [bars] {
         game::GameManager& g = config();
@@ -111,6 +116,7 @@ void buildMenuScene(Scene& scene) {
     ui::button(scene, main, "Quit", "QUIT", ui::Anchor::centre(), {0, -160}, {380, 80},
                [&rt] { rt.device().quit(); }, palette::Button);
     settingsRow(scene, main, built);
+    menuAds(scene, canvas, main, AdsSettings{});
 
     SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
                                      palette::Night, Shape::rect({1, 1}));

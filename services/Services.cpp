@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 
 namespace services {
 
@@ -59,8 +60,20 @@ void Services::tick(double now) {
     analytics_->tick(now);
 }
 
+void ServicePump::awake() {
+    if (!services) return;
+    eng::Device& device = runtime().device();
+    focusObserver_ = services->ads().screen().addFocusObserver(
+        [&device](bool focused) { device.notifyFocus(focused, eng::Device::FocusSource::InGame); });
+}
+
 void ServicePump::update() {
     if (services) services->tick(runtime().clock().unscaledTime());
+}
+
+void ServicePump::onDestroy() {
+    if (services && focusObserver_) services->ads().screen().removeFocusObserver(focusObserver_);
+    focusObserver_ = 0;
 }
 
 } // namespace services

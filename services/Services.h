@@ -74,13 +74,20 @@ private:
     double now_ = 0;
 };
 
-// Ticks the services every frame, paused game or not. One on a persistent object.
+// Ticks the services every frame, paused game or not, and hands the ad screen's focus changes
+// (a full-screen ad comes up, goes) to the device, where the game hears them as it hears the
+// window's. One on a persistent object; the services outlive it.
 class ServicePump : public eng::Component {
 public:
     Services* services = nullptr;
 
 protected:
+    void awake() override;
     void update() override;
+    void onDestroy() override;
+
+private:
+    int focusObserver_ = 0;
 };
 
 } // namespace services

@@ -127,9 +127,10 @@ void Device::unsubscribeFocus(int id) {
     std::erase_if(focus_, [id](const auto& l) { return l.first == id; });
 }
 
-void Device::notifyFocus(bool hasFocus) {
+void Device::notifyFocus(bool hasFocus, FocusSource source) {
     if (hasFocus == focused_) return;
     focused_ = hasFocus;
+    if (source == FocusSource::System && focusRecorder) focusRecorder(hasFocus);
     logDebug("device", hasFocus ? "focus gained" : "focus lost");
     std::vector<int> ids;
     ids.reserve(focus_.size());

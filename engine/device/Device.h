@@ -54,14 +54,18 @@ public:
 
     // The application's focus: lost while something else is in front of the game (another
     // window, a full-screen ad, a page opened from a banner), gained when the game is back.
-    // The app routes the window's focus events here and the ad screen its own. A notice that
+    // The app routes the window's focus events here (System) and the simulated ad screen its
+    // own (InGame: the run makes them itself, so a replay makes them again). A notice that
     // changes nothing is not passed on. Listeners run in the order they subscribed; one may
     // unsubscribe itself or others.
+    enum class FocusSource { System, InGame };
     using FocusListener = std::function<void(bool hasFocus)>;
     bool hasFocus() const { return focused_; }
     int subscribeFocus(FocusListener fn);
     void unsubscribeFocus(int id);
-    void notifyFocus(bool hasFocus);
+    void notifyFocus(bool hasFocus, FocusSource source = FocusSource::System);
+    // Told of every change that came from outside the run (a recording keeps them).
+    std::function<void(bool hasFocus)> focusRecorder;
 
     // Wall clock in seconds since the Unix epoch (local time offset applied by callers): the
     // fixed override when set, else the started clock, else the system's.
