@@ -95,6 +95,8 @@ void AdmobIntilization::RequestBanner() {
 
 void AdmobIntilization::onBannerEvent(const AdEvent& e) {
     if (e.bannerId != bannerView) return;
+    // The player opened the banner's page: the return from it is a return from an ad.
+    if (e.kind == AdEventKind::ContentOpened) isPausedDuetoAd = true;
     // A failed load is left alone: the view keeps what it had and the next request loads again.
     if (e.kind != AdEventKind::RevenuePaid) return;
     paidEvent(e.revenue.micros, e.revenue.currency, {bannerUnit(), "Banner"});
