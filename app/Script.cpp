@@ -177,7 +177,7 @@ private:
     }
     bool unknown(const std::string& word) {
         return fail("unknown event '" + printable(word) +
-                    "' (one of: down, move, up, tap, key, stick, screenshot, quit)");
+                    "' (one of: down, move, up, tap, key, stick, focus, screenshot, quit)");
     }
     bool usage(const char* form) { return fail(std::string("write ") + form); }
     static std::string fingerName(int f) { return f == 0 ? "finger 0 (the mouse)" : "finger " + std::to_string(f); }
