@@ -184,3 +184,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, FormLoads,
                          [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(Consent, TheRemoteRecordsAreReadDefensively) {
+    start({quickAds()});
+    game::FirebaseManager& f = *game::FirebaseManager::Instance;
+    EXPECT_TRUE(f.takeStrFun(R"({"Level": [3, 1, 2]})"));
+    EXPECT_EQ(f.gameSelection.Level, (std::vector<int>{3, 1, 2}));
+    for (const char* bad : {"", "not json", "[1, 2]", R"({"Level": 3})", R"({"Level": [1, "two"]})",
+                            R"({"Level": [1, 99999999999]})", R"({"Level": [1.5]})", R"({"Other": [1]})"})
+        EXPECT_FALSE(f.takeStrFun(bad)) << bad;
+    EXPECT_EQ(f.gameSelection.Level, (std::vector<int>{3, 1, 2})) << "a refused record changes nothing";
+    EXPECT_TRUE(f.takeStrFun2(R"({"WatchAd": [true, false]})"));
+    EXPECT_EQ(f.gameSelection2.WatchAd, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(f.takeStrFun2(R"({"WatchAd": [1, 0]})"));
+}
+
+} // namespace
