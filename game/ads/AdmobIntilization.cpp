@@ -154,7 +154,7 @@ bool AdmobIntilization::HasAdmobInterstialAvaible() {
 void AdmobIntilization::ShowInterstialAd() {
     services::AdNetwork* net = admob();
     if (!net || AreAdsStopped() || availableRam(*this) < kMinMemoryMB || !interstitial) return;
-    net->show(AdFormat::Interstitial, "round end");
+    net->show(AdFormat::Interstitial);
 }
 
 void AdmobIntilization::onInterstitialEvent(const AdEvent& e) {

@@ -262,7 +262,7 @@ void AdsManager::ShowMaxInterstitial() {
     services::AdNetwork* net = max();
     if (!net || flagSet(*this, keys::MaxAdStop)) return;
     if (availableRam(*this) > kMaxMemoryMB) {
-        net->show(AdFormat::Interstitial, "round end");
+        net->show(AdFormat::Interstitial);
         return;
     }
     AdmobIntilization* admob = refer.admob;
