@@ -122,10 +122,21 @@ void bannerPanels(Scene& scene, SceneObject* root, game::AdOverlay& overlay, con
         p->addComponent<eng::Button>([&overlay, i] { overlay.tapBanner(i); });
         game::AdOverlay::BannerSlot& slot = overlay.banners[size_t(i)];
         slot.panel = p;
-        slot.title = &ui::label(scene, p, name + " Title", "", ui::Anchor{{0, 0.55f}, {1, 1}, {0.5f, 0.5f}}, {0, -2},
+        slot.title = &ui::label(scene, p, name + " Title", "", ui::Anchor{{0, 0.55f}, {1, 1}, {0.5f, 1}}, {0, -4},
                                 {-16, 0}, 17, look.ink);
-        slot.detail = &ui::label(scene, p, name + " Detail", "", ui::Anchor{{0, 0}, {1, 0.55f}, {0.5f, 0.5f}}, {0, 2},
+        slot.title->alignment = eng::TextAnchor::UpperCenter;
+        slot.detail = &ui::label(scene, p, name + " Detail", "", ui::Anchor{{0, 0}, {1, 0.55f}, {0.5f, 0}}, {0, 4},
                                  {-16, 0}, 13, look.inkDim, false);
+        slot.detail->alignment = eng::TextAnchor::LowerCenter;
+        // A medium rectangle's picture between its two lines.
+        SceneObject* art = ui::panel(scene, p, name + " Creative", ui::Anchor{{0, 0.16f}, {1, 0.84f}, {0.5f, 0.5f}},
+                                     {0, 0}, {-24, 0}, Color::white(),
+                                     eng::Shape::gradient({1, 1}, look.creativeTop, look.creativeBottom));
+        art->getComponent<eng::Image>()->raycastTarget = false;
+        ui::label(scene, art, name + " Creative Title", "SAMPLE AD", ui::Anchor::stretch(), {0, 0}, {0, 0}, 34,
+                  palette::Text);
+        art->setActive(false);
+        slot.creative = art;
         p->setActive(false);
     }
 }
@@ -174,6 +185,9 @@ void consentDialog(Scene& scene) {
     panel.title = &ui::label(scene, box, "Consent Title", "", Anchor::top(), {0, -28}, {900, 56}, 42, palette::Text);
     panel.message = &ui::label(scene, box, "Consent Message", "", Anchor::top(), {0, -96}, {920, 110}, 24,
                                palette::TextDim, false);
+    panel.hint = &ui::label(scene, box, "Consent Hint",
+                            "Consent allows every purpose; Manage options lets you choose them one by one.",
+                            Anchor::top(), {0, -230}, {920, 60}, 22, palette::TextDim, false);
 
     SceneObject* main = ui::element(scene, box, "Consent Main Page", Anchor::stretch(), {0, 0}, {0, 0});
     panel.mainPage = main;
@@ -192,11 +206,18 @@ void consentDialog(Scene& scene) {
         const float x = i < kRows ? -250.0f : 250.0f;
         const float y = 130.0f - float(i % kRows) * 52.0f;
         const int index = i;
-        eng::Button& b = ui::button(scene, options, "Consent Purpose " + std::to_string(i + 1), "", Anchor::centre(),
-                                    {x, y - 40}, {480, 46}, [&panel, index] { panel.togglePurpose(index); },
-                                    palette::Button);
+        const std::string name = "Consent Purpose " + std::to_string(i + 1);
+        eng::Button& b = ui::button(scene, options, name, "", Anchor::centre(), {x, y - 40}, {480, 46},
+                                    [&panel, index] { panel.togglePurpose(index); }, palette::Button);
         game::ConsentPanel::Control c = control(b);
-        c.label->fontSize = 18;
+        c.label->fontSize = 15;
+        c.label->bold = false;
+        c.label->alignment = eng::TextAnchor::MiddleLeft;
+        auto* labelRect = c.label->object().getComponent<eng::RectTransform>();
+        labelRect->setSizeDelta({-96, 0});
+        labelRect->setAnchoredPosition({-36, 0});
+        c.state = &ui::label(scene, &b.object(), name + " State", "OFF", Anchor{{1, 0}, {1, 1}, {1, 0.5f}}, {-12, 0},
+                             {60, 0}, 17, palette::Text);
         panel.purposes.push_back(c);
     }
     panel.confirm = control(ui::button(scene, options, "Consent Confirm", services::ConsentDialog::kConfirm,

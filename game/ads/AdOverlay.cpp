@@ -148,8 +148,9 @@ void AdOverlay::showBanners() {
                     if (!(rt->sizeDelta == size)) rt->setSizeDelta(size);
                 }
                 const bool mrec = v->format == AdFormat::MediumRectangle;
+                setActive(slot.creative, mrec);
                 setText(slot.title, mrec ? "TEST AD  ·  " + net.name() : "TEST AD · " + net.name());
-                setText(slot.detail, mrec ? "medium rectangle 300 x 250\ntap to open the advertiser's page"
+                setText(slot.detail, mrec ? "300 x 250  ·  tap to open"
                                           : "banner 320 x 50  ·  tap to open");
             }
         }

@@ -50,6 +50,7 @@ public:
         eng::SceneObject* panel = nullptr;
         eng::Text* title = nullptr;
         eng::Text* detail = nullptr;
+        eng::SceneObject* creative = nullptr;   // a medium rectangle's picture
         int network = -1;   // 0 mediation, 1 second; -1 unused
         int view = 0;
     };

@@ -123,6 +123,7 @@ void ConsentPanel::update() {
 
     setText(title, d->title);
     setText(message, onOptions ? "Choose what this game and its partners may do with your data." : d->message);
+    if (hint) hint->object().setActive(!onOptions);
     setActive(mainPage, !onOptions);
     setActive(optionsPage, onOptions);
     for (size_t i = 0; i < purposes.size(); ++i) {
@@ -131,7 +132,8 @@ void ConsentPanel::update() {
         setActive(row.object, used);
         if (!used) continue;
         const auto& p = d->purposes[i];
-        setText(row.label, std::to_string(p.number) + ". " + p.name + (p.on ? "  -  ON" : "  -  OFF"));
+        setText(row.label, std::to_string(p.number) + ". " + p.name);
+        setText(row.state, p.on ? "ON" : "OFF");
         if (row.image) row.image->color = p.on ? kSwitchOn : kSwitchOff;
     }
     const std::vector<Control*> list = focusables(onOptions, d->purposes.size());

@@ -27,11 +27,13 @@ public:
         eng::SceneObject* object = nullptr;
         eng::Image* image = nullptr;   // its outline shows the keyboard focus
         eng::Text* label = nullptr;
+        eng::Text* state = nullptr;    // a switch's ON / OFF
     };
 
     eng::SceneObject* root = nullptr;
     eng::Text* title = nullptr;
     eng::Text* message = nullptr;
+    eng::Text* hint = nullptr;   // the first page's second line
     eng::SceneObject* mainPage = nullptr;
     eng::SceneObject* optionsPage = nullptr;
     Control accept, refuse, options, confirm, back;
