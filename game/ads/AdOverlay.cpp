@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Persistent.h"
 #include "game/ads/AdsContext.h"
 #include "services/Services.h"
 
@@ -56,13 +57,7 @@ void setActive(eng::SceneObject* o, bool on) {
 } // namespace
 
 void AdOverlay::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(instance, *this);
 }
 
 void AdOverlay::onDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
 #include "game/ads/AdCaller.h"
 #include "game/ads/AdsContext.h"
 #include "game/ads/AdsManager.h"
@@ -21,24 +22,14 @@ constexpr const char* kLog = "ads";
 
 } // namespace
 
-services::AdNetwork* AdmobIntilization::admob() const {
-    services::Services* s = outside();
-    return s ? &s->ads().second() : nullptr;
-}
+services::AdNetwork* AdmobIntilization::admob() const { return secondNetwork(); }
 
 void AdmobIntilization::awake() {
-    if (_instance && _instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    _instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(_instance, *this);
 }
 
 void AdmobIntilization::onDestroy() {
-    if (_instance != this) return;
-    _instance = nullptr;
+    if (!forgetCopy(_instance, *this)) return;
     if (services::AdNetwork* net = admob(); net && listening_) {
         for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) net->setListener(f, nullptr);
     }

@@ -14,6 +14,7 @@
 #include "game/match/Store.h"
 
 namespace services {
+class AdNetwork;
 class Services;
 }
 
@@ -26,6 +27,9 @@ struct ServiceLink {
 
 // The run's outside services, or null.
 inline services::Services* outside() { return ServiceLink::services; }
+// The mediation network and the second network of the run, or null.
+services::AdNetwork* mediationNetwork();
+services::AdNetwork* secondNetwork();
 
 // A device flag of the low-memory rule ("NoAds", "AdsStop", "MaxAdStop") is set.
 inline bool flagSet(const eng::Component& c, const keys::IntKey& key) { return Store(c.runtime().prefs()).get(key) == 1; }

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
+#include "game/Persistent.h"
 #include "game/match/Store.h"
 
 namespace game {
@@ -27,13 +28,7 @@ void AdsIds::applyLowMemoryRule(Store& store, int totalMB) {
 void AdsIds::awake() {
     Store store(runtime().prefs());
     applyLowMemoryRule(store, runtime().device().totalMemoryMB());
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(instance, *this);
 }
 
 void AdsIds::onDestroy() {

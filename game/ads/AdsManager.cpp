@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
 #include "game/ads/AdCaller.h"
 #include "game/ads/AdRevenueEvents.h"
 #include "game/ads/AdmobIntilization.h"
@@ -24,25 +25,15 @@ constexpr const char* kLog = "ads";
 
 } // namespace
 
-services::AdNetwork* AdsManager::max() const {
-    services::Services* s = outside();
-    return s ? &s->ads().mediation() : nullptr;
-}
+services::AdNetwork* AdsManager::max() const { return mediationNetwork(); }
 
 void AdsManager::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    if (!keepFirstCopy(instance, *this)) return;
     startupSchedule();
 }
 
 void AdsManager::onDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!forgetCopy(instance, *this)) return;
     if (services::AdNetwork* net = max()) {
         for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::MediumRectangle})
             net->setListener(f, nullptr);

@@ -17,10 +17,7 @@ using services::AdEvent;
 using services::AdEventKind;
 using services::AdFormat;
 
-services::AdNetwork* admob() {
-    services::Services* s = outside();
-    return s ? &s->ads().second() : nullptr;
-}
+services::AdNetwork* admob() { return secondNetwork(); }
 
 } // namespace
 

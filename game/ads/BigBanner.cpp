@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
 #include "game/ads/AdRevenueEvents.h"
 #include "game/ads/AdmobIntilization.h"
 #include "game/ads/AdsContext.h"
@@ -17,26 +18,16 @@ using services::AdEvent;
 using services::AdEventKind;
 using services::AdFormat;
 
-services::AdNetwork* admob() {
-    services::Services* s = outside();
-    return s ? &s->ads().second() : nullptr;
-}
+services::AdNetwork* admob() { return secondNetwork(); }
 
 } // namespace
 
 void BigBanner::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(instance, *this);
 }
 
 void BigBanner::onDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!forgetCopy(instance, *this)) return;
     if (services::AdNetwork* net = admob(); net && listening_) net->setListener(AdFormat::MediumRectangle, nullptr);
 }
 

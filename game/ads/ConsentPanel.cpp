@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Persistent.h"
 #include "game/ads/AdsContext.h"
 #include "services/Services.h"
 
@@ -34,13 +35,7 @@ void setText(eng::Text* t, const std::string& text) {
 } // namespace
 
 void ConsentPanel::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(instance, *this);
 }
 
 void ConsentPanel::onDestroy() {

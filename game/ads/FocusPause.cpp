@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
+#include "game/Persistent.h"
 #include "game/match/ExitCanvas.h"
 
 namespace game {
@@ -19,13 +20,7 @@ bool quitPromptOpen() {
 } // namespace
 
 void FocusPause::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    if (!keepFirstCopy(instance, *this)) return;
     focusListener_ = runtime().device().subscribeFocus(eng::guarded(liveToken(), [this](bool focused) {
         if (focused) release();
         else hold();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
 #include "game/ads/AdsContext.h"
 #include "services/Services.h"
 
@@ -11,13 +12,7 @@ constexpr size_t kKept = 256;
 }
 
 void AMAnalytics::awake() {
-    if (inst && inst != this) {
-        scene().destroy(&object());
-        return;
-    }
-    inst = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(inst, *this);
 }
 
 void AMAnalytics::onDestroy() {

@@ -6,19 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/GameContext.h"
+#include "game/Persistent.h"
 #include "game/ads/AdsContext.h"
 #include "services/Services.h"
 
 namespace game {
 
 void Analytics::awake() {
-    if (inst && inst != this) {
-        scene().destroy(&object());
-        return;
-    }
-    inst = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    if (!keepFirstCopy(inst, *this)) return;
     initializeService();
 }
 

@@ -4,19 +4,14 @@
 #include <cctype>
 
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
 #include "game/ads/AdsContext.h"
 #include "services/Services.h"
 
 namespace game {
 
 void AppmetricaAnalytics::awake() {
-    if (instance && instance != this) {
-        scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(instance, *this);
 }
 
 void AppmetricaAnalytics::onDestroy() {

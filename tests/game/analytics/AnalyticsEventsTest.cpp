@@ -15,6 +15,7 @@
 #include "game/analytics/Retention.h"
 #include "services/common/DeviceTime.h"
 #include "support/GameFixture.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -86,23 +87,7 @@ TEST_F(Variants, TheScreensShowTheStoredVariant) {
     }
 }
 
-// Runs a test in a time zone and restores the one before.
-class InZone {
-public:
-    explicit InZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~InZone() {
-        if (old_.empty()) unsetenv("TZ");
-        else setenv("TZ", old_.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string old_;
-};
+using testsupport::InZone;
 
 class RetentionTest : public testsupport::GameTest {
 protected:
