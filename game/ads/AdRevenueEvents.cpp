@@ -62,6 +62,16 @@ void maxRevenuePaid(const services::AdEvent& e) {
     r.unit = format + "_" + e.unitId;
     r.partnerParams = {{"ad_format", format}, {"ad_unit_id", e.unitId}};
     a->adjust().adRevenue(r);
+    // The game analytics service subscribed to the mediation network's impression data when the
+    // network started (no impression comes before that).
+    services::AdRevenueRecord impression;
+    impression.source = "max";
+    impression.revenue = value;
+    impression.currency = kUsd;
+    impression.network = e.revenue.sourceNetwork;
+    impression.unit = e.unitId;
+    impression.adType = format;
+    a->gameAnalytics().adRevenue(impression);
 }
 
 void admobPaidEvent(int64_t micros, const std::string& currency, const AdmobImpressionData& data) {

@@ -2,8 +2,8 @@
 // The ad-revenue reports the ad components send to the analytics services, one function per
 // kind of impression:
 //   maxRevenuePaid     an impression of the mediation network (interstitial, rewarded, MREC):
-//                      "ad_impression" with the serving network and the unit, and an
-//                      attribution record "applovin_max_sdk";
+//                      "ad_impression" with the serving network and the unit, an attribution
+//                      record "applovin_max_sdk", and the impression for the game analytics;
 //   admobPaidEvent     the second network's standard banner, interstitial and rewarded ads:
 //                      "ad_impression" and "paid_ad_impression", and "admob_sdk";
 //   admobViewPaidEvent the second network's medium rectangle and app-open ad: "admob_sdk"

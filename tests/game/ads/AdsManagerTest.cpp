@@ -284,6 +284,7 @@ TEST_F(AdsManagerTest, RevenueIsReportedToTheAnalyticsServicesInDollars) {
     ASSERT_TRUE(runUntilAdGone());
     const services::AnalyticsLog& log = s().analytics().log();
     EXPECT_EQ(log.count("Adjust", "applovin_max_sdk"), 1);
+    EXPECT_EQ(log.count("GameAnalytics", "max"), 1) << "the game analytics has the mediation network's impressions";
     EXPECT_EQ(log.count("Adjust", "admob_sdk"), 1) << "the standard banner's one impression";
     EXPECT_EQ(log.count("Firebase", "paid_ad_impression"), 1);
     bool found = false;
