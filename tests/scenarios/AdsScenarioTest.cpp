@@ -113,6 +113,23 @@ TEST_F(AdsScenario, HeadlessRunsWithoutServiceOptionsHaveNoAds) {
     EXPECT_EQ(r.output.find("consent"), std::string::npos);
 }
 
+TEST_F(AdsScenario, TheDevicesMemoryDecidesWhichAdsItHasFromTheFirstScene) {
+    struct Device {
+        int mb, noAds, maxStop;
+    };
+    for (Device d : {Device{1536, 1, 1}, Device{1537, 0, 1}, Device{2050, 0, 1}, Device{2051, 0, 0}}) {
+        const std::string prefs = folder.file("m" + std::to_string(d.mb));
+        replaytest::Result r = runDuel("--headless --frames 20 --device-memory " + std::to_string(d.mb) + " --prefs " + prefs);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        auto store = eng::Prefs::open((fs::path(prefs) / "settings.db").string(), "settings");
+        game::Store s(*store);
+        EXPECT_EQ(s.get(game::keys::NoAds), d.noAds) << d.mb;
+        EXPECT_EQ(s.get(game::keys::AdsStop), d.noAds) << d.mb;
+        EXPECT_EQ(s.get(game::keys::MaxAdStop), d.maxStop) << d.mb;
+        EXPECT_EQ(s.isUnlocked(game::keys::WeaponLocked, 30), d.noAds == 1) << d.mb;
+    }
+}
+
 // ---- a game killed outright during a rewarded video
 
 // Runs the game in a child process that kills itself (SIGKILL, as a crash or the phone does)
