@@ -57,6 +57,7 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
     text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();
+    recordsAtFrameStart_ = shapes_.pictureRecords();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -72,6 +73,8 @@ void Painter::clear(SDL_Color c) {
 void Painter::endFrame() {
     flush();
     text_.endFrame();
+    shapes_.endFrame();
+    stats_->pictureRecords = shapes_.pictureRecords() - recordsAtFrameStart_;
     stats_->textCacheEntries = text_.entryCount();
 }
 
