@@ -16,8 +16,10 @@
 //   onDestroy()    once, when its object is destroyed (deferred to the end of the step or
 //                  frame) or the scene is unloaded; only for components that were awoken.
 // Contact hooks run after the physics step in which the contact happened, for components on
-// the collider's object and on its body's object. Components of inactive objects get no calls.
-// A hook may activate, deactivate or destroy any object, its own included.
+// the collider's object and on its body's object. Every enter is followed by one exit, with
+// stays only between them. Components of inactive objects get no calls but one: the exit of
+// a contact they were told of before their object was deactivated (destroyed objects get
+// none). A hook may activate, deactivate or destroy any object, its own included.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +50,8 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // awake() has run: the component has been active at some time.
+    bool hasAwoken() const { return awoken_; }
 
     template <class T> T* getComponent() const;
 

@@ -170,7 +170,9 @@ void ContactBuffer::gatherTouching(b2World& world) {
         int index = findPair(a, b, false);
         if (index < 0) continue;
         Pair& p = pairs_[size_t(index)];
-        if (p.before == 0 || p.count == 0) continue;   // only stays need the live points
+        // Stays, and enters of a pair that did not begin now (a side that missed its enter,
+        // a trigger let through the matrix again), take the live points.
+        if (p.count == 0 || (p.began && !p.openA && !p.openB)) continue;
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
         if (p.stayCount == 0) p.stayNormal = flip ? -wm.normal : wm.normal;
@@ -178,21 +180,17 @@ void ContactBuffer::gatherTouching(b2World& world) {
     }
 }
 
-void ContactBuffer::pushEvent(Kind kind, const Pair& p) {
-    Event& e = events_.emplace_back();
-    e.kind = kind;
-    e.trigger = p.trigger;
-    e.a = p.a;
-    e.b = p.b;
+void ContactBuffer::fillSide(Collision& into, Kind kind, const Pair& p, bool sideA) const {
     b2Vec2 normal(0, 0), relVel(0, 0);
     const b2Vec2* pts = nullptr;
     int n = 0;
-    if (kind == Kind::Enter) {
+    if (kind == Kind::Enter && p.began) {
+        // Taken at the begin report: the speed of the hit.
         normal = p.enterNormal;
         relVel = p.enterRelVel;
         pts = p.enterPoints;
         n = p.enterCount;
-    } else if (kind == Kind::Stay) {
+    } else if (kind == Kind::Enter || kind == Kind::Stay) {
         normal = p.stayNormal;
         pts = p.stayPoints;
         n = p.stayCount;
@@ -200,27 +198,36 @@ void ContactBuffer::pushEvent(Kind kind, const Pair& p) {
     } else {
         relVel = relativeVelocity(p.a, p.b, nullptr, 0);
     }
-    fill(e.onA, p.a, p.b, normal, relVel, pts, n);
-    fill(e.onB, p.b, p.a, -normal, -relVel, pts, n);
+    if (sideA) fill(into, p.a, p.b, normal, relVel, pts, n);
+    else fill(into, p.b, p.a, -normal, -relVel, pts, n);
+}
+
+void ContactBuffer::pushEvent(uint32_t pair, Kind onA, Kind onB) {
+    Event& e = events_.emplace_back();
+    e.onAKind = onA;
+    e.onBKind = onB;
+    e.pair = pair;
+    const Pair& p = pairs_[pair];
+    if (onA != Kind::None) fillSide(e.onA, onA, p, true);
+    if (onB != Kind::None) fillSide(e.onB, onB, p, false);
 }
 
 void ContactBuffer::snapshot() {
     events_.clear();
-    for (const Pair& p : pairs_) {
-        // An effector's trigger sees every layer; its callbacks still follow the matrix.
-        if (p.trigger && !world_->layersCollide(p.a->gameObject()->layer(), p.b->gameObject()->layer()))
-            continue;
-        bool was = p.before > 0, now = p.count > 0;
-        if (!was && now) {
-            pushEvent(Kind::Enter, p);
-        } else if (was && now) {
-            pushEvent(Kind::Stay, p);
-        } else if (was && !now) {
-            pushEvent(Kind::Exit, p);
-        } else if (p.began) {
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        // An effector's trigger overlaps every layer; its callbacks still follow the matrix.
+        bool meets =
+            !p.trigger || world_->layersCollide(p.a->gameObject()->layer(), p.b->gameObject()->layer());
+        auto pair = uint32_t(i);
+        if (p.count > 0 && meets) {
+            pushEvent(pair, p.openA ? Kind::Stay : Kind::Enter, p.openB ? Kind::Stay : Kind::Enter);
+        } else if (p.openA || p.openB) {
+            pushEvent(pair, p.openA ? Kind::Exit : Kind::None, p.openB ? Kind::Exit : Kind::None);
+        } else if (p.began && p.count == 0 && meets) {
             // Touched and let go again before anyone could see it.
-            pushEvent(Kind::Enter, p);
-            pushEvent(Kind::Exit, p);
+            pushEvent(pair, Kind::Enter, Kind::Enter);
+            pushEvent(pair, Kind::Exit, Kind::Exit);
         }
     }
 }
@@ -228,7 +235,6 @@ void ContactBuffer::snapshot() {
 void ContactBuffer::dispatch(b2World& world) {
     DUEL_ASSERT(!dispatching_, "contacts are dispatched once per step, not from a contact handler");
     for (Pair& p : pairs_) {
-        p.before = p.count;
         p.began = false;
         p.enterCount = p.stayCount = 0;
     }
@@ -251,16 +257,19 @@ void ContactBuffer::dispatch(b2World& world) {
     raw_.clear();
     gatherTouching(world);
     snapshot();
-    size_t before = pairs_.size();
-    std::erase_if(pairs_, [](const Pair& p) { return p.count == 0; });
-    if (pairs_.size() != before) rebuildIndex();
 
     dispatching_ = true;
     for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
     dispatching_ = false;
+
+    // Pairs out of contact whose sides have had their exits are done with.
+    size_t before = pairs_.size();
+    std::erase_if(pairs_, [](const Pair& p) { return p.count == 0 && !p.openA && !p.openB; });
+    if (pairs_.size() != before) rebuildIndex();
 }
 
 void ContactBuffer::forget(const Collider* c) {
+    DUEL_ASSERT(!dispatching_, "colliders are freed with their scene, never from a contact handler");
     std::erase_if(raw_, [c](const Raw& r) { return r.a == c || r.b == c; });
     size_t before = pairs_.size();
     std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
@@ -269,42 +278,75 @@ void ContactBuffer::forget(const Collider* c) {
 
 namespace {
 
-void call(Component& c, bool trigger, int kind, const Collision& col) {
+enum Phase { kEnter, kStay, kExit };
+
+void call(Component& c, bool trigger, Phase phase, const Collision& col) {
     if (trigger) {
-        if (kind == 0) c.onTriggerEnter(col);
-        else if (kind == 1) c.onTriggerStay(col);
+        if (phase == kEnter) c.onTriggerEnter(col);
+        else if (phase == kStay) c.onTriggerStay(col);
         else c.onTriggerExit(col);
     } else {
-        if (kind == 0) c.onCollisionEnter(col);
-        else if (kind == 1) c.onCollisionStay(col);
+        if (phase == kEnter) c.onCollisionEnter(col);
+        else if (phase == kStay) c.onCollisionStay(col);
         else c.onCollisionExit(col);
     }
 }
 
-void deliverTo(SceneObject* o, bool trigger, int kind, const Collision& col) {
-    if (!o || !o->activeInHierarchy()) return;
+// Enters and stays reach the active components of active objects. An exit closes what an
+// enter opened: it also reaches the components of an object deactivated since (those that
+// were awake), never a destroyed one.
+bool receives(const Component& c, Phase phase) {
+    if (c.isActiveAndEnabled()) return true;
+    return phase == kExit && c.enabled() && !c.isDestroyed() && c.hasAwoken();
+}
+
+void deliverTo(SceneObject* o, bool trigger, Phase phase, const Collision& col) {
+    if (!o || o->isDestroyed() || (phase != kExit && !o->activeInHierarchy())) return;
     const auto& comps = o->components();
     // Components added by a handler wait for the next step.
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->isActiveAndEnabled()) call(*c, trigger, kind, col);
+        if (receives(*c, phase)) call(*c, trigger, phase, col);
     }
 }
 
-void deliverSide(Collider* self, bool trigger, int kind, const Collision& col) {
+void deliverSide(Collider* self, bool trigger, Phase phase, const Collision& col) {
     SceneObject* o = self->gameObject();
-    deliverTo(o, trigger, kind, col);
+    deliverTo(o, trigger, phase, col);
     RigidBody* rb = self->attachedRigidbody();
-    if (rb && rb->gameObject() != o) deliverTo(rb->gameObject(), trigger, kind, col);
+    if (rb && rb->gameObject() != o) deliverTo(rb->gameObject(), trigger, phase, col);
+}
+
+// A collider whose contacts may still be told: enabled and active, and so is its body.
+bool live(const Collider* c) {
+    if (!c->isActiveAndEnabled()) return false;
+    const RigidBody* rb = c->attachedRigidbody();
+    return !rb || rb->isActiveAndEnabled();
 }
 
 } // namespace
 
 void ContactBuffer::deliver(const Event& e) {
-    int kind = e.kind == Kind::Enter ? 0 : (e.kind == Kind::Stay ? 1 : 2);
-    deliverSide(e.a, e.trigger, kind, e.onA);
-    deliverSide(e.b, e.trigger, kind, e.onB);
+    Pair& p = pairs_[e.pair];
+    for (int side = 0; side < 2; ++side) {
+        const bool sideA = side == 0;
+        const Kind kind = sideA ? e.onAKind : e.onBKind;
+        bool& open = sideA ? p.openA : p.openB;
+        Collider* self = sideA ? p.a : p.b;
+        const Collision& col = sideA ? e.onA : e.onB;
+        // Liveness is checked at each side's turn: an earlier handler may have switched
+        // either collider off.
+        if (kind == Kind::Enter && !open && live(p.a) && live(p.b)) {
+            open = true;
+            deliverSide(self, p.trigger, kEnter, col);
+        } else if (kind == Kind::Stay && open && live(p.a) && live(p.b)) {
+            deliverSide(self, p.trigger, kStay, col);
+        } else if (kind == Kind::Exit && open) {
+            open = false;
+            deliverSide(self, p.trigger, kExit, col);
+        }
+    }
 }
 
 } // namespace eng

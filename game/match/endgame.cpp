@@ -92,10 +92,6 @@ void freeze(eng::RigidBody* rb) {
     if (rb) rb->setConstraints(eng::FreezeAll);
 }
 
-// A knock-out object closed earlier in the same contact dispatch (another one decided the
-// round) still receives the contacts of that step: they must not count a second round.
-bool closed(const eng::Collision& c) { return c.otherCollider && !c.otherCollider->enabled(); }
-
 } // namespace
 
 void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng::SceneObject* loser,
@@ -166,13 +162,11 @@ void endgame::start() {
 }
 
 void endgame::onCollisionEnter(const eng::Collision& c) {
-    if (closed(c)) return;
     eng::SceneObject* bodyObj = c.bodyObject ? c.bodyObject : c.gameObject;
     contact(c.gameObject, bodyObj ? bodyObj->parent() : nullptr, false);
 }
 
 void endgame::onTriggerEnter(const eng::Collision& c) {
-    if (closed(c)) return;
     contact(c.gameObject, c.gameObject ? c.gameObject->parent() : nullptr, true);
 }
 

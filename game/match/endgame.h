@@ -75,7 +75,7 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
                       const RoundTexts& texts);
 
 // Disables the colliders of every knock-out object of the scene, so that a decided round is
-// counted once.
+// counted once: the contacts of that step still queued for them are not delivered.
 void closeKnockouts(eng::Scene& scene);
 
 // Story levels and tournaments take the result of a one-player round here (their own

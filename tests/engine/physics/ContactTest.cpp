@@ -2,6 +2,8 @@
 // matrix, and handlers that change the world while the callbacks of a step are delivered.
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 
@@ -9,6 +11,28 @@ namespace physics_test {
 namespace {
 
 using eng::RigidBody;
+
+// Per other object and per kind (trigger or collision): an enter only when outside, stays
+// and the exit only when inside.
+void expectPaired(const Recorder& r) {
+    std::map<std::string, bool> inside;
+    for (const auto& e : r.events) {
+        bool trigger = e.kind.rfind("Trigger", 0) == 0;
+        std::string phase = e.kind.substr(trigger ? 7 : 9);
+        bool& in = inside[(trigger ? "T:" : "C:") + e.other];
+        SCOPED_TRACE(r.gameObject()->name() + " " + e.kind + " from " + e.other + " at step " +
+                     std::to_string(e.step));
+        if (phase == "Enter") {
+            EXPECT_FALSE(in) << "an enter while inside";
+            in = true;
+        } else if (phase == "Stay") {
+            EXPECT_TRUE(in) << "a stay outside";
+        } else {
+            EXPECT_TRUE(in) << "an exit without its enter";
+            in = false;
+        }
+    }
+}
 
 TEST_F(PhysicsTest, CollisionEnterGivesPointsNormalAndImpactVelocity) {
     eng::SceneObject* g = ground(0);
@@ -187,39 +211,89 @@ TEST_F(PhysicsTest, ARunTimeLayerChangeToANonCollidingLayerStopsTheContact) {
 
 // ------------------------------------------------------------------ handlers that change things
 
-TEST_F(PhysicsTest, DestroyingAndDeactivatingInsideCallbacksIsSafeAndSkipsNothingElse) {
+// Three balls landing on the ground in the same step; the ground's handler of the first
+// enter switches the two other balls off (one by its collider, one by its object) and
+// destroys the first one.
+TEST_F(PhysicsTest, ContactsOfCollidersSwitchedOffByAnEarlierHandlerAreDropped) {
     eng::SceneObject* g = ground(0);
-    // Three balls that land in the same step.
-    RigidBody& b1 = ball("B1", {-3, 0.52f}, 0.5f);
-    RigidBody& b2 = ball("B2", {0, 0.52f}, 0.5f);
-    RigidBody& b3 = ball("B3", {3, 0.52f}, 0.5f);
+    RigidBody* balls[3] = {&ball("B1", {-3, 0.52f}, 0.5f), &ball("B2", {0, 0.52f}, 0.5f),
+                           &ball("B3", {3, 0.52f}, 0.5f)};
     Recorder& onGround = record(g);
-    Recorder& r1 = record(b1);
-    Recorder& r2 = record(b2);
-    Recorder& r3 = record(b3);
-    bool acted = false;
-    onGround.onEvent = [&](const std::string& kind, const eng::Collision&) {
-        if (kind != "CollisionEnter" || acted) return;
-        acted = true;
-        scene().destroy(b1.gameObject());
-        b2.gameObject()->setActive(false);
-        b3.gameObject()->getComponent<eng::Collider>()->setEnabled(false);
-        b3.transform().setPosition({3, 4, 0});
+    Recorder* onBall[3] = {&record(*balls[0]), &record(*balls[1]), &record(*balls[2])};
+    int first = -1, deactivated = -1, colliderOff = -1;
+    onGround.onEvent = [&](const std::string& kind, const eng::Collision& c) {
+        if (kind != "CollisionEnter" || first >= 0) return;
+        for (int i = 0; i < 3; ++i)
+            if (c.rigidbody == balls[i]) first = i;
+        deactivated = (first + 1) % 3;
+        colliderOff = (first + 2) % 3;
+        balls[deactivated]->gameObject()->setActive(false);
+        balls[colliderOff]->gameObject()->getComponent<eng::Collider>()->setEnabled(false);
+        scene().destroy(balls[first]->gameObject());
     };
     commit();
     steps(4);
-    ASSERT_TRUE(acted);
-    // Every enter of that step still reached the ground; the deactivated ball got none.
+    ASSERT_GE(first, 0);
+    // Only the first contact was delivered: the other two were queued for colliders that
+    // were no longer enabled and active when their turn came.
+    EXPECT_EQ(onGround.count("CollisionEnter"), 1);
+    EXPECT_EQ(onBall[first]->count("CollisionEnter"), 1) << "a destroy waits for the end of the step";
+    EXPECT_TRUE(onBall[deactivated]->events.empty());
+    EXPECT_TRUE(onBall[colliderOff]->events.empty());
+    EXPECT_TRUE(balls[first]->gameObject()->isDestroyed());
+    // The contacts that ended outside the step: one exit for the one that was entered.
+    steps(3);
+    EXPECT_EQ(onGround.count("CollisionExit"), 1);
+    EXPECT_EQ(onGround.first("CollisionExit")->collision.rigidbody, balls[first]);
+    EXPECT_EQ(world().bodyCount(), 2);
+
+    // Switched on again where they lie: each contact starts with its enter.
+    balls[deactivated]->gameObject()->setActive(true);
+    balls[colliderOff]->gameObject()->getComponent<eng::Collider>()->setEnabled(true);
+    steps(3);
     EXPECT_EQ(onGround.count("CollisionEnter"), 3);
-    EXPECT_EQ(r1.count("CollisionEnter"), 1);
-    EXPECT_EQ(r2.count("CollisionEnter"), 0);
-    EXPECT_EQ(r3.count("CollisionEnter"), 1);
-    EXPECT_TRUE(b1.gameObject()->isDestroyed());
-    // The contacts that ended outside the step are reported at the next dispatch, once.
+    EXPECT_EQ(onBall[deactivated]->count("CollisionEnter"), 1);
+    EXPECT_EQ(onBall[colliderOff]->count("CollisionEnter"), 1);
+    for (const Recorder* r : {&onGround, onBall[0], onBall[1], onBall[2]}) expectPaired(*r);
+}
+
+// The same with contacts that are already open, and a third way of switching off (the body):
+// the stays queued for the switched-off balls are dropped, and each contact gets its exit,
+// once, at the next dispatch.
+TEST_F(PhysicsTest, AnOpenContactSwitchedOffByAnEarlierHandlerGetsOneExitAndNoMoreStays) {
+    eng::SceneObject* g = ground(0);
+    RigidBody& b1 = ball("B1", {-3, 0.5f}, 0.5f);
+    RigidBody& b2 = ball("B2", {0, 0.5f}, 0.5f);
+    RigidBody& b3 = ball("B3", {3, 0.5f}, 0.5f);
+    Recorder& onGround = record(g);
+    Recorder* onBall[3] = {&record(b1), &record(b2), &record(b3)};
+    commit();
+    steps(5);
+    ASSERT_EQ(onGround.count("CollisionEnter"), 3);
+    bool acted = false;
+    long long actedAt = 0;
+    onGround.onEvent = [&](const std::string& kind, const eng::Collision&) {
+        if (kind != "CollisionStay" || acted) return;
+        acted = true;
+        actedAt = world().stepCount();
+        b1.gameObject()->setActive(false);
+        b2.gameObject()->getComponent<eng::Collider>()->setEnabled(false);
+        b3.setEnabled(false);
+    };
+    int staysBefore = onGround.count("CollisionStay");
+    steps(1);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(onGround.count("CollisionStay"), staysBefore + 1)
+        << "the other stays were for switched-off balls";
+    for (const Recorder* r : onBall)
+        for (const auto& e : r->events)
+            EXPECT_FALSE(e.kind == "CollisionStay" && e.step == actedAt) << e.other;
     steps(3);
     EXPECT_EQ(onGround.count("CollisionExit"), 3);
-    EXPECT_EQ(r3.count("CollisionExit"), 1);
-    EXPECT_EQ(world().bodyCount(), 2);
+    for (const Recorder* r : onBall)
+        EXPECT_EQ(r->count("CollisionExit"), 1) << "owed to the deactivated ball as well";
+    expectPaired(onGround);
+    for (const Recorder* r : onBall) expectPaired(*r);
 }
 
 TEST_F(PhysicsTest, CallbacksReachTheColliderObjectAndItsBodyObjectOnceEach) {
@@ -260,6 +334,135 @@ TEST_F(PhysicsTest, AContactEndedBetweenStepsIsReportedAtTheNextDispatch) {
     EXPECT_EQ(onGround.events.back().collision.gameObject, b.gameObject());
     steps(5);
     EXPECT_EQ(onGround.count("CollisionExit"), 1);
+}
+
+
+// ------------------------------------------------------------------ every enter has its exit
+
+enum class Touch { Trigger, EffectorTrigger, Collision };
+enum class Leave { Layer, ColliderOff, ObjectOff, BodyOff, Destroy };
+
+struct PairingCase {
+    const char* name;
+    Touch touch;
+    Leave leave;
+};
+
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.name; }
+
+// A part (layer 8) rests in a zone or on a ground (layer 10), leaves without moving, comes
+// back while still inside, and leaves again. Layer 20 does not meet layer 10, as a
+// fighter's parts do not meet the arena once they are made untouchable.
+class ContactPairing : public PhysicsTest, public ::testing::WithParamInterface<PairingCase> {};
+
+TEST_P(ContactPairing, EveryEnterGetsExactlyOneExitAndStaysOnlyComeBetween) {
+    const PairingCase c = GetParam();
+    world().setLayersCollide(20, 10, false);
+    eng::SceneObject* zone = nullptr;
+    Vec2 at{0, 0};
+    if (c.touch == Touch::Collision) {
+        zone = ground(0, 40, 10);
+        at = {0, 0.5f};
+    } else {
+        zone = object("Zone", {0, 0}, nullptr, 10);
+        auto& box = zone->addComponent<eng::BoxCollider>(Vec2{4, 2});
+        box.setTrigger(true);
+        if (c.touch == Touch::EffectorTrigger) {
+            // An effector's trigger meets every layer; its callbacks still follow the matrix.
+            box.setUsedByEffector(true);
+            zone->addComponent<eng::AreaEffector>();
+        }
+    }
+    RigidBody::Def still;
+    still.gravityScale = 0;
+    RigidBody& part = ball("Part", at, 0.5f, still, 8);
+    Recorder& onZone = record(zone);
+    Recorder& onPart = record(part);
+    commit();
+    const std::string kind = c.touch == Touch::Collision ? "Collision" : "Trigger";
+    auto counts = [&](const Recorder& r) {
+        return std::to_string(r.count(kind + "Enter")) + " enters, " +
+               std::to_string(r.count(kind + "Exit")) + " exits";
+    };
+    auto leave = [&](bool away) {
+        switch (c.leave) {
+        case Leave::Layer: part.gameObject()->setLayer(away ? 20 : 8); break;
+        case Leave::ColliderOff: part.gameObject()->getComponent<eng::Collider>()->setEnabled(!away); break;
+        case Leave::ObjectOff: part.gameObject()->setActive(!away); break;
+        case Leave::BodyOff: part.setEnabled(!away); break;
+        case Leave::Destroy: scene().destroy(part.gameObject()); break;
+        }
+    };
+
+    steps(3);
+    ASSERT_EQ(counts(onZone), "1 enters, 0 exits");
+    leave(true);
+    steps(3);
+    EXPECT_EQ(counts(onZone), "1 enters, 1 exits");
+    if (c.leave == Leave::Destroy) {
+        EXPECT_EQ(counts(onPart), "1 enters, 0 exits") << "a destroyed object gets no more calls";
+        EXPECT_EQ(onZone.events.back().kind, kind + "Exit");
+        return;
+    }
+    EXPECT_EQ(counts(onPart), "1 enters, 1 exits");
+    EXPECT_EQ(onZone.events.back().kind, kind + "Exit") << "no stays while away";
+
+    leave(false);   // back, still inside
+    steps(3);
+    EXPECT_EQ(counts(onZone), "2 enters, 1 exits");
+    EXPECT_EQ(counts(onPart), "2 enters, 1 exits");
+    EXPECT_EQ(onZone.events.back().kind, kind + "Stay");
+    leave(true);
+    steps(2);
+    EXPECT_EQ(counts(onZone), "2 enters, 2 exits");
+    EXPECT_EQ(counts(onPart), "2 enters, 2 exits");
+    expectPaired(onZone);
+    expectPaired(onPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ContactPairing,
+    ::testing::Values(PairingCase{"TriggerLayer", Touch::Trigger, Leave::Layer},
+                      PairingCase{"TriggerColliderOff", Touch::Trigger, Leave::ColliderOff},
+                      PairingCase{"TriggerObjectOff", Touch::Trigger, Leave::ObjectOff},
+                      PairingCase{"TriggerBodyOff", Touch::Trigger, Leave::BodyOff},
+                      PairingCase{"TriggerDestroy", Touch::Trigger, Leave::Destroy},
+                      PairingCase{"EffectorTriggerLayer", Touch::EffectorTrigger, Leave::Layer},
+                      PairingCase{"EffectorTriggerObjectOff", Touch::EffectorTrigger, Leave::ObjectOff},
+                      PairingCase{"CollisionLayer", Touch::Collision, Leave::Layer},
+                      PairingCase{"CollisionColliderOff", Touch::Collision, Leave::ColliderOff},
+                      PairingCase{"CollisionObjectOff", Touch::Collision, Leave::ObjectOff},
+                      PairingCase{"CollisionBodyOff", Touch::Collision, Leave::BodyOff},
+                      PairingCase{"CollisionDestroy", Touch::Collision, Leave::Destroy}),
+    [](const ::testing::TestParamInfo<PairingCase>& i) { return std::string(i.param.name); });
+
+// A foot that taps the ground and leaves within one step: the ball starts the step touching
+// the ground and flies up so fast that it meets the ceiling before the step ends. The
+// ground contact begins and ends inside that one step.
+TEST_F(PhysicsTest, ATouchShorterThanAStepGetsOneEnterAndOneExit) {
+    eng::SceneObject* g = ground(0);
+    eng::SceneObject* ceiling = object("Ceiling", {0, 2});
+    ceiling->addComponent<eng::BoxCollider>(Vec2{40, 1});
+    RigidBody::Def def;
+    def.gravityScale = 0;
+    RigidBody& foot = ball("Foot", {0, 3.5f}, 0.25f, def);   // out of the way at first
+    Recorder& onGround = record(g);
+    Recorder& onFoot = record(foot);
+    commit();
+    steps(2);
+    ASSERT_TRUE(onFoot.events.empty());
+
+    foot.transform().setPosition({0, 0.25f, 0});   // on the ground
+    foot.setVelocity({0, 70});                      // 1.4 m in a step: the ceiling is 1 m above
+    steps(1);
+    EXPECT_EQ(onGround.count("CollisionEnter"), 1);
+    EXPECT_EQ(onGround.count("CollisionExit"), 1) << "the tap ended within its step";
+    EXPECT_EQ(onFoot.count("CollisionEnter"), 2) << "ground and ceiling";
+    EXPECT_EQ(onFoot.count("CollisionExit"), 1);
+    steps(20);
+    EXPECT_EQ(onGround.count("CollisionEnter"), onGround.count("CollisionExit"));
+    expectPaired(onGround);
+    expectPaired(onFoot);
 }
 
 } // namespace

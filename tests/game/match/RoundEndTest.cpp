@@ -116,8 +116,26 @@ TEST_F(RoundEndTest, ARedPartOnAKnockoutObjectGivesTheRoundToBlue) {
 
     knockOut(false);
     EXPECT_EQ(gm->DroiteVictory, 0) << "later contacts are ignored";
-    zone("Lava").onCollisionEnter(hitBy(part(false), "Lava"));
-    EXPECT_EQ(gm->nombreParty, 1) << "a closed knock-out object still seeing this step's contacts counts nothing";
+}
+
+// Both fighters fall on a knock-out object in the same physics step, red on the spikes and
+// blue in the lava: the first contact delivered decides, and closing the knock-out objects
+// drops the other one, still queued in that step, so the round is counted once.
+TEST_F(RoundEndTest, TwoKnockoutsInOneStepCountOneRound) {
+    gm->OnePlayer = false;
+    scene().find("Lava")->transform().setPosition({5, 0, 0});
+    for (bool red : {false, true}) {
+        SceneObject* p = part(red);
+        p->transform().setPosition({red ? 0.0f : 5.0f, 1.0f, 0});
+        p->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1, 0}).setVelocity({0, -10});
+        p->addComponent<BoxCollider>(Vec2{0.5f, 0.5f});
+    }
+    scene().commit();
+    steps(10);
+    EXPECT_EQ(gm->nombreParty, 1);
+    EXPECT_EQ(gm->GaucheVictory + gm->DroiteVictory, 1);
+    EXPECT_EQ(resultText(), gm->GaucheVictory == 1 ? "player 1 wins!" : "Player 2 win!");
+    EXPECT_TRUE(zone("Spikes").STOP != zone("Lava").STOP) << "only the deciding object stopped";
 }
 
 TEST_F(RoundEndTest, ABluePartLosesTheRoundForBlue) {
