@@ -1,6 +1,6 @@
 #pragma once
-// The 31 arena templates ("Map1" to "Map31"): ground, platforms, decor and the knock-out
-// zones that end a round (spikes, lava, saw blades, the void under an arena).
+// The 31 arena templates ("Map1" to "Map31") of the catalogue: ground, knock-out zones,
+// hazards, decor and the parallax layers of the background.
 
 #include <array>
 
