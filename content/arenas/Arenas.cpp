@@ -52,8 +52,10 @@ void parallaxLayers(Scene& s, const ArenaRow& row) {
     }
 }
 
-SceneObject* buildArena(Scene& s, SceneObject* parent, int number) {
-    const ArenaRow& row = arenaRow(number);
+} // namespace
+
+SceneObject* arenas::buildArena(Scene& s, SceneObject* parent, const ArenaRow& row) {
+    const int number = row.templateNumber;
     SceneObject* root = s.createObject("Map" + std::to_string(number), parent);
     auto& marker = root->addComponent<game::map>();
     marker.MapNum = number;
@@ -67,14 +69,12 @@ SceneObject* buildArena(Scene& s, SceneObject* parent, int number) {
     return root;
 }
 
-} // namespace
-
 void makeKnockout(SceneObject* zone) { arenas::makeKnockout(zone); }
 
 std::array<Template, 31> arenaTemplates() {
     std::array<Template, 31> t;
     for (int k = 1; k <= 31; ++k)
-        t[size_t(k - 1)] = [k](Scene& s, SceneObject* parent) { return buildArena(s, parent, k); };
+        t[size_t(k - 1)] = [k](Scene& s, SceneObject* parent) { return arenas::buildArena(s, parent, arenaRow(k)); };
     return t;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
@@ -19,7 +18,9 @@
 #include "engine/render/TextMesh.h"
 #include "game/arenas/ForMapBatimenty.h"
 #include "game/arenas/ParalexEffect.h"
+#include "game/arenas/hazards/BlastWave.h"
 #include "game/arenas/hazards/BlockerController.h"
+#include "game/arenas/hazards/Conveyor.h"
 #include "game/arenas/hazards/DestroyOnHit.h"
 #include "game/arenas/hazards/GareManager.h"
 #include "game/arenas/hazards/MeteoreApparition.h"
@@ -37,12 +38,10 @@ namespace {
 
 using namespace eng;
 
-constexpr LayerMask kFighters = layerBit(8) | layerBit(11);
-
 // The scene values of the hazard pieces, one place for all of them.
 struct HazardTuning {
-    float mineBlastRadius = 4.5f, mineBlastForce = 70;
-    int blastLife = 12;                      // steps a blast pushes
+    float mineBlastRadius = 4.5f, mineBlastImpulse = 9;   // per body part, at the centre
+    int blastLife = 14;                      // steps the flash shows
     float blockSize = 1.0f;                  // breakable blocks
     Vec2 fallingBlock{3.2f, 0.6f};           // platforms that shrink away once touched
     float platformThickness = 0.6f;
@@ -58,7 +57,7 @@ struct HazardTuning {
     int train1Pause = 700, train2Pause = 1150;
     float meteorRadius = 0.65f, meteorMass = 2.5f, meteorDropHeight = 24, meteorRange = 17;
     int meteorLife = 260;
-    float bombRadius = 0.55f, bombBlastRadius = 7, bombBlastForce = 150;
+    float bombRadius = 0.55f, bombBlastRadius = 7, bombBlastImpulse = 16;
     Vec2 towerPiece{1.3f, 1.1f};
     int towerPieces = 3;
 };
@@ -111,7 +110,7 @@ void mines(Scene& s, SceneObject* root, const ArenaRow& row) {
         trap.piege = light;
         trap.ColorGrenade = Color(1, 0.3f, 0.1f);
         trap.PowerAbility = audio.clip("click");
-        trap.Explose = blast(s, root, "Mine Blast", kTuning.mineBlastRadius, kTuning.mineBlastForce);
+        trap.Explose = blast(s, root, "Mine Blast", kTuning.mineBlastRadius, kTuning.mineBlastImpulse);
     }
 }
 
@@ -346,7 +345,8 @@ void meteorRain(Scene& s, SceneObject* root, const ArenaRow& row) {
             float a = float(i) * 2 * kPi / 7, k = (i % 2) ? 0.85f : 1.0f;
             outline.push_back({std::cos(a) * r * k, std::sin(a) * r * k});
         }
-        m->addComponent<PolygonCollider>(outline);
+        // A circle: a pooled body switched on again builds its shape without any list of points.
+        m->addComponent<CircleCollider>(r * 0.92f);
         // Its trail of fire above it, then the rock.
         art(sc.createObject("Trainee", m), Shape::gradient({r * 1.4f, 3.0f}, Color(1, 0.6f, 0.1f, 0), Color(1, 0.45f, 0.1f, 0.8f)),
             Color::white(), 3)
@@ -381,7 +381,7 @@ void timeBombs(Scene& s, SceneObject* root, const ArenaRow& row) {
         auto& tb = b->addComponent<game::TimeBomb>();
         tb.TimeBombe = label;
         tb.PowerAbility = audio.clip("explosion");
-        tb.Explosion = blast(s, root, "TimeBomb Blast", kTuning.bombBlastRadius, kTuning.bombBlastForce);
+        tb.Explosion = blast(s, root, "TimeBomb Blast", kTuning.bombBlastRadius, kTuning.bombBlastImpulse);
     }
 }
 
@@ -421,12 +421,10 @@ void conveyors(Scene& s, SceneObject* root, const ArenaRow& row) {
         SceneObject* belt = s.createObject("Tapis", root);
         float x0 = 2, x1 = e, w = x1 - x0;
         belt->transform().setPosition({float(side) * (x0 + x1) * 0.5f, 0.35f, 0});
-        belt->addComponent<BoxCollider>(Vec2{w, 0.7f}).setTrigger(true);
-        auto& push = belt->addComponent<AreaEffector>();
-        push.useGlobalAngle = true;
-        push.forceAngle = side < 0 ? 180.0f : 0.0f;
-        push.forceMagnitude = row.hazards.conveyor;
-        push.colliderMask = kFighters;
+        // Over the belt's length and about a fighter's height above it.
+        auto& push = belt->addComponent<game::Conveyor>();
+        push.size = {w, 5};
+        push.force = float(side) * row.hazards.conveyor;
         // The belt itself, its rollers and the chevrons running outwards.
         art(s.createObject("Tapis Bande", belt), Shape::rounded({w, 0.3f}, 0.15f), Color(0.15f, 0.15f, 0.17f), 3)
             .transform().setLocalPosition({0, -0.2f, 0});
@@ -440,13 +438,11 @@ void conveyors(Scene& s, SceneObject* root, const ArenaRow& row) {
 
 } // namespace
 
-SceneObject* blast(Scene& s, SceneObject* parent, const std::string& name, float radius, float force) {
+SceneObject* blast(Scene& s, SceneObject* parent, const std::string& name, float radius, float impulse) {
     SceneObject* b = s.createObject(name, parent);
-    b->addComponent<CircleCollider>(radius).setTrigger(true);
-    auto& push = b->addComponent<PointEffector>();
-    push.forceMagnitude = force;
-    push.forceMode = EffectorForceMode::Constant;
-    push.colliderMask = kFighters;
+    auto& push = b->addComponent<game::BlastWave>();
+    push.radius = radius;
+    push.impulse = impulse;
     art(b, Shape::circle(radius * 1.2f), Color(1, 0.75f, 0.3f, 0.35f), 8);
     art(s.createObject(name + " Core", b), Shape::circle(radius * 0.6f), Color(1, 0.95f, 0.7f, 0.7f), 9);
     auto& sparks = b->addComponent<ParticleSystem>();

@@ -11,8 +11,8 @@ namespace content::arenas {
 
 void buildHazards(eng::Scene& scene, eng::SceneObject* root, const ArenaRow& row);
 
-// A blast: a short push away from its centre (fighters only), a flash and sparks, gone after
-// its life. Switched off until something sets it off.
-eng::SceneObject* blast(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, float radius, float force);
+// A blast: a push away from its centre (fighters only), a flash and sparks, gone after its
+// life. Switched off until something sets it off.
+eng::SceneObject* blast(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, float radius, float impulse);
 
 } // namespace content::arenas

@@ -1,21 +1,16 @@
 #include "game/arenas/hazards/DestroyOnHit.h"
 
-#include "engine/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 namespace game {
 
 void DestroyOnHit::onCollisionEnter(const eng::Collision&) {
-    if (pending_) return;
-    pending_ = runtime().scheduler().invoke(this, kDelay, [this] {
-        pending_ = 0;
-        object().setActive(false);
-    });
+    if (left_ == 0) left_ = kDelaySteps;
 }
 
-void DestroyOnHit::onDisable() {
-    if (!pending_) return;
-    runtime().scheduler().cancel(pending_);
-    pending_ = 0;
+void DestroyOnHit::fixedUpdate() {
+    if (left_ == 0 || --left_ > 0) return;
+    object().setActive(false);
 }
 
 } // namespace game

@@ -1,9 +1,8 @@
 #pragma once
-// Switches its object off 0.1 s after its first contact (a rock that shatters where it lands).
-// A switch-off before that (a pool taking the object back) cancels the pending one, so the
-// object's next life is not cut short.
-
-#include <cstdint>
+// Switches its object off 0.1 s (5 physics steps) after its first contact: a rock that
+// shatters where it lands. The count is its own, started again whenever the object is
+// switched on, so a pooled object taken back and thrown again lives its whole life (and
+// nothing is scheduled, or allocated, during the fight).
 
 #include "engine/core/Component.h"
 
@@ -11,13 +10,14 @@ namespace game {
 
 class DestroyOnHit : public eng::Component {
 public:
-    static constexpr double kDelay = 0.1;
+    static constexpr int kDelaySteps = 5;   // 0.1 s
     void onCollisionEnter(const eng::Collision& c) override;
     void onTriggerEnter(const eng::Collision& c) override { onCollisionEnter(c); }
 protected:
-    void onDisable() override;
+    void onEnable() override { left_ = 0; }
+    void fixedUpdate() override;
 private:
-    uint64_t pending_ = 0;
+    int left_ = 0;   // steps until it goes; 0 = not hit
 };
 
 } // namespace game

@@ -1,4 +1,5 @@
-// The rules of the arena's hazards, each on the smallest scene that shows it: the mine's fuse,
+// The rules of the arena's hazards, each on the smallest scene that shows it: the mine's fuse
+// and its blast, the conveyor belt,
 // the breakable block's 17 hits, the falling block's shrink, the rock that shatters, the moving
 // platform's legs (and the fighter it carries), the pillar's growth and its fixed point (and
 // the ratios that would never settle), the pillar trigger, the station lights, the object
@@ -12,7 +13,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/arenas/hazards/BlastWave.h"
 #include "game/arenas/hazards/BlockerController.h"
+#include "game/arenas/hazards/Conveyor.h"
 #include "game/arenas/hazards/DestroyOnHit.h"
 #include "game/arenas/hazards/GareManager.h"
 #include "game/arenas/hazards/MeteoreApparition.h"
@@ -150,7 +153,7 @@ TEST_F(Hazards, AFallingBlockShrinksFromItsFirstTouchAndIsGoneAfterAbout272Steps
     EXPECT_LE(100 + more, 273);
 }
 
-TEST_F(Hazards, AShatteringObjectGoesAFifthOfASecondAfterItsFirstContactUnlessTakenBackFirst) {
+TEST_F(Hazards, AShatteringObjectGoesATenthOfASecondAfterItsFirstContactUnlessTakenBackFirst) {
     SceneObject* rock = object("Rock");
     auto& hit = rock->addComponent<game::DestroyOnHit>();
     scene().commit();
@@ -399,4 +402,61 @@ TEST_F(Hazards, ACountdownBombReachingZeroAfterTheRoundEndedOnlyClearsItself) {
         scene().destroy(bomb);
         steps(1);
     }
+}
+
+namespace {
+
+// Two fighters of three free parts each, their roots named as the fight names them.
+struct TwoFighters {
+    std::vector<RigidBody*> parts;
+    TwoFighters(Scene& s, Vec2 blueAt, Vec2 redAt) {
+        for (bool red : {false, true}) {
+            SceneObject* root = s.createObject(red ? "Perso 2" : "Perso");
+            for (int i = 0; i < 3; ++i) {
+                SceneObject* part = s.createObject("Part", root);
+                Vec2 at = (red ? redAt : blueAt) + Vec2{0, float(i)};
+                part->transform().setPosition({at.x, at.y, 0});
+                parts.push_back(&part->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1, 0}));
+                part->addComponent<CircleCollider>(0.3f);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Hazards, ABlastPushesTheFightersNearItAwayOnceAndLeavesTheFarOnesAlone) {
+    TwoFighters f(scene(), {-2, 0}, {10, 0});
+    SceneObject* b = object("Blast");
+    auto& wave = b->addComponent<game::BlastWave>();
+    wave.radius = 5;
+    wave.impulse = 10;
+    b->setActive(false);
+    scene().commit();
+    steps(1);
+    b->setActive(true);
+    EXPECT_EQ(wave.pushed, 3) << "blue's three parts are within 5 units, red's are not";
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_LT(f.parts[i]->velocity().x, -0.5f) << "pushed away from the blast";
+        EXPECT_EQ(f.parts[i + 3]->velocity(), Vec2(0, 0));
+    }
+    float nearest = f.parts[0]->velocity().magnitude(), farther = f.parts[2]->velocity().magnitude();
+    EXPECT_GT(nearest, farther) << "the push falls with the distance";
+    Vec2 v = f.parts[0]->velocity();
+    steps(5);
+    EXPECT_LE(f.parts[0]->velocity().magnitude(), v.magnitude() + 1e-3f) << "one push, not one a step";
+}
+
+TEST_F(Hazards, AConveyorCarriesTheFightersPartsOverItAndOnlyThose) {
+    TwoFighters f(scene(), {2, 0.5f}, {12, 0.5f});
+    SceneObject* belt = object("Tapis");
+    auto& conveyor = belt->addComponent<game::Conveyor>();
+    conveyor.size = {8, 5};   // x -4..4
+    conveyor.force = -20;
+    scene().commit();
+    steps(1);
+    EXPECT_EQ(conveyor.carried, 3);
+    steps(10);
+    EXPECT_LT(f.parts[0]->velocity().x, -1.0f) << "carried towards -x";
+    EXPECT_EQ(f.parts[3]->velocity(), Vec2(0, 0)) << "red stands beside the belt";
 }

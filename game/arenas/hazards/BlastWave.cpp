@@ -1,0 +1,29 @@
+#include "game/arenas/hazards/BlastWave.h"
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
+
+namespace game {
+
+void BlastWave::onEnable() {
+    pushed = 0;
+    if (radius <= 0) return;
+    const eng::Vec2 centre = transform().position().xy();
+    for (const char* root : {"Perso", "Perso 2"}) {
+        eng::SceneObject* fighter = scene().find(root);
+        if (!fighter) continue;
+        fighter->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody& rb) {
+            if (rb.type() != eng::BodyType::Dynamic) return;
+            eng::Vec2 d = rb.worldCenterOfMass() - centre;
+            float dist = d.magnitude();
+            if (dist >= radius) return;
+            eng::Vec2 dir = dist > 1e-4f ? d / dist : eng::Vec2{0, 1};
+            rb.addForce(dir * (impulse * (1 - dist / radius)), eng::ForceMode::Impulse);
+            ++pushed;
+        });
+    }
+}
+
+} // namespace game
