@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 
 #include "app/DevKeys.h"
+#include "app/OutputFile.h"
 #include "app/Replay.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/Screenshot.h"
+#include "app/Script.h"
+#include "app/Signals.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -19,7 +24,6 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
 #include "game/match/RoundLog.h"
@@ -49,6 +53,8 @@ struct SdlSession {
         if (window) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SIGINT and SIGTERM are the run's own (StopSignals), in a window as headless.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The game takes no text input, so the X input method SDL opens has nothing to compose:
         // reading the locale's compose table (thousands of lines) was a fifth of the time to the
         // first frame. X gets an empty table while the video subsystem starts, unless the player
@@ -95,13 +101,39 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.weaponRed = o.weaponRed;
     s.map = o.map;
     s.healthBars = o.healthBars ? 1 : 0;
-    s.rounds = int32_t(o.rounds);
+    s.rounds = o.rounds;
     return s;
+}
+
+// The files a run writes, opened before it starts: a path that cannot be written is refused
+// before anything ran, and a failed write never truncates what was there (see OutputFile).
+struct RunFiles {
+    OutputFile report{"the round report"};
+    OutputFile recording{"the recording"};
+    OutputFile screenshot{"the screenshot"};
+
+    bool open(const Options& o, std::string& error) {
+        return (o.report.empty() || report.open(o.report, error)) &&
+               (o.record.empty() || recording.open(o.record, error)) &&
+               (o.screenshot.empty() || screenshot.open(o.screenshot, error));
+    }
+};
+
+// The script of a run, read and checked before it starts; false with one line when it cannot be.
+bool loadScript(const Options& o, std::unique_ptr<ScriptPlayer>& player, std::string& error) {
+    if (o.script.empty()) return true;
+    Script script;
+    if (!Script::load(o.script, script, error) || (o.frames >= 0 && !script.fitsIn(o.frames, error))) return false;
+    player = std::make_unique<ScriptPlayer>(std::move(script));
+    return true;
 }
 
 } // namespace
 
 void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
+    // The device as the run saw it (a replay on another device sees the recorded one).
+    if (s.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(s.deviceMemoryMB);
+    runtime.device().setInternetReachable(s.networkReachable != 0);
     if (s.fightMode == 0) {
         runtime.loadScene(content::kStartupScene);
         return;
@@ -122,13 +154,29 @@ int run(const Options& o, const RunHooks& hooks) {
     eng::Log::setLevel(o.verbose ? eng::LogLevel::Debug : eng::LogLevel::Info);
     // A run owns the game's statics: a second run in one process starts as the first did.
     game::resetStatics();
+    // SIGTERM and SIGINT end the run after the frame in progress, as its last frame would.
+    StopSignals signals;
 
-    Replay playback;
+    ReplayPlayer player;
     const bool replaying = !o.replay.empty();
     if (replaying) {
         std::string error;
-        if (!Replay::load(o.replay, playback, error)) {
+        if (!player.load(o.replay, error)) {
             eng::logError("replay", error);
+            return 2;
+        }
+    }
+    const Replay& playback = player.replay();
+    std::unique_ptr<ScriptPlayer> script;
+    RunFiles files;
+    {
+        std::string error;
+        if (!loadScript(o, script, error)) {
+            eng::logError("script", error);
+            return 2;
+        }
+        if (!files.open(o, error)) {
+            eng::logError("app", error);
             return 2;
         }
     }
@@ -136,7 +184,7 @@ int run(const Options& o, const RunHooks& hooks) {
     if (!sdl.ok) return 1;
 
     ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
-    const long long frameLimit = replaying ? (long long)playback.frames.size() : o.frames;
+    const long long frameLimit = replaying ? (long long)playback.frameCount() : o.frames;
     const long long roundLimit = replaying ? playback.setup.rounds : o.rounds;
 
     eng::RuntimeOptions ro;
@@ -154,10 +202,15 @@ int run(const Options& o, const RunHooks& hooks) {
     }
 
     eng::Runtime runtime(ro);
-    if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+    if (!replaying) {
+        // The device as this run sees it goes into its recording.
+        if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+        setup.deviceMemoryMB = runtime.device().totalMemoryMB();
+        setup.networkReachable = runtime.device().internetReachable() ? 1 : 0;
+    }
     // A fight reads some settings (the skin offer, the rating prompt): a replay starts from the
     // settings its recording started with.
-    if (replaying) runtime.prefs().restore(playback.settings);
+    if (replaying) ReplayPlayer::startStores(runtime, playback);
 
     SDL_Window* window = nullptr;
     std::unique_ptr<eng::Renderer> renderer;
@@ -181,30 +234,28 @@ int run(const Options& o, const RunHooks& hooks) {
         runtime.setRenderer(renderer.get());   // a replay keeps its recorded screen size
     }
 
-    // Round log, round limit and report.
-    std::ofstream report;
-    if (!o.report.empty()) {
-        report.open(o.report, std::ios::trunc);
-        if (!report) {
-            eng::logError("app", "cannot write the round report " + o.report);
-            return 1;
+    // Recording: every input operation lands in the frame it arrived in. A run the recording
+    // could not hold is refused before it starts.
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!o.record.empty()) {
+        recorder = std::make_unique<ReplayRecorder>(runtime, setup);
+        if (!recorder->error().empty()) {
+            eng::logError("replay", "cannot record to " + o.record + ": " + recorder->error());
+            return 2;
         }
     }
+
+    // Round log, round limit and report (each line handed on at once: a pipe sees it as it comes).
     long long roundsSeen = 0;
     game::RoundLog::listener = [&](const game::RoundResult& r) {
         ++roundsSeen;
         game::RoundResult out = r;
         out.seed = setup.seed;
-        if (report) report << game::RoundLog::toJson(out) << '\n' << std::flush;
+        if (files.report.isOpen()) files.report.write(game::RoundLog::toJson(out) + '\n') && files.report.flush();
     };
-
-    // Recording: every input operation lands in the frame it arrived in.
-    Replay recording;
-    recording.setup = setup;
-    if (!o.record.empty()) recording.settings = runtime.prefs().entries();
-    int32_t recordedW = setup.width, recordedH = setup.height;   // the size a replay starts with
-    std::vector<eng::InputOp> frameOps;
-    if (!o.record.empty()) runtime.input().recorder = [&frameOps](const eng::InputOp& op) { frameOps.push_back(op); };
+    // A headless script that takes screenshots draws offscreen at those frames.
+    if (script && script->hasScreenshots() && !renderer)
+        renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
 
     std::unique_ptr<DevKeys> demoKeys;
     if (setup.fightMode == 3) demoKeys = std::make_unique<DevKeys>();
@@ -214,16 +265,23 @@ int run(const Options& o, const RunHooks& hooks) {
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    int rc = 0;
+    long long framesRun = 0;
     for (long long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         eng::Input& input = runtime.input();
         input.beginFrame();
         float dt = kHeadlessFrame;
+        bool lowMemory = false;   // a replay has its recorded notices instead
         if (!o.headless) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) runtime.requestQuit();
-                if (e.type == SDL_APP_LOWMEMORY) runtime.device().notifyLowMemory();
-                if (!replaying) input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
+                if (replaying) continue;
+                if (e.type == SDL_APP_LOWMEMORY) {
+                    runtime.device().notifyLowMemory();
+                    lowMemory = true;
+                }
+                input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
             }
             Uint64 now = SDL_GetPerformanceCounter();
             dt = float(double(now - last) / freq);
@@ -231,36 +289,31 @@ int run(const Options& o, const RunHooks& hooks) {
             if (dt > 0.1f) dt = 0.1f;   // a stall (window drag, breakpoint) must not explode the step count
             if (renderer && !replaying) runtime.setScreenSize(renderer->outputWidth(), renderer->outputHeight());
         }
+        if (script) {
+            std::string error;
+            if (!script->beforeFrame(frame, runtime, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+        }
         if (hooks.beforeFrame && !replaying) hooks.beforeFrame(frame, input, dt);
         if (replaying) {
-            const ReplayFrame& f = playback.frames[size_t(frame)];
-            if (uint64_t(runtime.clock().stepCount()) != f.step) {
-                eng::logError("replay", "the replay left its recording at frame " + std::to_string(frame));
-                return 3;
+            std::string error;
+            if (!player.frame(runtime, frame, dt, error)) {
+                eng::logError("replay", error);
+                rc = 3;
+                break;
             }
-            for (const eng::InputOp& op : f.ops) input.replay(op);
-            input.setDeviceStick(0, f.sticks[0]);
-            input.setDeviceStick(1, f.sticks[1]);
-            dt = f.dt;
-            if (f.screenWidth > 0) runtime.setScreenSize(f.screenWidth, f.screenHeight);
-        } else if (!o.record.empty()) {
-            ReplayFrame f;
-            f.step = uint64_t(runtime.clock().stepCount());
-            f.dt = dt;
-            if (runtime.screenWidth() != recordedW || runtime.screenHeight() != recordedH) {
-                recordedW = f.screenWidth = runtime.screenWidth();
-                recordedH = f.screenHeight = runtime.screenHeight();
-            }
-            f.ops.swap(frameOps);
-            f.sticks[0] = input.deviceStick(0);
-            f.sticks[1] = input.deviceStick(1);
-            recording.frames.push_back(std::move(f));
+        } else if (recorder) {
+            recorder->frame(dt, lowMemory);
         }
         // The demo's developer keys run in a replay too, from the recorded keys, so that a
         // recording paused or slowed down replays step for step.
         if (demoKeys) dt = demoKeys->beginFrame(runtime, dt);
         runtime.frame(dt);
         if (demoKeys) demoKeys->endFrame(runtime);
+        framesRun = frame + 1;
         if (runtime.quitRequested()) break;
         if (renderer && !o.headless) {
             renderer->render();
@@ -269,31 +322,47 @@ int run(const Options& o, const RunHooks& hooks) {
             double spent = double(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
         }
+        if (script) {
+            std::string error;
+            if (!script->afterFrame(frame, runtime, renderer.get(), o.headless, error)) {
+                eng::logError("script", error);
+                rc = 1;
+                break;
+            }
+            if (runtime.quitRequested()) break;
+        }
+        if (StopSignals::received()) break;
         if (roundLimit > 0 && roundsSeen >= roundLimit) break;
     }
+    const int stoppedBy = StopSignals::received();
+    if (stoppedBy) {
+        eng::logInfo("app", std::string("stopped by ") + (stoppedBy == SIGINT ? "SIGINT" : "SIGTERM") +
+                                " after frame " + std::to_string(framesRun));
+    }
 
-    const uint64_t hash = runtime.scene().physics().stateHash();
+    const uint64_t hash = runStateHash(runtime);
     std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
     std::fflush(stdout);
-    int rc = 0;
-    if (!o.record.empty()) {
-        recording.finalHash = hash;
+    if (recorder) {
         std::string error;
-        if (!recording.save(o.record, error)) {
-            eng::logError("replay", error);
+        if (!recorder->finish(files.recording, hash, error)) {
+            if (!files.recording.failed()) eng::logError("replay", error);   // the file said why itself
             rc = 1;
         } else {
-            eng::logInfo("replay", "recorded " + std::to_string(recording.frames.size()) + " frames to " + o.record);
+            eng::logInfo("replay", "recorded " + std::to_string(recorder->replay().frameCount()) + " frames to " +
+                                       o.record);
         }
+        recorder.reset();
     }
-    if (replaying) {
-        if (hash == playback.finalHash) {
-            eng::logInfo("replay", "the replay ends in the recorded state");
+    if (replaying && stoppedBy) {
+        eng::logInfo("replay", "the replay was stopped at frame " + std::to_string(framesRun) + " of " +
+                                   std::to_string(playback.frameCount()) + ": its end was not checked");
+    } else if (replaying && rc == 0) {
+        std::string line;
+        if (player.endsAsRecorded(hash, line)) {
+            eng::logInfo("replay", line);
         } else {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, "the replay diverged: recorded %016llx, replayed %016llx",
-                          static_cast<unsigned long long>(playback.finalHash), static_cast<unsigned long long>(hash));
-            eng::logError("replay", buf);
+            eng::logError("replay", line);
             rc = 3;
         }
     }
@@ -302,17 +371,24 @@ int run(const Options& o, const RunHooks& hooks) {
         if (!renderer) renderer = eng::Renderer::createOffscreen(setup.width, setup.height, runtime);
         if (!renderer) {
             eng::logError("app", "no renderer for the screenshot");
-            return 1;
+            rc = 1;
+        } else {
+            runtime.setRenderer(renderer.get());
+            if (writeScreenshot(*renderer, files.screenshot, o.headless)) {
+                eng::logInfo("app", "screenshot written to " + o.screenshot);
+            } else {
+                rc = 1;
+            }
         }
-        runtime.setRenderer(renderer.get());
-        if (o.headless) renderer->render();
-        if (!renderer->saveScreenshot(o.screenshot)) return 1;
-        eng::logInfo("app", "screenshot written to " + o.screenshot);
     }
+    if (files.report.isOpen() && !files.report.commit()) rc = 1;
+    if (files.report.failed()) rc = 1;
     game::RoundLog::listener = nullptr;
     runtime.setRenderer(nullptr);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+    // A stopped run that did all it had to reports the signal, as a shell expects.
+    if (rc == 0 && stoppedBy) rc = StopSignals::exitCode(stoppedBy);
     return rc;
 }
 

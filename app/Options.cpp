@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <set>
+
+#include "app/Printable.h"
 
 namespace app {
 namespace {
@@ -12,25 +15,6 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* e = b + text.size();
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e;
-}
-
-// An option as it may be shown in an error line: control characters escaped, length capped.
-std::string shown(const std::string& a) {
-    std::string out;
-    for (unsigned char c : a) {
-        if (out.size() > 60) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out.push_back(char(c));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -45,16 +29,18 @@ std::string usage() {
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --fight MODE          start a fight at once: one-player (red is the AI) or two-player\n"
-           "  --ai-level L          AI level 1 to 9 (default 1)\n"
+           "  --ai-level L          red AI level 1 to 9 (default 1; --fight one-player or --demo)\n"
            "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords)\n"
            "  --map M               arena 0 to 31 (21 = random, the default)\n"
            "  --no-health-bars      rounds end only on a knock-out\n"
+           "                        (the fight's options go with --fight or --demo)\n"
            "  --demo                the AI plays both sides (watch it, or run it headless)\n"
            "  --blue-ai-level L     AI level of the blue side in a demo (default 1)\n"
-           "  --rounds N            end the run after N rounds\n"
+           "  --rounds N            end the run after N rounds (a fight, a demo or a script's fight)\n"
            "  --report FILE         write one JSON line per round\n"
            "  --record FILE         record this run (seed, configuration, every input) for a replay\n"
            "  --replay FILE         play a recorded run back and check it ends in the same state\n"
+           "  --script FILE         play the input events of a script against the run (see the README)\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -66,8 +52,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = std::move(msg);
         return r;
     };
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0 && !given.insert(a).second) return fail(a + " is given twice");
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
@@ -123,8 +111,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.blueAiLevel) || o.blueAiLevel < 1 || o.blueAiLevel > 9)
                 return fail("--blue-ai-level needs a level from 1 to 9");
         } else if (a == "--rounds") {
-            if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1)
-                return fail("--rounds needs a number of rounds, 1 or more");
+            if (!value(v) || !parseNumber(v, o.rounds) || o.rounds < 1 || o.rounds > Options::kMaxRounds)
+                return fail("--rounds needs a number of rounds from 1 to " + std::to_string(Options::kMaxRounds));
         } else if (a == "--report") {
             if (!value(v) || v.empty()) return fail("--report needs a file name");
             o.report = v;
@@ -134,15 +122,40 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return fail("--replay needs a file name");
             o.replay = v;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file name");
+            o.script = v;
         } else if (a == "--device-memory") {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
         } else {
-            return fail("unknown option '" + shown(a) + "' (see --help)");
+            return fail("unknown option '" + printable(a) + "' (see --help)");
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
     if (o.demo && !o.fight.empty()) return fail("--demo and --fight cannot be used together");
+
+    if (o.help) return r;
+    auto has = [&given](const char* option) { return given.count(option) > 0; };
+    if (!o.replay.empty()) {
+        // A replay runs as it was recorded, on a store of its own, with the input it recorded.
+        for (const char* option : {"--seed", "--size", "--device-memory", "--prefs", "--frames", "--rounds", "--fight",
+                                   "--demo", "--ai-level", "--blue-ai-level", "--weapons", "--map", "--no-health-bars",
+                                   "--script"})
+            if (has(option))
+                return fail(std::string(option) + " cannot be used with --replay: the replay runs as it was recorded");
+        return r;
+    }
+    const bool fightStarts = o.demo || !o.fight.empty();
+    // A script can start a fight from the menu, as a player would: the round limit applies there too.
+    if (has("--rounds") && !fightStarts && o.script.empty())
+        return fail("--rounds needs a fight to count: --fight, --demo, or a --script that starts one");
+    for (const char* option : {"--weapons", "--map", "--no-health-bars"})
+        if (has(option) && !fightStarts)
+            return fail(std::string(option) + " sets up a fight started here: it needs --fight or --demo");
+    if (has("--ai-level") && !o.demo && o.fight != "one-player")
+        return fail("--ai-level is the red AI's level: it needs --fight one-player or --demo");
+    if (has("--blue-ai-level") && !o.demo) return fail("--blue-ai-level is the blue AI's level: it needs --demo");
     return r;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of the game. Parsing never exits: it returns the options or one clear
-// error line, and main() decides what to do with it.
+// error line, and main() decides what to do with it. An option that could not apply is refused,
+// not ignored: a fight's settings without a fight, the red AI's level when red is a player,
+// what a replay takes from its recording, an option given twice.
 
 #include <cstdint>
 #include <optional>
@@ -27,10 +29,14 @@ struct Options {
     bool healthBars = true;
     bool demo = false;               // the AI plays both sides
     int blueAiLevel = 1;
-    long long rounds = -1;           // stop after this many rounds; -1 = no limit
+    long long rounds = -1;           // stop after this many rounds (1 to kMaxRounds); -1 = no limit
     std::string report;              // one JSON line per round
     std::string record;              // write a replay of this run
     std::string replay;              // play a replay back
+    std::string script;              // input events to play against the run
+
+    // A recording keeps the round limit as a 32-bit number.
+    static constexpr long long kMaxRounds = 2'147'483'647;
 };
 
 struct ParseResult {

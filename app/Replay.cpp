@@ -1,47 +1,229 @@
 #include "app/Replay.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "app/OutputFile.h"
+#include "engine/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StateHash.h"
 
 namespace app {
 namespace {
 
 constexpr char kMagic[8] = {'D', 'U', 'E', 'L', 'R', 'P', 'L', 0};
-constexpr size_t kMaxOpsPerFrame = 4096;
-constexpr uint64_t kMaxFrames = 50'000'000;
-constexpr int kMaxKey = 512;
-constexpr uint32_t kMaxSettings = 100'000;
-constexpr uint32_t kMaxSettingText = 1 << 20;
-constexpr size_t kMaxSettingKey = 0xffff;
+constexpr uint64_t kMaxSteps = uint64_t(1) << 52;
+constexpr int64_t kMaxKey = 512;           // SDL scancodes
+constexpr int64_t kMaxFingerId = 1'000'000;
+constexpr float kMaxPosition = 1e6f;       // pixels, off screen included
+constexpr float kMaxStick = 1.001f;
 
-class Writer {
-public:
-    std::vector<uint8_t> bytes;
-    template <class T> void put(T v) {
-        uint8_t b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        bytes.insert(bytes.end(), b, b + sizeof(T));
-    }
-    void putF(float f) { put(f); }
+enum RecordFlags : uint8_t {
+    kTime = 1,
+    kBlueStick = 2,
+    kRedStick = 4,
+    kSize = 8,
+    kLowMemory = 16,
+    kOps = 32,
+    kRepeats = 64,
 };
+constexpr uint8_t kKeyDown = 0x80;   // in an operation's kind byte
 
-class Reader {
+void putBytes(std::vector<uint8_t>& out, const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    out.insert(out.end(), p, p + n);
+}
+template <class T> void put(std::vector<uint8_t>& out, T v) { putBytes(out, &v, sizeof v); }
+void putVarint(std::vector<uint8_t>& out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(uint8_t(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(uint8_t(v));
+}
+void putText(std::vector<uint8_t>& out, const std::string& s) {
+    putVarint(out, s.size());
+    putBytes(out, s.data(), s.size());
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameStick(const eng::DeviceStick& a, const eng::DeviceStick& b) {
+    return sameBits(a.direction.x, b.direction.x) && sameBits(a.direction.y, b.direction.y) && a.held == b.held;
+}
+bool finiteIn(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+bool isFinger(eng::InputOp::Kind k) { return k != eng::InputOp::Kind::Key && k != eng::InputOp::Kind::Back; }
+
+// A frame that only lets time pass: the kind a run of frames is made of.
+bool passesTime(const ReplayFrame& f) {
+    return f.ops.empty() && f.screenWidth == 0 && f.screenHeight == 0 && !f.lowMemory;
+}
+
+// An operation as it acts: what it does not use is not kept.
+eng::InputOp asActing(eng::InputOp op) {
+    if (op.kind == eng::InputOp::Kind::Back) return {op.kind, 0, {}, true};
+    if (op.kind == eng::InputOp::Kind::Key) return {op.kind, op.id, {}, op.down};
+    return {op.kind, op.id, op.pos, false};
+}
+
+std::string number(int64_t v) { return std::to_string(v); }
+
+bool inRange(int64_t v, int64_t lo, int64_t hi, const char* what, std::string& why) {
+    if (v >= lo && v <= hi) return true;
+    why = std::string(what) + " " + number(v) + " is outside " + number(lo) + " to " + number(hi);
+    return false;
+}
+
+bool checkSetup(const ReplaySetup& s, std::string& why) {
+    if (!inRange(s.width, 1, ReplayLimits::kMaxScreen, "screen width", why) ||
+        !inRange(s.height, 1, ReplayLimits::kMaxScreen, "screen height", why) ||
+        !inRange(s.fightMode, 0, 3, "fight mode", why) || !inRange(s.aiLevel, 1, 9, "AI level", why) ||
+        !inRange(s.blueAiLevel, 1, 9, "blue AI level", why) || !inRange(s.weaponBlue, 0, 31, "blue weapon", why) ||
+        !inRange(s.weaponRed, 0, 31, "red weapon", why) || !inRange(s.map, 0, 31, "map", why) ||
+        !inRange(s.healthBars, 0, 1, "health-bar switch", why) ||
+        !inRange(s.deviceMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "device memory", why) ||
+        !inRange(s.networkReachable, 0, 1, "network switch", why))
+        return false;
+    if (s.rounds == -1 || s.rounds >= 1) return true;
+    why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
+    return false;
+}
+
+bool checkStore(const std::vector<eng::PrefsEntry>& entries, const char* what, std::string& why) {
+    if (entries.size() > ReplayLimits::kMaxSettings) {
+        why = std::string("more than ") + number(ReplayLimits::kMaxSettings) + " " + what;
+        return false;
+    }
+    for (const eng::PrefsEntry& e : entries) {
+        if (e.key.empty() || e.key.size() > ReplayLimits::kMaxSettingKey) {
+            why = std::string(what) + ": a key of " + number(int64_t(e.key.size())) + " bytes";
+            return false;
+        }
+        if (e.type > eng::PrefsEntry::Type::String) {
+            why = std::string(what) + ": key " + e.key + " has an unknown type";
+            return false;
+        }
+        if (e.type == eng::PrefsEntry::Type::String && e.s.size() > ReplayLimits::kMaxSettingText) {
+            why = std::string(what) + ": the text of " + e.key + " is longer than " +
+                  number(ReplayLimits::kMaxSettingText) + " bytes";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkOp(const eng::InputOp& op, std::string& why) {
+    if (op.kind > eng::InputOp::Kind::Back) {
+        why = "an unknown input operation";
+        return false;
+    }
+    if (op.kind == eng::InputOp::Kind::Key) return inRange(op.id, 0, kMaxKey - 1, "key", why);
+    if (op.kind == eng::InputOp::Kind::Back) return true;
+    if (!inRange(op.id, 0, kMaxFingerId, "finger id", why)) return false;
+    if (finiteIn(op.pos.x, -kMaxPosition, kMaxPosition) && finiteIn(op.pos.y, -kMaxPosition, kMaxPosition)) return true;
+    why = "a finger position off every screen";
+    return false;
+}
+
+bool checkFrame(const ReplayFrame& f, std::string& why) {
+    if (!finiteIn(f.dt, 0, 1)) {
+        why = "a frame time outside 0 to 1 s";
+        return false;
+    }
+    for (const eng::DeviceStick& st : f.sticks) {
+        if (!finiteIn(st.direction.x, -kMaxStick, kMaxStick) || !finiteIn(st.direction.y, -kMaxStick, kMaxStick)) {
+            why = "a stick direction longer than 1";
+            return false;
+        }
+    }
+    if (f.screenWidth != 0 || f.screenHeight != 0) {
+        if (!inRange(f.screenWidth, 1, ReplayLimits::kMaxScreen, "screen width", why) ||
+            !inRange(f.screenHeight, 1, ReplayLimits::kMaxScreen, "screen height", why))
+            return false;
+    }
+    if (f.ops.size() > ReplayLimits::kMaxOpsPerFrame) {
+        why = "more than " + number(ReplayLimits::kMaxOpsPerFrame) + " input operations in a frame";
+        return false;
+    }
+    for (const eng::InputOp& op : f.ops)
+        if (!checkOp(op, why)) return false;
+    return true;
+}
+
+void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
+    put(out, s.seed);
+    put(out, s.width);
+    put(out, s.height);
+    put(out, s.fightMode);
+    put(out, s.aiLevel);
+    put(out, s.blueAiLevel);
+    put(out, s.weaponBlue);
+    put(out, s.weaponRed);
+    put(out, s.map);
+    put(out, s.healthBars);
+    put(out, s.rounds);
+    put(out, s.deviceMemoryMB);
+    put(out, s.networkReachable);
+}
+
+void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& entries) {
+    putVarint(out, entries.size());
+    for (const eng::PrefsEntry& e : entries) {
+        putText(out, e.key);
+        put(out, uint8_t(e.type));
+        switch (e.type) {
+        case eng::PrefsEntry::Type::Int: put(out, e.i); break;
+        case eng::PrefsEntry::Type::Float: put(out, e.f); break;
+        case eng::PrefsEntry::Type::String: putText(out, e.s); break;
+        }
+    }
+}
+
+} // namespace
+
+// Reads the recording's fields. A read past the end fails (the caller tells truncated from
+// corrupt); a number out of range or longer than its shortest form fails and says so in bad().
+class ReplayReader {
 public:
-    Reader(const uint8_t* d, size_t n) : d_(d), n_(n) {}
+    ReplayReader(const uint8_t* d, size_t n) : d_(d), n_(n) {}
     template <class T> bool get(T& v) {
         if (n_ - p_ < sizeof(T)) return false;
         std::memcpy(&v, d_ + p_, sizeof(T));
         p_ += sizeof(T);
         return true;
     }
-    bool bytes(size_t n, std::string& out) {
+    bool varint(uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t b = 0;
+            if (!get(b)) return false;
+            if (shift == 63 && b > 1) return bad_ = true, false;   // beyond 64 bits
+            v |= uint64_t(b & 0x7f) << shift;
+            if (!(b & 0x80)) {
+                if (b == 0 && shift > 0) return bad_ = true, false;   // a longer form than needed
+                return true;
+            }
+        }
+        bad_ = true;
+        return false;
+    }
+    bool text(uint64_t limit, std::string& out) {
+        uint64_t n = 0;
+        if (!varint(n)) return false;
+        if (n > limit) return bad_ = true, false;
         if (n_ - p_ < n) return false;
-        out.assign(reinterpret_cast<const char*>(d_ + p_), n);
-        p_ += n;
+        out.assign(reinterpret_cast<const char*>(d_ + p_), size_t(n));
+        p_ += size_t(n);
         return true;
     }
+    // The last failure was a value that cannot be, not the end of the data.
+    bool bad() const { return bad_; }
     size_t pos() const { return p_; }
     size_t left() const { return n_ - p_; }
 
@@ -49,11 +231,8 @@ private:
     const uint8_t* d_;
     size_t n_;
     size_t p_ = 0;
+    bool bad_ = false;
 };
-
-bool finiteIn(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-
-} // namespace
 
 uint32_t crc32(const uint8_t* data, size_t size) {
     uint32_t c = 0xFFFFFFFFu;
@@ -64,214 +243,443 @@ uint32_t crc32(const uint8_t* data, size_t size) {
     return ~c;
 }
 
-std::vector<uint8_t> Replay::encode() const {
-    Writer w;
-    w.bytes.insert(w.bytes.end(), kMagic, kMagic + 8);
-    w.put(kVersion);
-    const ReplaySetup& s = setup;
-    w.put(s.seed);
-    w.put(s.width);
-    w.put(s.height);
-    w.put(s.fightMode);
-    w.put(s.aiLevel);
-    w.put(s.blueAiLevel);
-    w.put(s.weaponBlue);
-    w.put(s.weaponRed);
-    w.put(s.map);
-    w.put(s.healthBars);
-    w.put(s.rounds);
-    // A setting the reader would refuse (no key, a key or text beyond the limits) is left out.
-    auto fits = [](const eng::PrefsEntry& e) {
-        return !e.key.empty() && e.key.size() <= kMaxSettingKey &&
-               (e.type != eng::PrefsEntry::Type::String || e.s.size() <= kMaxSettingText);
-    };
-    uint32_t kept = 0;
-    for (const eng::PrefsEntry& e : settings) kept += fits(e) ? 1 : 0;
-    w.put(kept);
-    for (const eng::PrefsEntry& e : settings) {
-        if (!fits(e)) continue;
-        w.put(uint16_t(e.key.size()));
-        w.bytes.insert(w.bytes.end(), e.key.begin(), e.key.end());
-        w.put(uint8_t(e.type));
-        switch (e.type) {
-        case eng::PrefsEntry::Type::Int: w.put(e.i); break;
-        case eng::PrefsEntry::Type::Float: w.put(e.f); break;
-        case eng::PrefsEntry::Type::String:
-            w.put(uint32_t(e.s.size()));
-            w.bytes.insert(w.bytes.end(), e.s.begin(), e.s.end());
-            break;
-        }
+// ------------------------------------------------------------------ frames
+
+void Replay::encodeRun(std::vector<uint8_t>& out, const Run& run, Track& track) {
+    const ReplayFrame& f = run.first;
+    uint8_t flags = 0;
+    if (!sameBits(f.dt, track.dt)) flags |= kTime;
+    if (!sameStick(f.sticks[0], track.sticks[0])) flags |= kBlueStick;
+    if (!sameStick(f.sticks[1], track.sticks[1])) flags |= kRedStick;
+    if (f.screenWidth != 0) flags |= kSize;
+    if (f.lowMemory) flags |= kLowMemory;
+    if (!f.ops.empty()) flags |= kOps;
+    if (run.count > 1) flags |= kRepeats;
+    out.push_back('F');
+    out.push_back(flags);
+    putVarint(out, f.step - track.lastStep);
+    if (flags & kTime) put(out, f.dt);
+    for (int side = 0; side < 2; ++side) {
+        if (!(flags & (kBlueStick << side))) continue;
+        put(out, f.sticks[side].direction.x);
+        put(out, f.sticks[side].direction.y);
+        put(out, uint8_t(f.sticks[side].held ? 1 : 0));
     }
-    for (const ReplayFrame& f : frames) {
-        if (f.screenWidth > 0) {
-            w.put(uint8_t('S'));
-            w.put(f.screenWidth);
-            w.put(f.screenHeight);
-        }
-        w.put(uint8_t('F'));
-        w.put(f.step);
-        w.putF(f.dt);
-        w.put(uint16_t(f.ops.size()));
+    if (flags & kSize) {
+        put(out, f.screenWidth);
+        put(out, f.screenHeight);
+    }
+    if (flags & kOps) {
+        putVarint(out, f.ops.size());
         for (const eng::InputOp& op : f.ops) {
-            w.put(uint8_t(op.kind));
-            w.put(int32_t(op.id));
-            w.putF(op.pos.x);
-            w.putF(op.pos.y);
-            w.put(uint8_t(op.down ? 1 : 0));
-        }
-        for (const eng::DeviceStick& st : f.sticks) {
-            w.putF(st.direction.x);
-            w.putF(st.direction.y);
-            w.put(uint8_t(st.held ? 1 : 0));
+            const bool key = op.kind == eng::InputOp::Kind::Key;
+            out.push_back(uint8_t(uint8_t(op.kind) | (key && op.down ? kKeyDown : 0)));
+            if (op.kind == eng::InputOp::Kind::Back) continue;
+            putVarint(out, uint64_t(op.id));
+            if (key) continue;
+            put(out, op.pos.x);
+            put(out, op.pos.y);
         }
     }
-    w.put(uint8_t('E'));
-    w.put(uint64_t(frames.size()));
-    w.put(finalHash);
-    w.put(crc32(w.bytes.data(), w.bytes.size()));
-    return std::move(w.bytes);
+    if (flags & kRepeats) {
+        putVarint(out, run.count - 1);
+        putVarint(out, run.advance);
+    }
+    track.dt = f.dt;
+    track.sticks[0] = f.sticks[0];
+    track.sticks[1] = f.sticks[1];
+    track.lastStep = f.step + (run.count - 1) * run.advance;
+    track.runCount = run.count;
+    track.runAdvance = run.advance;
+}
+
+// Reads one frame record after its tag. False with `error` set to the reason when the record
+// is impossible or not in its shortest form; false with `error` empty when the data ends.
+bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& error) {
+    error.clear();
+    auto bad = [&error](const std::string& why) {
+        error = why;
+        return false;
+    };
+    auto ended = [&in, &bad] { return in.bad() ? bad("a number out of range or not in its shortest form") : false; };
+    uint8_t flags = 0;
+    uint64_t delta = 0;
+    if (!in.get(flags) || !in.varint(delta)) return ended();
+    if (flags & 0x80) return bad("unknown frame flags");
+    if (delta > kMaxSteps - track.lastStep) return bad("step count");
+    run = Run{};
+    ReplayFrame& f = run.first;
+    f.step = track.lastStep + delta;
+    f.dt = track.dt;
+    f.sticks[0] = track.sticks[0];
+    f.sticks[1] = track.sticks[1];
+    if (flags & kTime) {
+        if (!in.get(f.dt)) return ended();
+        if (sameBits(f.dt, track.dt)) return bad("a frame time that does not change");
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!(flags & (kBlueStick << side))) continue;
+        eng::DeviceStick& st = f.sticks[side];
+        uint8_t held = 0;
+        if (!in.get(st.direction.x) || !in.get(st.direction.y) || !in.get(held)) return ended();
+        if (held > 1) return bad("stick state");
+        st.held = held != 0;
+        if (sameStick(st, track.sticks[side])) return bad("a stick that does not change");
+    }
+    if (flags & kSize) {
+        if (!in.get(f.screenWidth) || !in.get(f.screenHeight)) return ended();
+        if (f.screenWidth == 0 && f.screenHeight == 0) return bad("screen size");
+    }
+    f.lowMemory = (flags & kLowMemory) != 0;
+    if (flags & kOps) {
+        uint64_t n = 0;
+        if (!in.varint(n)) return ended();
+        if (n == 0 || n > ReplayLimits::kMaxOpsPerFrame) return bad("input operation count");
+        if (n > in.left()) return ended();   // each takes a byte at least: no list larger than the data
+        f.ops.resize(size_t(n));
+        for (eng::InputOp& op : f.ops) {
+            uint8_t kind = 0;
+            if (!in.get(kind)) return ended();
+            const bool down = kind & kKeyDown;
+            kind = uint8_t(kind & ~kKeyDown);
+            if (kind > uint8_t(eng::InputOp::Kind::Back)) return bad("input operation");
+            op.kind = eng::InputOp::Kind(kind);
+            if (down && op.kind != eng::InputOp::Kind::Key) return bad("input operation");
+            if (op.kind == eng::InputOp::Kind::Back) {
+                op = asActing(op);
+                continue;
+            }
+            uint64_t id = 0;
+            if (!in.varint(id)) return ended();
+            if (id > uint64_t(kMaxFingerId)) return bad("input id");
+            op.id = int(id);
+            op.down = down;
+            if (isFinger(op.kind) && (!in.get(op.pos.x) || !in.get(op.pos.y))) return ended();
+        }
+    }
+    if (flags & kRepeats) {
+        uint64_t more = 0;
+        if (!in.varint(more) || !in.varint(run.advance)) return ended();
+        if (more == 0 || more >= ReplayLimits::kMaxFrames) return bad("frame count of a run");
+        if (run.advance != 0 && more > (kMaxSteps - f.step) / run.advance) return bad("step count");
+        run.count = more + 1;
+    }
+    std::string why;
+    if (!checkFrame(f, why)) return bad(why);
+    // The encoder would have made this frame part of the run before it.
+    if (track.runCount > 0 && passesTime(f) && !(flags & (kTime | kBlueStick | kRedStick)) &&
+        (track.runCount == 1 || delta == track.runAdvance))
+        return bad("a frame split from the run before it");
+    track.dt = f.dt;
+    track.sticks[0] = f.sticks[0];
+    track.sticks[1] = f.sticks[1];
+    track.lastStep = f.step + (run.count - 1) * run.advance;
+    track.runCount = run.count;
+    track.runAdvance = run.advance;
+    return true;
+}
+
+bool Replay::append(const ReplayFrame& frame, std::string& error) {
+    std::string why;
+    if (!checkFrame(frame, why)) {
+        error = "frame " + std::to_string(frames_) + " cannot be recorded: " + why;
+        return false;
+    }
+    const uint64_t last = hasOpen_ ? open_.first.step + (open_.count - 1) * open_.advance : closed_.lastStep;
+    if (frames_ > 0 && frame.step < last) {
+        error = "frame " + std::to_string(frames_) + " cannot be recorded: its steps go backwards";
+        return false;
+    }
+    if (frame.step > kMaxSteps || frames_ >= ReplayLimits::kMaxFrames) {
+        error = "the run is longer than a recording holds";
+        return false;
+    }
+    ++frames_;
+    if (hasOpen_ && passesTime(frame) && sameBits(frame.dt, open_.first.dt) &&
+        sameStick(frame.sticks[0], open_.first.sticks[0]) && sameStick(frame.sticks[1], open_.first.sticks[1]) &&
+        (open_.count == 1 || frame.step - last == open_.advance)) {
+        if (open_.count == 1) open_.advance = frame.step - last;
+        ++open_.count;
+        return true;
+    }
+    closeRun();
+    open_ = Run{frame, 1, 0};
+    for (eng::InputOp& op : open_.first.ops) op = asActing(op);
+    hasOpen_ = true;
+    return true;
+}
+
+void Replay::closeRun() {
+    if (!hasOpen_) return;
+    encodeRun(stream_, open_, closed_);
+    ++records_;
+    hasOpen_ = false;
+}
+
+Replay::Cursor::Cursor(const Replay& replay) : replay_(&replay) {}
+
+const ReplayFrame* Replay::Cursor::next() {
+    if (left_ > 0) {
+        --left_;
+        frame_.ops.clear();
+        frame_.screenWidth = frame_.screenHeight = 0;
+        frame_.lowMemory = false;
+        frame_.step += advance_;
+        return &frame_;
+    }
+    const Run* run = nullptr;
+    if (pos_ < replay_->stream_.size()) {
+        // Closed records were checked when they were written or read.
+        ReplayReader in(replay_->stream_.data() + pos_ + 1, replay_->stream_.size() - pos_ - 1);
+        std::string error;
+        if (!decodeRun(in, run_, track_, error)) return nullptr;
+        pos_ += 1 + in.pos();
+        run = &run_;
+    } else if (replay_->hasOpen_ && !openGiven_) {
+        openGiven_ = true;
+        run = &replay_->open_;
+    } else {
+        return nullptr;
+    }
+    frame_ = run->first;
+    left_ = run->count - 1;
+    advance_ = run->advance;
+    return &frame_;
+}
+
+std::vector<ReplayFrame> Replay::frameList() const {
+    std::vector<ReplayFrame> out;
+    out.reserve(size_t(std::min<uint64_t>(frames_, 1 << 20)));
+    Cursor c(*this);
+    while (const ReplayFrame* f = c.next()) out.push_back(*f);
+    return out;
+}
+
+// ------------------------------------------------------------------ file
+
+bool Replay::check(std::string& error) const {
+    std::string why;
+    if (!checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
+        !checkStore(devicePreferences, "device preferences", why)) {
+        error = "a recording cannot hold it: " + why;
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> Replay::encode() const {
+    std::vector<uint8_t> out;
+    putBytes(out, kMagic, sizeof kMagic);
+    put(out, kVersion);
+    const size_t lengthAt = out.size();
+    put(out, uint64_t(0));   // the file's length, written below
+    putSetup(out, setup);
+    putStore(out, settings);
+    putStore(out, devicePreferences);
+    putBytes(out, stream_.data(), stream_.size());
+    if (hasOpen_) {
+        Track t = closed_;
+        encodeRun(out, open_, t);
+    }
+    out.push_back('E');
+    put(out, frames_);
+    put(out, finalHash);
+    const uint64_t length = out.size() + sizeof(uint32_t);
+    std::memcpy(out.data() + lengthAt, &length, sizeof length);
+    put(out, crc32(out.data(), out.size()));
+    return out;
 }
 
 bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string& error) {
     out = Replay{};
-    auto truncated = [&error] {
-        error = "it is truncated (the recording has no complete end record)";
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 8) != 0) {
+        error = "it is not a replay file";
+        return false;
+    }
+    ReplayReader in(bytes.data() + 8, bytes.size() - 8);
+    uint64_t length = 0;
+    // The data ends early: the file was cut short, unless its length says otherwise (then a
+    // damaged field made a record reach past the end).
+    auto ended = [&] {
+        if (in.bad()) error = "it is corrupt (a number out of range or not in its shortest form)";
+        else if (length > bytes.size()) error = "it is truncated (the recording has no complete end record)";
+        else error = "it is corrupt (a record runs past the end of the file)";
         return false;
     };
     auto corrupt = [&error](const std::string& why) {
         error = "it is corrupt (" + why + ")";
         return false;
     };
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 8) != 0) {
-        error = "it is not a replay file";
+    uint32_t version = 0;
+    if (!in.get(version)) {
+        error = "it is truncated (the recording has no complete end record)";
         return false;
     }
-    Reader body(bytes.data() + 8, bytes.size() - 8);
-    uint32_t version = 0;
-    if (!body.get(version)) return truncated();
     if (version != kVersion) {
         error = "its version " + std::to_string(version) + " is not supported (this game reads version " +
                 std::to_string(kVersion) + ")";
         return false;
     }
+    if (!in.get(length)) {
+        error = "it is truncated (the recording has no complete end record)";
+        return false;
+    }
     ReplaySetup& s = out.setup;
-    if (!body.get(s.seed) || !body.get(s.width) || !body.get(s.height) || !body.get(s.fightMode) ||
-        !body.get(s.aiLevel) || !body.get(s.blueAiLevel) || !body.get(s.weaponBlue) || !body.get(s.weaponRed) ||
-        !body.get(s.map) || !body.get(s.healthBars) || !body.get(s.rounds))
-        return truncated();
-    if (s.width < 64 || s.width > 8192 || s.height < 64 || s.height > 8192) return corrupt("screen size");
-    if (s.fightMode > 3 || s.aiLevel < 1 || s.aiLevel > 9 || s.blueAiLevel < 1 || s.blueAiLevel > 9)
-        return corrupt("match configuration");
-    if (s.weaponBlue < 0 || s.weaponBlue > 31 || s.weaponRed < 0 || s.weaponRed > 31 || s.map < 0 || s.map > 31)
-        return corrupt("weapon or arena number");
+    if (!in.get(s.seed) || !in.get(s.width) || !in.get(s.height) || !in.get(s.fightMode) || !in.get(s.aiLevel) ||
+        !in.get(s.blueAiLevel) || !in.get(s.weaponBlue) || !in.get(s.weaponRed) || !in.get(s.map) ||
+        !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable))
+        return ended();
+    std::string why;
+    if (!checkSetup(s, why)) return corrupt(why);
 
-    {
-        uint32_t count = 0;
-        if (!body.get(count)) return truncated();
-        if (count > kMaxSettings) return corrupt("too many settings");
-        out.settings.resize(count);
-        for (eng::PrefsEntry& e : out.settings) {
-            uint16_t keyLength = 0;
+    for (std::vector<eng::PrefsEntry>* store : {&out.settings, &out.devicePreferences}) {
+        uint64_t count = 0;
+        if (!in.varint(count)) return ended();
+        if (count > ReplayLimits::kMaxSettings) return corrupt("too many settings");
+        // Each entry takes at least three bytes: no list larger than the file.
+        if (count > in.left() / 3) return ended();
+        store->resize(size_t(count));
+        for (eng::PrefsEntry& e : *store) {
             uint8_t type = 0;
-            if (!body.get(keyLength) || !body.bytes(keyLength, e.key) || !body.get(type)) return truncated();
-            if (keyLength == 0) return corrupt("setting without a key");
+            if (!in.text(ReplayLimits::kMaxSettingKey, e.key) || !in.get(type)) return ended();
+            if (e.key.empty()) return corrupt("setting without a key");
             if (type > uint8_t(eng::PrefsEntry::Type::String)) return corrupt("setting type");
             e.type = eng::PrefsEntry::Type(type);
-            uint32_t length = 0;
             switch (e.type) {
             case eng::PrefsEntry::Type::Int:
-                if (!body.get(e.i)) return truncated();
+                if (!in.get(e.i)) return ended();
                 break;
             case eng::PrefsEntry::Type::Float:
-                if (!body.get(e.f)) return truncated();
+                if (!in.get(e.f)) return ended();
                 break;
             case eng::PrefsEntry::Type::String:
-                if (!body.get(length)) return truncated();
-                if (length > kMaxSettingText) return corrupt("setting text too long");
-                if (!body.bytes(length, e.s)) return truncated();
+                if (!in.text(ReplayLimits::kMaxSettingText, e.s)) return ended();
                 break;
             }
         }
     }
 
-    uint64_t lastStep = 0;
-    int32_t sizeW = 0, sizeH = 0;   // a size record waiting for its frame
+    // The frame records: all but the last are kept as they are; the last one is the run a
+    // recording would still be growing.
+    const size_t streamAt = 8 + in.pos();
+    size_t lastAt = streamAt;
+    Track track, before;
+    Run run;
     for (;;) {
         uint8_t tag = 0;
-        if (!body.get(tag)) return truncated();
+        const size_t at = 8 + in.pos();
+        if (!in.get(tag)) return ended();
         if (tag == 'E') break;
-        if (tag == 'S' && sizeW == 0) {
-            if (!body.get(sizeW) || !body.get(sizeH)) return truncated();
-            if (sizeW < 1 || sizeW > 16384 || sizeH < 1 || sizeH > 16384) return corrupt("screen size");
-            continue;
-        }
         if (tag != 'F') return corrupt("unknown record");
-        if (out.frames.size() >= kMaxFrames) return corrupt("too many frames");
-        ReplayFrame f;
-        f.screenWidth = sizeW;
-        f.screenHeight = sizeH;
-        sizeW = sizeH = 0;
-        uint16_t n = 0;
-        if (!body.get(f.step) || !body.get(f.dt) || !body.get(n)) return truncated();
-        if (f.step < lastStep) return corrupt("steps go backwards");
-        lastStep = f.step;
-        if (!finiteIn(f.dt, 0, 1)) return corrupt("frame time");
-        if (n > kMaxOpsPerFrame) return corrupt("too many input operations in a frame");
-        f.ops.resize(n);
-        for (eng::InputOp& op : f.ops) {
-            uint8_t kind = 0, down = 0;
-            int32_t id = 0;
-            if (!body.get(kind) || !body.get(id) || !body.get(op.pos.x) || !body.get(op.pos.y) || !body.get(down))
-                return truncated();
-            if (kind > uint8_t(eng::InputOp::Kind::Back)) return corrupt("input operation");
-            op.kind = eng::InputOp::Kind(kind);
-            op.id = id;
-            op.down = down != 0;
-            bool key = op.kind == eng::InputOp::Kind::Key;
-            if (key ? (id < 0 || id >= kMaxKey) : (id < 0 || id > 1'000'000)) return corrupt("input id");
-            if (!finiteIn(op.pos.x, -1e6f, 1e6f) || !finiteIn(op.pos.y, -1e6f, 1e6f)) return corrupt("input position");
-        }
-        for (eng::DeviceStick& st : f.sticks) {
-            uint8_t held = 0;
-            if (!body.get(st.direction.x) || !body.get(st.direction.y) || !body.get(held)) return truncated();
-            if (!finiteIn(st.direction.x, -1.001f, 1.001f) || !finiteIn(st.direction.y, -1.001f, 1.001f))
-                return corrupt("stick direction");
-            st.held = held != 0;
-        }
-        out.frames.push_back(std::move(f));
+        const Track previous = track;
+        if (!decodeRun(in, run, track, why)) return why.empty() ? ended() : corrupt(why);
+        if (run.count > ReplayLimits::kMaxFrames - out.frames_) return corrupt("too many frames");
+        if (out.hasOpen_) ++out.records_;
+        out.frames_ += run.count;
+        out.hasOpen_ = true;
+        out.open_ = std::move(run);
+        before = previous;
+        lastAt = at;
     }
     uint64_t count = 0;
     uint32_t crc = 0;
-    if (!body.get(count) || !body.get(out.finalHash) || !body.get(crc)) return truncated();
-    if (count != out.frames.size()) return corrupt("frame count");
-    size_t crcAt = 8 + body.pos() - sizeof(uint32_t);
+    if (!in.get(count) || !in.get(out.finalHash) || !in.get(crc)) return ended();
+    if (count != out.frames_) return corrupt("frame count");
+    const size_t crcAt = 8 + in.pos() - sizeof(uint32_t);
     if (crc32(bytes.data(), crcAt) != crc) return corrupt("checksum mismatch");
-    if (body.left() != 0) return corrupt("data after the end record");
+    if (in.left() != 0 || length != bytes.size()) return corrupt("data after the end record");
+    out.stream_.assign(bytes.begin() + std::ptrdiff_t(streamAt), bytes.begin() + std::ptrdiff_t(lastAt));
+    out.closed_ = before;
     return true;
 }
 
+namespace {
+
+std::string systemError() { return std::strerror(errno); }
+
+} // namespace
+
 bool Replay::save(const std::string& path, std::string& error) const {
-    std::vector<uint8_t> bytes = encode();
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f || !f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())) || !f.flush()) {
-        error = "cannot write " + path;
+    OutputFile out("the recording");
+    if (!out.open(path, error)) return false;
+    return saveTo(out, error);
+}
+
+bool Replay::saveTo(OutputFile& out, std::string& error) const {
+    const std::string& path = out.path();
+    if (!check(error)) {
+        error = "cannot record to " + path + ": " + error;
+        out.discard();
+        return false;
+    }
+    const std::vector<uint8_t> bytes = encode();
+    if (bytes.size() > ReplayLimits::kMaxFileBytes) {
+        error = "cannot record to " + path + ": the recording would be larger than " +
+                std::to_string(ReplayLimits::kMaxFileBytes >> 20) + " MiB, more than a replay reads";
+        out.discard();
+        return false;
+    }
+    // The output file keeps a link pointing where it did, writes a device or pipe straight through
+    // and replaces a regular file only once every byte is on disk.
+    if (!out.write(bytes.data(), bytes.size()) || !out.commit()) {
+        error = out.error();
         return false;
     }
     return true;
 }
 
 bool Replay::load(const std::string& path, Replay& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = "cannot open " + path;
+    auto refuse = [&](const std::string& why) {
+        error = "replay file " + path + " refused: " + why;
+        return false;
+    };
+    // Non-blocking, so that a pipe without a writer cannot hold the start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot open the replay file " + path + ": " + systemError();
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!decode(bytes, out, error)) {
-        error = "replay file " + path + " refused: " + error;
-        return false;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(systemError());
+    if (S_ISDIR(st.st_mode)) return refuse("it is a folder, not a recording");
+    if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file (a device, a pipe or a socket)");
+    const std::string tooLarge = "it is larger than " + std::to_string(ReplayLimits::kMaxFileBytes >> 20) +
+                                 " MiB, more than any recording";
+    if (uint64_t(st.st_size) > ReplayLimits::kMaxFileBytes) return refuse(tooLarge);
+    // The file may still grow while it is read: read one byte past the limit to notice.
+    std::vector<uint8_t> bytes(size_t(st.st_size) + 1);
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > ReplayLimits::kMaxFileBytes) return refuse(tooLarge);
+            bytes.resize(std::min(bytes.size() * 2, ReplayLimits::kMaxFileBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(systemError());
+        if (n == 0) break;
+        got += size_t(n);
     }
+    bytes.resize(got);
+    if (!decode(bytes, out, error)) return refuse(error);
     return true;
+}
+
+// ------------------------------------------------------------------ state
+
+uint64_t runStateHash(eng::Runtime& runtime) {
+    eng::StateHash h;
+    h.scene(runtime.scene()).store(runtime.prefs()).store(runtime.devicePrefs());
+    h.word(uint64_t(int64_t(runtime.qualityLevel())));   // what the renderer draws at
+    const eng::Clock& clock = runtime.clock();
+    h.word(uint64_t(clock.stepCount())).word(uint64_t(clock.frameCount())).real(clock.time()).real(clock.timeScale());
+    const eng::Random::State random = runtime.random().state();
+    for (uint32_t word : random.s) h.word(word);
+    return h.value();
 }
 
 } // namespace app

@@ -1,12 +1,17 @@
 // Settings store speed on a real file in /tmp: writes per second of each type (each one a
-// committed transaction), for both durability levels, reads per second, the start-up burst
-// of a few hundred writes, and opening a store that holds them.
+// committed transaction), for both durability levels, atomic adds (alone and against another
+// copy of the game writing the same key), reads per second, the start-up burst of a few
+// hundred writes, opening a store that holds them, and how long a write takes while another
+// program holds the file's lock.
 //
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/prefs_bench
 // Figures: the items_per_second column.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <string>
@@ -134,18 +139,98 @@ void BM_Open300(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// A coin win: an atomic add inside one write transaction.
+void BM_AddInt(benchmark::State& state) {
+    StoreFolder folder;
+    auto prefs = eng::Prefs::open(folder.file(), "bench");
+    for (auto& k : lockKeys(300)) prefs->setInt(k, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(prefs->addInt("Coins", 100, 0, {0, 2147483647}));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Two copies of the game on one file taking turns: each add finds the other's write and
+// loads the store's 300 keys again before it adds. Items are adds of this copy.
+void BM_AddAfterAnotherCopysWrite(benchmark::State& state) {
+    StoreFolder folder;
+    auto mine = eng::Prefs::open(folder.file(), "bench");
+    auto other = eng::Prefs::open(folder.file(), "bench other");
+    for (auto& k : lockKeys(300)) mine->setInt(k, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        other->addInt("Coins", 100);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(mine->addInt("Coins", 100));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Another program holds the write lock (an open exclusive transaction on its connection).
+class LockedFile {
+public:
+    explicit LockedFile(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~LockedFile() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The first write that finds the file locked waits its few milliseconds, then keeps the
+// change in memory.
+void BM_FirstWriteIntoALock(benchmark::State& state) {
+    StoreFolder folder;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto prefs = eng::Prefs::open(folder.file(), "bench");
+        {
+            LockedFile lock(folder.file());
+            state.ResumeTiming();
+            prefs->setInt("Coins", ++i);
+            state.PauseTiming();
+        }
+        prefs.reset();   // stores the kept change
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Later writes while the lock is still held do not wait at all.
+void BM_WriteWhileLocked(benchmark::State& state) {
+    StoreFolder folder;
+    auto prefs = eng::Prefs::open(folder.file(), "bench");
+    auto keys = lockKeys(300);
+    LockedFile lock(folder.file());
+    prefs->setInt("Coins", 1);
+    int i = 0;
+    for (auto _ : state) {
+        prefs->setInt(keys[size_t(i % 300)], i);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // Wall-clock time: a flush to the storage device waits without using the processor.
 BENCHMARK(BM_WriteInt)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(BM_WriteFloat)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(BM_WriteString)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(BM_StartupBurst300)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddInt)->UseRealTime();
+BENCHMARK(BM_AddAfterAnotherCopysWrite)->UseRealTime();
+BENCHMARK(BM_FirstWriteIntoALock)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteWhileLocked)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Read);
 BENCHMARK(BM_Open300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::setLevel(eng::LogLevel::Warn);
+    eng::Log::setLevel(eng::LogLevel::Off);   // the lock benches log on every run
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -7,14 +7,16 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
-#include "game/analytics/MemoryGuard.h"
-#include "game/match/SceneFlow.h"
+#include "game/analytics/LowMemoryHandler.h"
+#include "game/match/ExitCanvas.h"
+#include "game/match/SoundMusic.h"
 
 namespace content {
 
 eng::Camera& mainCamera(eng::Scene& scene, float orthographicSize, eng::Vec3 position, eng::Color background) {
-    eng::SceneObject* o = scene.createObject("Main Camera");
+    eng::SceneObject* o = scene.createObject(game::names::MainCamera);
     o->setTag("MainCamera");
     o->transform().setPosition(position);
     auto& cam = o->addComponent<eng::Camera>();
@@ -25,7 +27,7 @@ eng::Camera& mainCamera(eng::Scene& scene, float orthographicSize, eng::Vec3 pos
 }
 
 eng::SceneObject* soundEffect(eng::Scene& scene) {
-    eng::SceneObject* o = scene.createObject("SoundEffect");
+    eng::SceneObject* o = scene.createObject(game::names::SoundEffect);
     o->addComponent<eng::AudioSource>();
     return o;
 }

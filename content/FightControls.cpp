@@ -5,8 +5,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/fighters/Joysticks.h"
+#include "game/Layers.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/RightJoystickTouchContoller.h"
+#include "game/fighters/StickBase.h"
+#include "game/fighters/StickTouchZone.h"
+#include "game/fighters/TwoPlayerJoyStickerController.h"
 #include "game/match/GameManager.h"
 
 namespace content {
@@ -24,7 +28,7 @@ struct StickTuning {
 // to the canvas later stay above it).
 void touchZone(Scene& scene, SceneObject* canvas, const char* name, bool right, game::StickBase& stick) {
     SceneObject* o = scene.createObject(name, canvas);
-    o->setLayer(5);
+    o->setLayer(game::layers::Ui);
     auto& rt = o->addComponent<RectTransform>();
     rt.anchorMin = {right ? 0.5f : 0.0f, 0};
     rt.anchorMax = {right ? 1.0f : 0.5f, 1};
@@ -38,14 +42,16 @@ void touchZone(Scene& scene, SceneObject* canvas, const char* name, bool right, 
 // weapons during some power moves, 10 the ground, 20 a part that no longer counts.
 void fightLayerMatrix(PhysicsWorld& physics) {
     struct Side { int body, weapon, power; };
-    const Side sides[2] = {{8, 9, 18}, {11, 12, 19}};
+    namespace layers = game::layers;
+    const Side sides[2] = {{layers::BlueParts, layers::BlueWeapon, layers::BlueSpecialWeapon},
+                           {layers::RedParts, layers::RedWeapon, layers::RedSpecialWeapon}};
     for (const Side& s : sides) {
         // A fighter's parts never touch each other, nor its own weapon.
         physics.setLayersCollide(s.body, s.body, false);
         physics.setLayersCollide(s.body, s.weapon, false);
         physics.setLayersCollide(s.body, s.power, false);
     }
-    for (int l = 0; l < 32; ++l) physics.setLayersCollide(20, l, l == 10);
+    for (int l = 0; l < layers::Count; ++l) physics.setLayersCollide(layers::Untouchable, l, l == layers::Ground);
 }
 
 } // namespace

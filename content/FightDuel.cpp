@@ -11,8 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/fighters/FightCamera.h"
-#include "game/fighters/Joysticks.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
+#include "game/fighters/StickBase.h"
+#include "game/fighters/ZoomScaledHud.h"
 #include "game/fighters/skinad.h"
 #include "game/match/barre.h"
 #include "game/weapons/WeaponManager.h"
@@ -21,9 +24,8 @@ namespace content {
 namespace {
 
 using namespace eng;
+namespace layers = game::layers;
 
-constexpr int kBlueParts = 8, kBlueWeapon = 9, kRedParts = 11, kRedWeapon = 12;
-constexpr int kBlueSpecial = 18, kRedSpecial = 19, kUntouchable = 20;
 constexpr int kHudLayer = 5;
 
 struct DuelTuning {
@@ -40,18 +42,19 @@ struct DuelTuning {
 // A weapon never touches its own fighter or the other pieces of its own side; an untouchable
 // part (layer 20) touches only the ground.
 void weaponLayers(PhysicsWorld& w) {
-    for (int weapon : {kBlueWeapon, kBlueSpecial}) {
-        w.setLayersCollide(weapon, kBlueParts, false);
-        w.setLayersCollide(weapon, kBlueWeapon, false);
-        w.setLayersCollide(weapon, kBlueSpecial, false);
+    for (int weapon : {layers::BlueWeapon, layers::BlueSpecialWeapon}) {
+        w.setLayersCollide(weapon, layers::BlueParts, false);
+        w.setLayersCollide(weapon, layers::BlueWeapon, false);
+        w.setLayersCollide(weapon, layers::BlueSpecialWeapon, false);
     }
-    for (int weapon : {kRedWeapon, kRedSpecial}) {
-        w.setLayersCollide(weapon, kRedParts, false);
-        w.setLayersCollide(weapon, kRedWeapon, false);
-        w.setLayersCollide(weapon, kRedSpecial, false);
+    for (int weapon : {layers::RedWeapon, layers::RedSpecialWeapon}) {
+        w.setLayersCollide(weapon, layers::RedParts, false);
+        w.setLayersCollide(weapon, layers::RedWeapon, false);
+        w.setLayersCollide(weapon, layers::RedSpecialWeapon, false);
     }
-    for (int other : {kBlueParts, kBlueWeapon, kRedParts, kRedWeapon, kBlueSpecial, kRedSpecial, kUntouchable})
-        w.setLayersCollide(kUntouchable, other, false);
+    for (int other : {layers::BlueParts, layers::BlueWeapon, layers::RedParts, layers::RedWeapon,
+                      layers::BlueSpecialWeapon, layers::RedSpecialWeapon, layers::Untouchable})
+        w.setLayersCollide(layers::Untouchable, other, false);
 }
 
 SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec2 size, Vec2 at, Color c, int order) {
@@ -85,7 +88,7 @@ game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const D
 
 // Shown after many rounds decided by a bomb: a panel with the question and its two answers.
 void ratingPrompt(Scene& scene, SceneObject* camera) {
-    SceneObject* rate = scene.createObject("Rate", camera);
+    SceneObject* rate = scene.createObject(game::names::RateButton, camera);
     rate->transform().setLocalPosition({0, -3.5f, 10});
     Shape panel = Shape::rounded({13, 3.2f}, 0.8f);
     panel.outlineWidth = 0.12f;
@@ -115,7 +118,7 @@ void limbs(const FighterRefs& f, bool red, game::barre* blueBar, game::barre* re
     if (!f.root) return;
     f.root->forEachInHierarchy([&](SceneObject& o) {
         int layer = o.layer();
-        if (layer != kBlueParts && layer != kRedParts) return;
+        if (layer != layers::BlueParts && layer != layers::RedParts) return;
         if (!o.getComponent<SpriteRenderer>() || !o.getComponent<RigidBody>() || o.getComponent<game::skinad>()) return;
         auto& s = o.addComponent<game::skinad>();
         s.Player1 = red;

@@ -1,14 +1,13 @@
 // Build index 2: the fight. The camera with the end message and health bars, the backdrop,
 // clouds and sun, the boundary walls, both fighters, the scores and joysticks, and the
 // bootstrap that builds the chosen arena before the first frame.
-#include "content/arenas/Arenas.h"
-#include "content/arenas/Backgrounds.h"
 #include "content/Common.h"
 #include "content/FightRefs.h"
 #include "content/FighterPrefab.h"
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/arenas/Arenas.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -21,10 +20,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/arenas/Parralax.h"
-#include "game/fighters/FightCamera.h"
+#include "game/fighters/ZoomScaledHud.h"
 #include "game/match/GameBeginManager.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/transitionInScene.h"
 
 namespace content {
 namespace {
@@ -84,8 +85,8 @@ std::vector<SceneObject*> boundaryWalls(Scene& scene) {
     for (W w : {W{"Limite Gauche", {-24, 8}, {2, 40}}, W{"Limite Droite", {24, 8}, {2, 40}},
                 W{"Limite Haut", {0, 27}, {50, 2}}}) {
         SceneObject* o = scene.createObject(w.name);
-        o->setLayer(10);
-        o->setTag("mur");
+        o->setLayer(game::layers::Ground);
+        o->setTag(game::tags::Wall);
         o->transform().setPosition({w.pos.x, w.pos.y, 0});
         o->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
         o->addComponent<BoxCollider>(w.size);
@@ -96,7 +97,7 @@ std::vector<SceneObject*> boundaryWalls(Scene& scene) {
 
 // The round's result banner: a sprite with its own audio source; its first child holds the text.
 SceneObject* endMessage(Scene& scene, SceneObject* camera) {
-    SceneObject* msg = scene.createObject("EndMessage", camera);
+    SceneObject* msg = scene.createObject(game::names::EndMessage, camera);
     msg->transform().setLocalPosition({0, 4, 10});
     Shape banner = Shape::rounded({18, 3.6f}, 0.9f);
     banner.outlineWidth = 0.15f;
@@ -184,8 +185,8 @@ void buildFightScene(Scene& scene) {
     refs.blue = blue;
     refs.red = red;
 
-    SceneObject* barLeft = healthBar(scene, camObj, "BarreGauche", -12, palette::Blue);
-    SceneObject* barRight = healthBar(scene, camObj, "BarreDroite", 12, palette::Red);
+    SceneObject* barLeft = healthBar(scene, camObj, game::names::Blue.healthBar, -12, palette::Blue);
+    SceneObject* barRight = healthBar(scene, camObj, game::names::Red.healthBar, 12, palette::Red);
     refs.barLeft = barLeft;
     refs.barRight = barRight;
 
@@ -197,8 +198,8 @@ void buildFightScene(Scene& scene) {
     scoreL.object().setActive(false);
     scoreR.object().setActive(false);
     refs.canvas = canvas;
-    refs.leftStick = joystick(scene, canvas, "Left Joystick", false);
-    refs.rightStick = joystick(scene, canvas, "Right Joystick", true);
+    refs.leftStick = joystick(scene, canvas, game::names::LeftJoystick, false);
+    refs.rightStick = joystick(scene, canvas, game::names::RightJoystick, true);
 
     // The fade from black at every round start.
     SceneObject* fadeIn = scene.createObject("Transition In", camObj);

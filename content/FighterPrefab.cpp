@@ -12,8 +12,14 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
-#include "game/fighters/BodyParts.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/skinad.h"
 
@@ -21,11 +27,6 @@ namespace content {
 namespace {
 
 using namespace eng;
-
-constexpr int kBlueLayer = 8;
-constexpr int kRedLayer = 11;
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
 
 // Draw order inside one fighter, above its base: the far arm behind the body, the driven arm
 // in front; the outline behind everything of the fighter.
@@ -36,18 +37,21 @@ struct Names {
     const char *root, *head, *torso, *torso2, *upperArm, *forearm, *tip, *offUpperArm, *offForearm, *offHand,
         *leg1, *leg2, *foot1, *foot2, *shield, *bar;
 };
-constexpr Names kBlueNames{"Perso",   "Tete",     "Corps",  "Corps 2", "haut bras", "bras",  "bout",
-                           "haut bras 2", "bras 2", "main 2", "jambe", "jambe 2", "pied", "pied 2",
+// The parts the game looks up by name come from its table of names.
+constexpr const game::names::Side& kB = game::names::Blue;
+constexpr const game::names::Side& kR = game::names::Red;
+constexpr Names kBlueNames{kB.root,        kB.head,  kB.torso, kB.torso2, "haut bras", "bras", kB.armTip,
+                           "haut bras 2",  "bras 2", "main 2", "jambe",   "jambe 2",   "pied", "pied 2",
                            "Bouclier Bleu", "AbilityBarre"};
-constexpr Names kRedNames{"Perso 2",     "Tete (3)",   "Corps d",  "Corps 2 d",  "haut bras d", "bras d", "bout2",
-                          "haut bras 2 d", "bras 2 (3)", "main 2d", "jambe d", "jambe 2 d", "pied d", "pied 2 d",
+constexpr Names kRedNames{kR.root,         kR.head,      kR.torso,  kR.torso2, "haut bras d", "bras d", kR.armTip,
+                          "haut bras 2 d", "bras 2 (3)", "main 2d", "jambe d", "jambe 2 d",   "pied d", "pied 2 d",
                           "Bouclier Rouge", "AbilityBarre d"};
 
 class Builder {
 public:
     Builder(Scene& scene, bool red, Vec2 feet, const FighterTuning& t, FighterRefs& refs)
         : scene_(scene), red_(red), feet_(feet), t_(t), refs_(refs), names_(red ? kRedNames : kBlueNames),
-          facing_(red ? -1.0f : 1.0f), layer_(red ? kRedLayer : kBlueLayer), orderBase_(red ? 30 : 10),
+          facing_(red ? -1.0f : 1.0f), layer_(game::layers::parts(red)), orderBase_(red ? 30 : 10),
           skin_(red ? palette::Red : palette::Blue) {}
 
     FighterRefs build();
@@ -169,7 +173,7 @@ void Builder::abilityBar(SceneObject* torso) {
 
 void Builder::shield() {
     SceneObject* s = scene_.createObject(names_.shield, refs_.root);
-    s->setLayer(red_ ? kRedWeaponLayer : kBlueWeaponLayer);
+    s->setLayer(game::layers::weapon(red_));
     Vec3 torsoAt = refs_.torso->transform().position();
     s->transform().setPosition({torsoAt.x, torsoAt.y, 0});
     s->transform().setLocalScale({t_.shieldBaseScale, t_.shieldBaseScale, t_.shieldBaseScale});
@@ -207,14 +211,14 @@ FighterRefs Builder::build() {
     const float shoulderY = neckY - 0.16f;
     const Vec2 hip = at(0, hipY), waist = at(0, waistY), neck = at(0, neckY), shoulder = at(0, shoulderY);
 
-    SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, "pointfaible", kTorso);
-    SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, "pointfaible", kTorso);
+    SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, game::tags::WeakPoint, kTorso);
+    SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, game::tags::WeakPoint, kTorso);
     refs_.torso = torso->getComponent<RigidBody>();
     refs_.torso2 = torso2->getComponent<RigidBody>();
     limit(limbHinge(torso2, refs_.torso), t.waist);
 
     const float r = t.headDiameter * 0.5f;
-    SceneObject* head = ball(names_.head, at(0, neckY + r + 0.06f), t.headDiameter, t.massHead, "tete", kHead);
+    SceneObject* head = ball(names_.head, at(0, neckY + r + 0.06f), t.headDiameter, t.massHead, game::tags::Head, kHead);
     refs_.head = head->getComponent<RigidBody>();
     limit(hinge(head, refs_.torso, {0, -r - 0.06f}), t.neck);
     eyes(head);
@@ -223,11 +227,11 @@ FighterRefs Builder::build() {
     // The driven arm, reaching forward; its tip carries the body driver and the weapon.
     const Vec2 elbow = at(0.50f, shoulderY - 0.52f);
     const Vec2 wrist = at(0.50f + 0.62f, shoulderY - 0.24f);
-    SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, "membre", kFrontArm);
-    SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, "membre", kFrontArm);
+    SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kFrontArm);
+    SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, game::tags::Limb, kFrontArm);
     limbHinge(upper, refs_.torso);
     limbHinge(fore, upper->getComponent<RigidBody>());
-    SceneObject* tip = ball(names_.tip, wrist, t.handDiameter, t.massArmTip, "membre", kHand);
+    SceneObject* tip = ball(names_.tip, wrist, t.handDiameter, t.massArmTip, game::tags::Limb, kHand);
     hinge(tip, fore->getComponent<RigidBody>(), {0, 0});
     refs_.upperArm = upper;
     refs_.forearm = fore;
@@ -237,12 +241,12 @@ FighterRefs Builder::build() {
     // The other arm, hanging behind.
     const Vec2 offElbow = at(-0.30f, shoulderY - 0.64f);
     const Vec2 offWrist = at(-0.38f, shoulderY - 1.30f);
-    SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, "membre", kBackArm);
-    SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, "membre", kBackArm);
+    SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kBackArm);
+    SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, game::tags::Limb, kBackArm);
     // It swings backwards freely but never in front of the body; the elbow bends forwards.
     limit(limbHinge(offUpper, refs_.torso), mirrored(t.backShoulder));
     limit(limbHinge(offFore, offUpper->getComponent<RigidBody>()), mirrored(t.backElbow));
-    SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, "membre", kBackArm);
+    SceneObject* offHand = ball(names_.offHand, offWrist, t.handDiameter * 0.9f, t.massHand, game::tags::Limb, kBackArm);
     hinge(offHand, offFore->getComponent<RigidBody>(), {0, 0});
     refs_.offHand = offHand;
     refs_.offForearm = offFore;
@@ -253,8 +257,8 @@ FighterRefs Builder::build() {
     for (int i = 0; i < 2; ++i) {
         Vec2 knee = at(0, t.shinLength + t.limbWidth * 0.25f);
         Vec2 foot = at(0, t.limbWidth * 0.5f);
-        SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, "membre", kLegs);
-        SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, "membre", kLegs);
+        SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, game::tags::Limb, kLegs);
+        SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, game::tags::Limb, kLegs);
         limit(limbHinge(thigh, refs_.torso2), {-t.hip.max, -t.hip.min});
         // The legs start in opposite swing phases; the knee range follows the phase.
         auto& knee_ = limbHinge(shin, thigh->getComponent<RigidBody>());

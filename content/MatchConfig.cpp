@@ -8,12 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 
 namespace content {
 
 game::GameManager& buildGameManager(eng::Scene& scene) {
-    eng::SceneObject* root = scene.createObject("GameManager");
+    eng::SceneObject* root = scene.createObject(game::names::GameManager);
     auto& gm = root->addComponent<game::GameManager>();
     eng::AudioSystem& audio = scene.runtime().audio();
     gm.clickSound = audio.clip("click");

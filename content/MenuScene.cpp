@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "game/GameContext.h"
+#include "game/match/Forpanel.h"
 #include "game/match/GameManager.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/MatchMarkers.h"
+#include "game/match/TransitionScene.h"
 
 namespace content {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/analytics/MemoryGuard.h"
-#include "game/match/SceneFlow.h"
+#include "game/analytics/DeviceNotSupported.h"
+#include "game/match/LoadMain.h"
 
 namespace content {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
 
 namespace content::ui {
 
@@ -18,7 +19,7 @@ eng::SceneObject* canvas(eng::Scene& scene, const std::string& name, int sorting
     auto& scaler = o->addComponent<eng::CanvasScaler>();
     scaler.referenceResolution = {1280, 720};
     scaler.matchWidthOrHeight = 0.5f;
-    o->setLayer(5);
+    o->setLayer(game::layers::Ui);
     return o;
 }
 
@@ -31,7 +32,7 @@ eng::SceneObject* element(eng::Scene& scene, eng::SceneObject* parent, const std
     rt.pivot = a.pivot;
     rt.sizeDelta = size;
     rt.setAnchoredPosition(pos);
-    o->setLayer(5);
+    o->setLayer(game::layers::Ui);
     return o;
 }
 

@@ -15,7 +15,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/Effects.h"
+#include "game/Layers.h"
+#include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/weapons/Boot.h"
 #include "game/weapons/PlainWeapon.h"
@@ -29,10 +30,7 @@ using namespace eng;
 using game::WeaponManager;
 using Slot = WeaponManager::Slot;
 
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
-constexpr int kBlueFootwearLayer = 18;   // boots count as the fighter's own feet at a knock-out
-constexpr int kRedFootwearLayer = 19;
+namespace layers = game::layers;
 constexpr int kWeaponOrder = 20;         // in front of the fighters
 constexpr float kOutline = 0.05f;
 constexpr float kFootwearPlay = 5;       // degrees a boot may turn on its ankle
@@ -251,7 +249,7 @@ Built buildPiece(Scene& scene, const WeaponSide& side, const std::string& name, 
     const FighterRefs& f = *side.own;
     RigidBody* holder = holderBody(f, mount, index);
     SceneObject* o = scene.createObject(name, f.root);
-    o->setTag("arme");
+    o->setTag(game::tags::Weapon);
     o->setLayer(layer);
     Vec2 at = holderPoint(f, mount, index, holder);
     o->transform().setPosition({at.x, at.y, 0});
@@ -288,8 +286,8 @@ template <class Driver> void addPlainDriver(SceneObject& o, const WeaponSide& si
 
 void buildPlainWeapon(Scene& scene, WeaponManager& wm, const WeaponSide& side, const WeaponTuning& t) {
     const bool footwear = t.mount == Mount::Feet;
-    const int layer = footwear ? (side.red ? kRedFootwearLayer : kBlueFootwearLayer)
-                               : (side.red ? kRedWeaponLayer : kBlueWeaponLayer);
+    // Boots count as the fighter's own feet at a knock-out.
+    const int layer = footwear ? layers::specialWeapon(side.red) : layers::weapon(side.red);
     Slot mainSlot = side.red ? t.red : t.blue;
     Slot secondSlot = side.red ? t.redSecond : t.blueSecond;
     const bool boot = t.number == 8;
@@ -337,7 +335,7 @@ void buildSword(Scene& scene, WeaponManager& wm, const WeaponSide& side, const S
     look.colliders = {boxCollider({t.bladeWidth, t.bladeLength + t.pointLength * 0.7f},
                                   {0, bladeStart + (t.bladeLength + t.pointLength * 0.7f) * 0.5f}),
                       boxCollider({t.guardWidth, t.guardHeight}, {0, guardY})};
-    const int layer = side.red ? kRedWeaponLayer : kBlueWeaponLayer;
+    const int layer = layers::weapon(side.red);
     Built blade = buildPiece(scene, side, side.red ? "Sword2" : "Sword1", look, t.body, t.hit, Mount::Hands, 0,
                              t.aim, layer);
     SceneObject* o = blade.object;
@@ -864,8 +862,8 @@ std::vector<SceneObject*> buildPool(Scene& scene, SceneObject* parent, const Wea
     for (int i = 0; i < t.count; ++i) {
         SceneObject* o = scene.createObject(std::string(t.name) + (side.red ? " Rouge " : " Bleu ") + std::to_string(i + 1),
                                             parent);
-        o->setTag("arme");
-        o->setLayer(side.red ? kRedWeaponLayer : kBlueWeaponLayer);
+        o->setTag(game::tags::Weapon);
+        o->setLayer(layers::weapon(side.red));
         o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 0.3f});
         addLook(*o, t.look, side.red);
         o->setActive(false);

@@ -74,6 +74,9 @@ void Runtime::endFrame() {
     scheduler_.update();
     scene_->processDestroys();
     scenes_.applyPendingLoad(*scene_);
+    // Settings changes the file could not take yet (another program's lock) are retried.
+    prefs_->poll();
+    devicePrefs_->poll();
     input_->endFrame();
 #ifndef NDEBUG
     scene_->checkInvariants();

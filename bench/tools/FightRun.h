@@ -22,6 +22,7 @@
 #include "app/App.h"
 #include "app/DevKeys.h"
 #include "app/Replay.h"
+#include "app/ReplayPlayer.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -83,13 +84,17 @@ inline app::ReplaySetup demoSetup(uint64_t seed, int blueLevel = 5, int redLevel
     return s;
 }
 
+// A recording with its frames laid out one by one, for the tools that index and time them.
+struct Recording : app::Replay {
+    std::vector<app::ReplayFrame> frames;
+};
+
 class FightRun {
 public:
     // Starts the run of `setup` as the program does. With `render`, every frame is also drawn
-    // into a software target of the setup's size.
-    // `settings` is the store a recording started with (a fight reads some of it).
-    explicit FightRun(const app::ReplaySetup& setup, bool render = false,
-                      const std::vector<eng::PrefsEntry>& settings = {})
+    // into a software target of the setup's size. `recording`, when given, holds the stores
+    // the run starts from (a fight reads some of them).
+    explicit FightRun(const app::ReplaySetup& setup, bool render = false, const app::Replay* recording = nullptr)
         : setup_(setup) {
         game::resetStatics();
         eng::RuntimeOptions ro;
@@ -98,7 +103,7 @@ public:
         ro.screenHeight = setup.height;
         ro.seed = setup.seed;   // settings in memory, as a replay runs
         rt_ = std::make_unique<eng::Runtime>(ro);
-        rt_->prefs().restore(settings);
+        if (recording) app::ReplayPlayer::startStores(*rt_, *recording);
         if (setup.fightMode == 3) demoKeys_ = std::make_unique<app::DevKeys>();
         if (render) {
             renderer_ = eng::Renderer::createOffscreen(setup.width, setup.height, *rt_);
@@ -112,8 +117,7 @@ public:
         app::startRun(*rt_, setup);
     }
     // The run of a recording: its configuration and the settings it started with.
-    explicit FightRun(const app::Replay& replay, bool render = false)
-        : FightRun(replay.setup, render, replay.settings) {}
+    explicit FightRun(const app::Replay& replay, bool render = false) : FightRun(replay.setup, render, &replay) {}
     ~FightRun() {
         game::RoundLog::listener = nullptr;
         rt_->setRenderer(nullptr);
@@ -130,10 +134,7 @@ public:
         eng::Input& input = rt_->input();
         input.beginFrame();
         if (uint64_t(rt_->clock().stepCount()) != f.step) return false;
-        for (const eng::InputOp& op : f.ops) input.replay(op);
-        input.setDeviceStick(0, f.sticks[0]);
-        input.setDeviceStick(1, f.sticks[1]);
-        if (f.screenWidth > 0) rt_->setScreenSize(f.screenWidth, f.screenHeight);
+        app::ReplayPlayer::feed(*rt_, f);
         runFrame(f.dt);
         if (renderer_) renderer_->render();
         return true;
@@ -145,7 +146,7 @@ public:
         if (demoKeys_) demoKeys_->endFrame(*rt_);
     }
     // One frame of the live demo, recorded into `out` as the program's --record does.
-    void playAndRecord(app::Replay& out) {
+    void playAndRecord(Recording& out) {
         eng::Input& input = rt_->input();
         input.beginFrame();
         app::ReplayFrame f;
@@ -153,6 +154,8 @@ public:
         f.dt = eng::Clock::kFixedDelta;
         f.sticks[0] = input.deviceStick(0);
         f.sticks[1] = input.deviceStick(1);
+        std::string error;
+        out.append(f, error);
         out.frames.push_back(f);
         runFrame(f.dt);
         if (renderer_) renderer_->render();
@@ -160,7 +163,7 @@ public:
 
     eng::Runtime& runtime() { return *rt_; }
     eng::Renderer* renderer() { return renderer_.get(); }
-    uint64_t stateHash() { return rt_->scene().physics().stateHash(); }
+    uint64_t stateHash() { return app::runStateHash(*rt_); }
     int rounds() const { return rounds_; }
     long long lastRoundSteps() const { return lastRoundSteps_; }
 
@@ -174,18 +177,19 @@ private:
 };
 
 // A recording of the demo duel: `frames` headless frames of one physics step each.
-inline app::Replay recordDemo(const app::ReplaySetup& setup, int frames) {
-    app::Replay r;
+inline Recording recordDemo(const app::ReplaySetup& setup, int frames) {
+    Recording r;
     r.setup = setup;
     FightRun run(setup);
     r.settings = run.runtime().prefs().entries();
+    r.devicePreferences = run.runtime().devicePrefs().entries();
     for (int i = 0; i < frames; ++i) run.playAndRecord(r);
     r.finalHash = run.stateHash();
     return r;
 }
 
 // The recording named by `path`, or (empty path) the demo duel recorded here.
-inline bool loadOrRecord(const std::string& path, uint64_t seed, int frames, app::Replay& out) {
+inline bool loadOrRecord(const std::string& path, uint64_t seed, int frames, Recording& out) {
     if (path.empty()) {
         out = recordDemo(demoSetup(seed), frames);
         return true;
@@ -195,6 +199,7 @@ inline bool loadOrRecord(const std::string& path, uint64_t seed, int frames, app
         std::fprintf(stderr, "cannot read the recording %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
+    out.frames = out.frameList();
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Balance of the AI duel: runs many headless demo rounds of the game program, for chosen pairs
 // of AI levels and weapons on chosen arenas, and prints a Markdown table of who wins, how long
-// rounds last, how many end within 5 s and how many reach the step cap.
+// rounds last, how many end on a knock-out within 5 s and how many reach the step cap.
 //
 //   balance [--duel PATH] [--pairs B:R,...] [--weapons W|B,R;...] [--rounds N] [--cap STEPS]
 //           [--map M | --maps all|M,N,...] [--seed S] [--jobs J] [--no-health-bars]
@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
             if (r.winner == 1) ++t.red;
             if (r.reason == "knock-out") ++t.knockOuts;
             else ++t.emptyBars;
-            if (r.steps < kQuickSteps) ++t.quick;
+            if (r.steps < kQuickSteps && r.reason == "knock-out") ++t.quick;
             t.steps.push_back(r.steps);
         }
         fs::remove_all(c.folder);
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
 
     const bool perArena = o.maps.size() > 1;
     std::printf("|%s blue level | red level | weapons | rounds | blue wins | red wins | capped | median round | "
-                "under 5 s | knock-outs | empty bars |\n",
+                "knock-outs within 5 s | knock-outs | empty bars |\n",
                 perArena ? " arena |" : "");
     std::printf("|%s --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n", perArena ? " --- |" : "");
     for (size_t m = 0; m < matchups.size(); ++m) {

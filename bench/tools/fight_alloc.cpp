@@ -85,7 +85,7 @@ void free(void* p) { __libc_free(p); }
 namespace benchtools {
 
 // Allocations of the first `steps` steps of the recording from the fight's start.
-long long allocationsOver(const app::Replay& replay, long long steps) {
+long long allocationsOver(const Recording& replay, long long steps) {
     FightRun run(replay);
     const long long before = gAllocs.load();
     for (const app::ReplayFrame& f : replay.frames) {
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     eng::Log::setLevel(eng::LogLevel::Warn);
     void* prime[2];
     backtrace(prime, 2);   // loads what backtrace needs before any allocation is traced
-    app::Replay replay;
+    Recording replay;
     if (!loadOrRecord(replayPath, seed, int(3 * n + 10), replay)) return 1;
     if (replay.frames.size() < size_t(3 * n)) {
         std::fprintf(stderr, "the recording has %zu frames; %lld are needed\n", replay.frames.size(), 3 * n);

@@ -29,14 +29,12 @@ struct FrameTimes {
     std::vector<double> physics, logic, render, total;   // milliseconds per frame
 };
 
-[[gnu::noinline]] bool drawnFrames(FightRun& run, const app::Replay& replay, FrameTimes& out) {
+[[gnu::noinline]] bool drawnFrames(FightRun& run, const Recording& replay, FrameTimes& out) {
     for (const app::ReplayFrame& f : replay.frames) {
         eng::Input& input = run.runtime().input();
         input.beginFrame();
         if (uint64_t(run.runtime().clock().stepCount()) != f.step) return false;
-        for (const eng::InputOp& op : f.ops) input.replay(op);
-        input.setDeviceStick(0, f.sticks[0]);
-        input.setDeviceStick(1, f.sticks[1]);
+        app::ReplayPlayer::feed(run.runtime(), f);
         const int64_t solverBefore = SolverClock::nanos;
         const auto t0 = std::chrono::steady_clock::now();
         run.runFrame(f.dt);
@@ -125,7 +123,7 @@ int main(int argc, char** argv) {
         }
     }
     eng::Log::setLevel(eng::LogLevel::Warn);
-    app::Replay replay;
+    Recording replay;
     if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
     if (replay.frames.size() > size_t(frames)) replay.frames.resize(size_t(frames));   // the first N frames
     replay.setup.width = width;   // the drawn size; the fight itself does not depend on it

@@ -44,7 +44,7 @@ struct RunFigures {
 
 // The measured part: every frame of the recording. Kept out of line so that callgrind can
 // collect exactly this function.
-[[gnu::noinline]] void replayFrames(FightRun& run, const app::Replay& replay, RunFigures& out) {
+[[gnu::noinline]] void replayFrames(FightRun& run, const Recording& replay, RunFigures& out) {
     out.stepMicros.reserve(replay.frames.size());
     out.fightMicros.reserve(replay.frames.size());
     const long long firstStep = run.runtime().clock().stepCount();
@@ -92,7 +92,7 @@ struct RunFigures {
 // Plays the recording twice: once to find the frames of scene loads (and the frame after
 // each, whose step starts the new scene's objects), then again with every other frame
 // played through runningFightFrame. Returns the number of such frames, or -1.
-long long replayFightFrames(const app::Replay& replay) {
+long long replayFightFrames(const Recording& replay) {
     std::vector<bool> loading(replay.frames.size(), false);
     {
         FightRun run(replay);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         }
     }
     eng::Log::setLevel(eng::LogLevel::Warn);
-    app::Replay replay;
+    Recording replay;
     if (!loadOrRecord(replayPath, seed, frames, replay)) return 1;
 
     if (fightFrames) {

@@ -27,7 +27,8 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
-#include "game/fighters/BodyParts.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/match/GameManager.h"
 

@@ -11,7 +11,7 @@
 #include "game/arenas/ParalexEffect.h"
 #include "game/arenas/hazards/MovibleObject.h"
 #include "game/arenas/waveModulation.h"
-#include "game/match/RoundGo.h"
+#include "game/match/roundGo.h"
 #include "game/match/endgame.h"
 
 namespace content::arenas {
@@ -58,7 +58,7 @@ void makeKnockout(SceneObject* zone) {
 SceneObject* slab(Scene& scene, SceneObject* root, const std::string& name, Vec2 centre, Vec2 size, const ArenaRow& row) {
     SceneObject* g = scene.createObject(name, root);
     g->setLayer(kGroundLayer);
-    g->setTag("sol");
+    g->setTag(game::tags::Ground);
     g->transform().setPosition({centre.x, centre.y, 0});
     g->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
     g->addComponent<BoxCollider>(size).setFriction(row.geometry.friction);
@@ -76,7 +76,7 @@ SceneObject* profileGround(Scene& scene, SceneObject* root, const std::string& n
                            float bottom, const ArenaRow& row) {
     SceneObject* g = scene.createObject(name, root);
     g->setLayer(kGroundLayer);
-    g->setTag("sol");
+    g->setTag(game::tags::Ground);
     g->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
     std::vector<Vec2> outline = top;
     outline.push_back({top.back().x, bottom});

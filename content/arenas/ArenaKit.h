@@ -8,10 +8,11 @@
 
 #include "content/arenas/ArenaCatalogue.h"
 #include "engine/core/Scene.h"
+#include "game/Layers.h"
 
 namespace content::arenas {
 
-inline constexpr int kGroundLayer = 10;
+inline constexpr int kGroundLayer = game::layers::Ground;
 inline constexpr int kArenaSorting = 0;       // arena sprites: behind the fighters (orders 10 and up)
 inline constexpr float kWallInner = 23;       // inner faces of the boundary walls
 inline constexpr float kFloorDepth = 3;       // thickness of ground slabs

@@ -17,6 +17,7 @@
 #include "game/arenas/LevelBackground.h"
 #include "game/arenas/Parralax.h"
 #include "game/arenas/map.h"
+#include "game/SceneNames.h"
 
 namespace content {
 namespace {
@@ -35,7 +36,7 @@ void parallaxLayers(Scene& s, const ArenaRow& row) {
     SceneObject* fond = s.findIncludingInactive("Fond");
     if (!fond) return;   // a scene without a background root (tests of the ground alone)
     const BackgroundLayers& bg = backgroundOf(row.templateNumber);
-    SceneObject* cameraObj = s.findIncludingInactive("Main Camera");
+    SceneObject* cameraObj = s.findIncludingInactive(game::names::MainCamera);
     LineRenderer* backdrop = nullptr;
     if (SceneObject* sc = s.findIncludingInactive("SwordCharge")) backdrop = sc->getComponent<LineRenderer>();
     struct L { const char* name; PictureRef pic; float speed; int sorting; };

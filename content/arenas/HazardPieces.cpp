@@ -48,9 +48,9 @@ struct HazardTuning {
     float pillarWidth = 1.1f;
     float pillarGrowth = 6;                  // rationGrossi: about 30 steps to rise
     float sawRadius = 1.4f;
-    Vec2 sawTravel{0, -3.5f};
-    int sawLegSteps = 110, sawPauseSteps = 90;
-    float sawTop = 11;
+    Vec2 sawTravel{0, -7.7f};                // from above a power jump's reach down to a standing fighter's head
+    int sawLegSteps = 120, sawPauseSteps = 200;   // first at the bottom 6.4 s in
+    float sawTop = 12.6f;
     Vec2 train{26, 2.1f};
     float trainSpeed = 24;                   // units a second
     int trainRunSteps = 640;                 // 256 units: from one side far off to the other
@@ -120,7 +120,7 @@ void breakables(Scene& s, SceneObject* root, const ArenaRow& row) {
     auto block = [&](Vec2 at, Vec2 size) {
         SceneObject* b = s.createObject("Bloc", root);
         b->setLayer(kGroundLayer);
-        b->setTag("sol");
+        b->setTag(game::tags::Ground);
         b->transform().setPosition({at.x, at.y, 0});
         b->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
         b->addComponent<BoxCollider>(size).setFriction(0.8f);
@@ -177,7 +177,7 @@ void fallingBlocks(Scene& s, SceneObject* root, const ArenaRow& row) {
         Vec2 size = g.recipe == Recipe::Pit ? Vec2{g.pit / float(n) - 0.05f, 0.6f} : kTuning.fallingBlock;
         SceneObject* b = s.createObject("Chute Bloc", root);
         b->setLayer(kGroundLayer);
-        b->setTag("sol");
+        b->setTag(game::tags::Ground);
         b->transform().setPosition({p.x, p.y, 0});
         // Built at the scale the shrink starts from, so the first touch does not make it jump.
         b->transform().setLocalScale({k, k, k});
@@ -192,7 +192,7 @@ void fallingBlocks(Scene& s, SceneObject* root, const ArenaRow& row) {
 SceneObject* movingBody(Scene& s, SceneObject* root, const std::string& name, Vec2 at, Vec2 leg, int legSteps, int pause) {
     SceneObject* o = s.createObject(name, root);
     o->setLayer(kGroundLayer);
-    o->setTag("sol");
+    o->setTag(game::tags::Ground);
     o->transform().setPosition({at.x, at.y, 0});
     o->addComponent<RigidBody>(RigidBody::Def{BodyType::Kinematic});
     auto& m = o->addComponent<game::MovibleObject>();
@@ -234,7 +234,7 @@ void pillars(Scene& s, SceneObject* root, const ArenaRow& row) {
         // The pillar grows from its foot: a unit box standing on its origin.
         SceneObject* pillar = s.createObject("Montagne", root);
         pillar->setLayer(kGroundLayer);
-        pillar->setTag("sol");
+        pillar->setTag(game::tags::Ground);
         pillar->addComponent<RigidBody>(RigidBody::Def{BodyType::Kinematic});
         pillar->addComponent<BoxCollider>(Vec2{1, 1}).setOffset({0, 0.5f});
         auto pic = std::make_shared<Picture>(Vec2{1, 1});
@@ -253,7 +253,7 @@ void pillars(Scene& s, SceneObject* root, const ArenaRow& row) {
         // Rubble around its foot.
         SceneObject* base = s.createObject("Montagne Collision", root);
         base->setLayer(kGroundLayer);
-        base->setTag("sol");
+        base->setTag(game::tags::Ground);
         base->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
         base->addComponent<BoxCollider>(Vec2{1.8f, 0.3f}).setOffset({0, 0.15f});
         art(base, inked(Shape::polygon({{-0.9f, 0}, {0.9f, 0}, {0.5f, 0.35f}, {-0.5f, 0.35f}})), row.palette.ground, 3);

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,27 @@ int SceneManager::indexOf(std::string_view name) const {
     for (auto& e : entries_)
         if (e.name == name) return e.index;
     return -1;
+}
+
+int SceneManager::addUnloadHook(std::function<void()> hook) {
+    unloadHooks_.push_back({nextHookId_, std::move(hook)});
+    return nextHookId_++;
+}
+
+void SceneManager::removeUnloadHook(int id) {
+    std::erase_if(unloadHooks_, [id](const UnloadHook& h) { return h.id == id; });
+}
+
+void SceneManager::runUnloadHooks() {
+    // The hooks present now, each unless an earlier one removed it.
+    std::vector<int> ids;
+    for (const UnloadHook& h : unloadHooks_) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(unloadHooks_.begin(), unloadHooks_.end(), [id](const UnloadHook& h) { return h.id == id; });
+        if (it == unloadHooks_.end()) continue;
+        std::function<void()> run = it->run;   // the list may change while it runs
+        run();
+    }
 }
 
 void SceneManager::load(int buildIndex) {
@@ -63,6 +85,7 @@ void SceneManager::loadNow(Scene& scene, int buildIndex) {
     }
     std::string from = scene.name();
     if (beforeLoad) beforeLoad();
+    runUnloadHooks();
     scene.unloadForLoad(e->name, e->index);
     e->builder(scene);
     scene.commit();

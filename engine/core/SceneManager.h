@@ -35,6 +35,14 @@ public:
     // drops tweens and pointer captures that point into the old scene).
     std::function<void()> beforeLoad;
 
+    // Hooks of objects that outlive loads: each runs at every load, after beforeLoad and while
+    // the old scene's objects still exist, so that it can drop what it keeps of them (an object
+    // that is not SceneObject::isPersistent() is about to go). The owner removes its hook when
+    // it goes itself. A hook removed by an earlier one does not run; one added while they run
+    // waits for the next load.
+    int addUnloadHook(std::function<void()> hook);
+    void removeUnloadHook(int id);
+
 private:
     struct Entry {
         int index;
@@ -42,7 +50,14 @@ private:
         Builder builder;
     };
     const Entry* entry(int index) const;
+    void runUnloadHooks();
     std::vector<Entry> entries_;
+    struct UnloadHook {
+        int id;
+        std::function<void()> run;
+    };
+    std::vector<UnloadHook> unloadHooks_;
+    int nextHookId_ = 1;
     std::optional<int> pending_;
     int loads_ = 0;
 };

@@ -1,14 +1,19 @@
 // The settings store on SQLite. One row per key: (key, type, value), the value in SQLite's
-// own integer, real or text storage. All reads are served from a copy in memory loaded at
-// open; every write updates that copy and commits one transaction to the file before it
-// returns. See docs/storage.md for the file format and the recovery path.
+// own integer, real or text storage. Reads are served from a copy in memory, checked against
+// the file's data version every couple of milliseconds. Every write is a change applied to
+// that copy at once and queued; the queue is stored in one write transaction before the call
+// returns, on top of the file's latest values (a queued change runs again when another
+// program changed them). A queue the file cannot take now (locked, disk full) stays in
+// memory and is retried. See docs/storage.md for the file format and the recovery path.
 
 #include "engine/storage/Prefs.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -16,8 +21,10 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -25,8 +32,22 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 constexpr const char* kLogCategory = "storage";
+
+// How long a call may wait for another program's lock on the file. A write is on the
+// frame's time: a few milliseconds, enough for another copy of the game to finish its own
+// write. Opening and closing happen once and may wait longer.
+constexpr milliseconds kWriteWait{4};
+constexpr milliseconds kOpenWait{1000};
+constexpr milliseconds kCloseWait{1000};
+// Reads check the file for other programs' writes at most this often (at the clock's tick,
+// a few milliseconds: within a frame).
+constexpr milliseconds kRecheckEvery{2};
+// Changes kept in memory are retried by poll() at most this often.
+constexpr milliseconds kRetryEvery{100};
 
 // Stored in the type column; part of the file format, so the numbers never change.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
@@ -37,6 +58,25 @@ struct Value {
     double f = 0;
     std::string s;
 };
+
+Value intValue(int v) {
+    Value out;
+    out.kind = Kind::Int;
+    out.i = v;
+    return out;
+}
+Value floatValue(float v) {
+    Value out;
+    out.kind = Kind::Float;
+    out.f = double(v);
+    return out;
+}
+Value stringValue(std::string_view v) {
+    Value out;
+    out.kind = Kind::String;
+    out.s = std::string(v);
+    return out;
+}
 
 bool sameValue(const Value& a, const Value& b) {
     if (a.kind != b.kind) return false;
@@ -55,12 +95,10 @@ int clampToInt(int64_t v) {
 }
 
 // Truncates toward zero like a cast, without the undefined behaviour of one out of range.
-bool doubleToInt(double d, int& out) {
-    if (std::isnan(d)) return false;
-    if (d >= 2147483647.0) out = std::numeric_limits<int>::max();
-    else if (d <= -2147483648.0) out = std::numeric_limits<int>::min();
-    else out = int(d);
-    return true;
+int64_t doubleToInt64(double d) {
+    if (d >= 9.2e18) return std::numeric_limits<int64_t>::max();
+    if (d <= -9.2e18) return std::numeric_limits<int64_t>::min();
+    return int64_t(d);
 }
 
 bool parseWhole(std::string_view text, int64_t& out) {
@@ -75,32 +113,44 @@ bool parseWhole(std::string_view text, double& out) {
     return r.ec == std::errc() && r.ptr == end && !text.empty();
 }
 
-int readInt(const Value& v, int def) {
-    int out = def;
+// The whole number a value reads as, before it is fitted into an int; none for a NaN or a
+// text that is not a number (those read as the default).
+std::optional<int64_t> wholeNumberOf(const Value& v) {
     switch (v.kind) {
-    case Kind::Int: return clampToInt(v.i);
-    case Kind::Float: return doubleToInt(v.f, out) ? out : def;
+    case Kind::Int: return v.i;
+    case Kind::Float:
+        if (std::isnan(v.f)) return std::nullopt;
+        return doubleToInt64(v.f);
     case Kind::String: {
         int64_t i = 0;
         double d = 0;
-        if (parseWhole(v.s, i)) return clampToInt(i);
-        if (parseWhole(v.s, d) && doubleToInt(d, out)) return out;
-        return def;
+        if (parseWhole(v.s, i)) return i;
+        if (parseWhole(v.s, d) && !std::isnan(d)) return doubleToInt64(d);
+        return std::nullopt;
     }
     }
-    return def;
+    return std::nullopt;
 }
 
-float readFloat(const Value& v, float def) {
+// The number a value reads as for a float read; none for a text that is not a number.
+std::optional<double> numberOf(const Value& v) {
     switch (v.kind) {
-    case Kind::Int: return float(v.i);
-    case Kind::Float: return float(v.f);
+    case Kind::Int: return double(v.i);
+    case Kind::Float: return v.f;
     case Kind::String: {
         double d = 0;
-        return parseWhole(v.s, d) ? float(d) : def;
+        if (parseWhole(v.s, d)) return d;
+        return std::nullopt;
     }
     }
-    return def;
+    return std::nullopt;
+}
+
+// A float or a decimal text counts as held, not as truncated: -0.5 is below a range from 0.
+bool fractionInRange(const Value& v, IntRange range) {
+    if (v.kind == Kind::Int) return true;
+    const double d = numberOf(v).value_or(0.0);
+    return d >= double(range.min) && d <= double(range.max);
 }
 
 std::string readString(const Value& v) {
@@ -117,6 +167,13 @@ std::string readString(const Value& v) {
         break;
     }
     }
+    return std::string(buf, r.ptr);
+}
+
+template <typename T>
+std::string numberText(T v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 
@@ -145,6 +202,23 @@ std::string fileUri(const std::string& path) {
     return out + "?immutable=1";
 }
 
+// Milliseconds of a monotonic clock at the kernel's tick (a few milliseconds): a read costs
+// a few nanoseconds, so every settings read may look at it.
+int64_t coarseMillis() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#else
+    return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
+#endif
+}
+
+bool isBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // A statement prepared once and reused for every call.
 class Statement {
 public:
@@ -169,6 +243,13 @@ public:
         sqlite3_clear_bindings(st_);
         return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
     }
+    // Runs a statement whose first row's first column is a number.
+    int number(int64_t& out) {
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) out = sqlite3_column_int64(st_, 0);
+        sqlite3_reset(st_);
+        return rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
 
 private:
     sqlite3_stmt* st_ = nullptr;
@@ -181,6 +262,18 @@ struct OpenError {
     std::string reason;
 };
 
+using Values = std::map<std::string, Value, std::less<>>;
+
+// One change of the queue the file has not taken yet.
+struct Op {
+    enum class Kind { Set, Delete, Clear, Change };
+    Kind kind = Kind::Set;
+    std::string key;     // Set, Delete
+    Value value;         // Set
+    PrefsChange change;  // Change
+    uint64_t serial = 0;
+};
+
 class SqlitePrefs final : public Prefs {
 public:
     SqlitePrefs(std::string path, std::string_view what, Durability durability)
@@ -189,58 +282,73 @@ public:
         if (!path_.empty()) openFile();
     }
 
-    ~SqlitePrefs() override { closeDb(); }
-
-    int getInt(std::string_view key, int defaultValue) override {
-        const Value* v = find(key);
-        return v ? readInt(*v, defaultValue) : defaultValue;
+    ~SqlitePrefs() override {
+        if (db_ && !pending_.empty()) {
+            const size_t keys = dirty_.size() + (clearPending_ ? 1 : 0);
+            int rc = flush(kCloseWait);
+            if (rc != SQLITE_OK)
+                logError(kLogCategory, what_ + ": the last changes (" + std::to_string(keys) +
+                                           (keys == 1 ? " key" : " keys") + ") could not be stored in '" + path_ +
+                                           "' before closing (" + sqlite3_errstr(rc) + "); they are lost");
+        }
+        closeDb();
     }
-    float getFloat(std::string_view key, float defaultValue) override {
-        const Value* v = find(key);
-        return v ? readFloat(*v, defaultValue) : defaultValue;
+
+    int getInt(std::string_view key, int defaultValue, IntRange range) override {
+        refresh(false);
+        return intOf(key, find(key), defaultValue, range);
+    }
+    float getFloat(std::string_view key, float defaultValue, FloatRange range) override {
+        refresh(false);
+        return floatOf(key, find(key), defaultValue, range);
     }
     std::string getString(std::string_view key, std::string_view defaultValue) override {
+        refresh(false);
         const Value* v = find(key);
         return v ? readString(*v) : std::string(defaultValue);
     }
-    bool hasKey(std::string_view key) override { return find(key) != nullptr; }
+    bool hasKey(std::string_view key) override {
+        refresh(false);
+        return find(key) != nullptr;
+    }
 
-    void setInt(std::string_view key, int value) override {
-        Value v;
-        v.kind = Kind::Int;
-        v.i = value;
-        store(key, std::move(v));
-    }
-    void setFloat(std::string_view key, float value) override {
-        Value v;
-        v.kind = Kind::Float;
-        v.f = double(value);
-        store(key, std::move(v));
-    }
-    void setString(std::string_view key, std::string_view value) override {
-        Value v;
-        v.kind = Kind::String;
-        v.s = std::string(value);
-        store(key, std::move(v));
-    }
+    void setInt(std::string_view key, int value) override { set(key, intValue(value)); }
+    void setFloat(std::string_view key, float value) override { set(key, floatValue(value)); }
+    void setString(std::string_view key, std::string_view value) override { set(key, stringValue(value)); }
 
     void deleteKey(std::string_view key) override {
-        auto it = cache_.find(key);
-        if (it == cache_.end()) return;
-        std::string k = it->first;
-        cache_.erase(it);
-        persist(k);
+        refresh(true);
+        if (!find(key)) return;   // absent after every queued change, so absent in the file too
+        Op op;
+        op.kind = Op::Kind::Delete;
+        op.key = std::string(key);
+        submit(std::move(op));
     }
 
     void deleteAll() override {
-        cache_.clear();
-        dirty_.clear();
-        if (!db_) return;
-        clearPending_ = true;
-        flush(std::string_view("(all keys)"));
+        Op op;
+        op.kind = Op::Kind::Clear;
+        submit(std::move(op));
+    }
+
+    bool update(PrefsChange change) override {
+        refresh(true);
+        Op op;
+        op.kind = Op::Kind::Change;
+        op.change = std::move(change);
+        return submit(std::move(op));
+    }
+
+    void poll() override {
+        if (!db_ || pending_.empty()) return;
+        const Clock::time_point now = Clock::now();
+        if (now - lastRetry_ < kRetryEvery) return;
+        lastRetry_ = now;
+        flush(milliseconds(0));
     }
 
     std::vector<PrefsEntry> entries() override {
+        refresh(false);
         std::vector<PrefsEntry> out;
         out.reserve(cache_.size());
         for (const auto& [key, v] : cache_) {
@@ -257,37 +365,229 @@ public:
     }
 
 private:
+    // The values as a queued change sees them: the store's copy, with undo for a change that
+    // declines.
+    class ChangeView final : public PrefsTransaction {
+    public:
+        explicit ChangeView(SqlitePrefs& store) : store_(store) {}
+        int getInt(std::string_view key, int defaultValue, IntRange range) override {
+            return store_.intOf(key, store_.find(key), defaultValue, range);
+        }
+        float getFloat(std::string_view key, float defaultValue, FloatRange range) override {
+            return store_.floatOf(key, store_.find(key), defaultValue, range);
+        }
+        std::string getString(std::string_view key, std::string_view defaultValue) override {
+            const Value* v = store_.find(key);
+            return v ? readString(*v) : std::string(defaultValue);
+        }
+        bool hasKey(std::string_view key) override { return store_.find(key) != nullptr; }
+        void setInt(std::string_view key, int value) override { write(key, intValue(value)); }
+        void setFloat(std::string_view key, float value) override { write(key, floatValue(value)); }
+        void setString(std::string_view key, std::string_view value) override { write(key, stringValue(value)); }
+        void deleteKey(std::string_view key) override {
+            auto it = store_.cache_.find(key);
+            if (it == store_.cache_.end()) return;
+            remember(key);
+            store_.cache_.erase(it);
+        }
+
+        // Keys the change wrote.
+        std::vector<std::string> touched() const {
+            std::vector<std::string> out;
+            for (const auto& [k, before] : before_) out.push_back(k);
+            return out;
+        }
+        void undo() {
+            for (auto& [k, before] : before_) {
+                if (before) store_.cache_[k] = *before;
+                else store_.cache_.erase(k);
+            }
+        }
+
+    private:
+        void write(std::string_view key, Value v) {
+            auto it = store_.cache_.find(key);
+            if (it != store_.cache_.end() && sameValue(it->second, v)) return;
+            remember(key);
+            store_.cache_[std::string(key)] = std::move(v);
+        }
+        void remember(std::string_view key) {
+            if (before_.count(key)) return;
+            const Value* v = store_.find(key);
+            before_.emplace(std::string(key), v ? std::optional<Value>(*v) : std::nullopt);
+        }
+
+        SqlitePrefs& store_;
+        std::map<std::string, std::optional<Value>, std::less<>> before_;
+    };
+
     const Value* find(std::string_view key) const {
         auto it = cache_.find(key);
         return it == cache_.end() ? nullptr : &it->second;
     }
 
-    void store(std::string_view key, Value v) {
-        auto it = cache_.find(key);
-        if (it != cache_.end()) {
-            // Unchanged and already in the file: nothing to write (start-up code rewrites the
-            // same flags on every run).
-            if (sameValue(it->second, v) && !dirty_.count(key)) return;
-            it->second = std::move(v);
-            persist(it->first);
-        } else {
-            auto ins = cache_.emplace(std::string(key), std::move(v)).first;
-            persist(ins->first);
+    int intOf(std::string_view key, const Value* v, int defaultValue, IntRange range) {
+        if (!v) return defaultValue;
+        std::optional<int64_t> n = wholeNumberOf(*v);
+        if (!n) return defaultValue;
+        if (range.checks() && (!range.contains(*n) || !fractionInRange(*v, range))) {
+            damagedValue(key, *v, numberText(range.min) + " to " + numberText(range.max), numberText(defaultValue));
+            return defaultValue;
         }
+        return clampToInt(*n);
     }
 
-    // Writes the current state of one key (its value, or its absence) to the file.
-    void persist(const std::string& key) {
-        if (!db_) return;
-        if (dirty_.empty() && !clearPending_) {
-            int rc = writeKey(key);
-            if (rc == SQLITE_OK) return;
-            dirty_.insert(key);
-            writeFailed(key, rc);
-            return;
+    float floatOf(std::string_view key, const Value* v, float defaultValue, FloatRange range) {
+        if (!v) return defaultValue;
+        std::optional<double> d = numberOf(*v);
+        if (!d) return defaultValue;
+        if (range.checks() && (std::isnan(*d) || !range.contains(*d))) {
+            damagedValue(key, *v, numberText(range.min) + " to " + numberText(range.max), numberText(defaultValue));
+            return defaultValue;
         }
-        dirty_.insert(key);
-        flush(key);
+        return float(*d);
+    }
+
+    // A value outside its key's range was stored by a fault (or by hand): it reads as the
+    // default, said once per key.
+    void damagedValue(std::string_view key, const Value& v, const std::string& range, const std::string& used) {
+        if (!damageReported_.emplace(key).second) return;
+        logWarn(kLogCategory, what_ + ": \"" + std::string(key) + "\" holds " + readString(v) + ", outside " + range +
+                                  "; read as " + used);
+    }
+
+    void set(std::string_view key, Value v) {
+        refresh(true);
+        // Unchanged and already in the file: nothing to write (start-up code rewrites the
+        // same flags on every run).
+        const Value* held = find(key);
+        if (held && sameValue(*held, v) && !dirty_.count(key)) return;
+        Op op;
+        op.kind = Op::Kind::Set;
+        op.key = std::string(key);
+        op.value = std::move(v);
+        submit(std::move(op));
+    }
+
+    // Applies a change to the copy in memory, queues it and stores the queue. False when a
+    // change declined, now or when it ran again on the file's latest values.
+    bool submit(Op op) {
+        if (!apply(op)) return false;
+        if (!db_) return true;
+        op.serial = ++serial_;
+        const uint64_t mine = op.serial;
+        enqueue(std::move(op));
+        declined_.clear();
+        flush(locked_ ? milliseconds(0) : kWriteWait);
+        return std::find(declined_.begin(), declined_.end(), mine) == declined_.end();
+    }
+
+    bool apply(const Op& op) {
+        const bool tracked = db_ != nullptr;
+        switch (op.kind) {
+        case Op::Kind::Set:
+            cache_[op.key] = op.value;
+            if (tracked) dirty_.insert(op.key);
+            return true;
+        case Op::Kind::Delete:
+            cache_.erase(op.key);
+            if (tracked) dirty_.insert(op.key);
+            return true;
+        case Op::Kind::Clear:
+            cache_.clear();
+            dirty_.clear();
+            clearPending_ = tracked;
+            return true;
+        case Op::Kind::Change: {
+            ChangeView view(*this);
+            if (!op.change(view)) {
+                view.undo();
+                return false;
+            }
+            if (tracked)
+                for (std::string& k : view.touched()) dirty_.insert(std::move(k));
+            return true;
+        }
+        }
+        return false;
+    }
+
+    // A later write of a key makes an earlier queued write of it moot, unless a change in
+    // between may have read it; a wipe makes everything before it moot.
+    void enqueue(Op op) {
+        if (op.kind == Op::Kind::Clear) {
+            pending_.clear();
+        } else if (op.kind != Op::Kind::Change) {
+            for (size_t i = pending_.size(); i-- > 0;) {
+                const Op& earlier = pending_[i];
+                if (earlier.kind == Op::Kind::Change || earlier.kind == Op::Kind::Clear) break;
+                if (earlier.key == op.key) {
+                    pending_.erase(pending_.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+            }
+        }
+        pending_.push_back(std::move(op));
+    }
+
+    // Another program changed the file since the copy was loaded: load it again and run the
+    // queued changes on top. Inside a write transaction this gives the latest values.
+    int catchUp() {
+        int64_t version = 0;
+        int rc = dataVersion_.number(version);
+        if (rc != SQLITE_OK || version == version_) return rc;
+        rc = loadAll(db_);
+        if (rc != SQLITE_OK) return rc;
+        version_ = version;
+        dirty_.clear();
+        clearPending_ = false;
+        std::vector<Op> kept;
+        for (Op& op : pending_) {
+            if (apply(op)) {
+                kept.push_back(std::move(op));
+            } else {
+                declined_.push_back(op.serial);
+                logDebug(kLogCategory, what_ + ": a change kept in memory declined on the values another program stored");
+            }
+        }
+        pending_ = std::move(kept);
+        return SQLITE_OK;
+    }
+
+    // Reads see other programs' writes: checked every kRecheckEvery, or at once before a
+    // write. A file busy right now keeps the copy as it is.
+    void refresh(bool now) {
+        if (!db_) return;
+        const int64_t t = coarseMillis();
+        if (!now && t - lastCheckMs_ < kRecheckEvery.count()) return;
+        lastCheckMs_ = t;
+        waitForLock(milliseconds(0));
+        catchUp();
+    }
+
+    // Stores the queue in one transaction, so the file never holds half of it.
+    int flush(milliseconds wait) {
+        if (pending_.empty()) return SQLITE_OK;
+        waitForLock(wait);
+        int rc = begin_.run();
+        if (rc == SQLITE_OK) rc = catchUp();
+        if (rc == SQLITE_OK && clearPending_) rc = deleteAll_.run();
+        for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) rc = writeKey(*it);
+        if (rc == SQLITE_OK) rc = commit_.run();
+        if (rc != SQLITE_OK) {
+            if (!sqlite3_get_autocommit(db_)) rollback_.run();
+            writeFailed(rc);
+            return rc;
+        }
+        pending_.clear();
+        dirty_.clear();
+        clearPending_ = false;
+        locked_ = false;
+        if (!healthy_) {
+            healthy_ = true;
+            logInfo(kLogCategory, what_ + ": the changes kept in memory are stored in '" + path_ + "' again");
+        }
+        return SQLITE_OK;
     }
 
     int writeKey(const std::string& key) {
@@ -310,32 +610,28 @@ private:
         return upsert_.run();
     }
 
-    // Writes every change the file has not taken yet, in one transaction, so the file never
-    // holds half of them.
-    void flush(std::string_view trigger) {
-        int rc = begin_.run();
-        if (rc == SQLITE_OK && clearPending_) rc = deleteAll_.run();
-        for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) rc = writeKey(*it);
-        if (rc == SQLITE_OK) rc = commit_.run();
-        if (rc != SQLITE_OK) {
-            if (!sqlite3_get_autocommit(db_)) rollback_.run();
-            writeFailed(trigger, rc);
-            return;
-        }
-        dirty_.clear();
-        clearPending_ = false;
-        if (!healthy_) {
-            healthy_ = true;
-            logInfo(kLogCategory, what_ + ": the changes kept in memory are stored in '" + path_ + "' again");
-        }
-    }
-
-    void writeFailed(std::string_view key, int rc) {
+    void writeFailed(int rc) {
+        locked_ = isBusy(rc);
         if (!healthy_) return;
         healthy_ = false;
-        logError(kLogCategory, what_ + ": could not store \"" + std::string(key) + "\" in '" + path_ + "' (" +
-                                   sqlite3_errstr(rc) +
-                                   "); changes are kept in memory and retried with the next write");
+        if (locked_)
+            logWarn(kLogCategory, what_ + ": '" + path_ +
+                                      "' is locked by another program; changes are kept in memory and stored "
+                                      "once it is free");
+        else
+            logError(kLogCategory, what_ + ": could not store the last change in '" + path_ + "' (" +
+                                       sqlite3_errstr(rc) +
+                                       "); changes are kept in memory and retried with the next write");
+    }
+
+    void waitForLock(milliseconds wait) { busyUntil_ = Clock::now() + wait; }
+
+    // SQLite's busy handler: wait in short naps until the deadline of the call.
+    static int onBusy(void* self, int) {
+        auto* store = static_cast<SqlitePrefs*>(self);
+        if (Clock::now() >= store->busyUntil_) return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return 1;
     }
 
     void openFile() {
@@ -417,7 +713,8 @@ private:
             closeDb();
             return false;
         }
-        sqlite3_busy_timeout(db_, 1000);
+        sqlite3_busy_handler(db_, &SqlitePrefs::onBusy, this);
+        waitForLock(kOpenWait);
 
         err.reason = headerProblem();
         if (!err.reason.empty()) {
@@ -452,12 +749,14 @@ private:
             (rc = delete_.prepare(db_, "DELETE FROM prefs WHERE key = ?1")) ||
             (rc = deleteAll_.prepare(db_, "DELETE FROM prefs")) ||
             (rc = begin_.prepare(db_, "BEGIN IMMEDIATE")) || (rc = commit_.prepare(db_, "COMMIT")) ||
-            (rc = rollback_.prepare(db_, "ROLLBACK")))
+            (rc = rollback_.prepare(db_, "ROLLBACK")) || (rc = dataVersion_.prepare(db_, "PRAGMA data_version")))
             return fail(rc, true);
         rc = textKeysOnly();
         if (rc != SQLITE_OK) return fail(rc, true);
         rc = loadAll(db_);
         if (rc != SQLITE_OK) return fail(rc, true);
+        rc = dataVersion_.number(version_);
+        if (rc != SQLITE_OK) return fail(rc);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
     }
@@ -583,7 +882,11 @@ private:
         return -1;
     }
 
-    // Renames the file and its side files to "<file>.damaged-<time>[-wal|-shm]".
+    // Renames the file to "<file>.damaged-<time>", and its log to the same name with "-wal"
+    // when the log holds anything. An empty log (SQLite makes one when it opens a file in WAL
+    // mode) and the shared-memory index (rebuilt from the log by whoever opens it) hold no
+    // data: they are removed, so they can neither pair with the fresh store nor clutter the
+    // backup.
     std::string moveAside(std::string& backup) {
         std::error_code ec;
         std::string base = path_ + ".damaged-" + timestampForBackup();
@@ -592,11 +895,11 @@ private:
             backup = base + "-" + std::to_string(n);
         fs::rename(path_, backup, ec);
         if (ec) return ec.message();
-        for (const char* side : {"-wal", "-shm"}) {
-            std::error_code sideEc;
-            if (fs::exists(path_ + side, sideEc)) fs::rename(path_ + side, backup + side, sideEc);
-            if (sideEc) fs::remove(path_ + side, sideEc);   // must not pair with the fresh store
-        }
+        const std::string log = path_ + "-wal";
+        std::error_code sideEc;
+        if (fs::exists(log, sideEc) && fs::file_size(log, sideEc) > 0 && !sideEc) fs::rename(log, backup + "-wal", sideEc);
+        if (sideEc || fs::exists(log, sideEc)) fs::remove(log, sideEc);
+        fs::remove(path_ + "-shm", sideEc);
         return {};
     }
 
@@ -607,6 +910,7 @@ private:
         begin_.reset();
         commit_.reset();
         rollback_.reset();
+        dataVersion_.reset();
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -614,11 +918,21 @@ private:
     std::string what_;
     Durability durability_;
     sqlite3* db_ = nullptr;
-    Statement upsert_, delete_, deleteAll_, begin_, commit_, rollback_;
-    std::map<std::string, Value, std::less<>> cache_;
-    // Keys whose change the file has not taken yet (after a failed write).
+    Statement upsert_, delete_, deleteAll_, begin_, commit_, rollback_, dataVersion_;
+    // The file's values as of data version `version_`, with every queued change applied.
+    Values cache_;
+    int64_t version_ = 0;
+    // Changes the file has not taken yet, in order, and the keys they touched.
+    std::vector<Op> pending_;
     std::set<std::string, std::less<>> dirty_;
-    bool clearPending_ = false;
+    bool clearPending_ = false;   // a wipe is queued: the file's rows go first
+    uint64_t serial_ = 0;
+    std::vector<uint64_t> declined_;   // queued changes that declined when they ran again
+    bool locked_ = false;              // the last store failed on another program's lock
+    Clock::time_point busyUntil_{};
+    int64_t lastCheckMs_ = std::numeric_limits<int32_t>::min();
+    Clock::time_point lastRetry_{};
+    std::set<std::string, std::less<>> damageReported_;
 };
 
 } // namespace
@@ -631,6 +945,45 @@ void Prefs::restore(const std::vector<PrefsEntry>& entries) {
         case PrefsEntry::Type::String: setString(e.key, e.s); break;
         }
     }
+}
+
+int Prefs::addInt(std::string_view key, int64_t delta, int defaultValue, IntRange range) {
+    // Far beyond any int sum, so that the addition below cannot overflow.
+    delta = std::clamp<int64_t>(delta, -(int64_t(1) << 40), int64_t(1) << 40);
+    update([k = std::string(key), delta, defaultValue, range](PrefsTransaction& t) {
+        const int64_t held = t.getInt(k, defaultValue, range);
+        t.setInt(k, int(std::clamp<int64_t>(held + delta, range.min, range.max)));
+        return true;
+    });
+    return getInt(key, defaultValue, range);
+}
+
+int Prefs::raiseInt(std::string_view key, int value, int defaultValue, IntRange range) {
+    update([k = std::string(key), value, defaultValue, range](PrefsTransaction& t) {
+        if (!range.contains(value) || value <= t.getInt(k, defaultValue, range)) return false;
+        t.setInt(k, value);
+        return true;
+    });
+    return getInt(key, defaultValue, range);
+}
+
+float Prefs::raiseFloat(std::string_view key, float value, float defaultValue, FloatRange range) {
+    update([k = std::string(key), value, defaultValue, range](PrefsTransaction& t) {
+        if (std::isnan(value) || (range.checks() && !range.contains(value))) return false;
+        const float held = t.getFloat(k, defaultValue, range);
+        if (!(value > held) && !std::isnan(held)) return false;
+        t.setFloat(k, value);
+        return true;
+    });
+    return getFloat(key, defaultValue, range);
+}
+
+bool Prefs::setIntIfUnset(std::string_view key, int value) {
+    return update([k = std::string(key), value](PrefsTransaction& t) {
+        if (t.hasKey(k)) return false;
+        t.setInt(k, value);
+        return true;
+    });
 }
 
 std::unique_ptr<Prefs> Prefs::open(const std::string& path, std::string_view what, Durability durability) {

@@ -3,12 +3,14 @@
 // layer (the networks, the gate's timer and the remote pacing value) is built with the ads.
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace game {
 
 class AdCaller : public eng::Component {
 public:
     static inline AdCaller* _inst = nullptr;
+    static inline const ResetBetweenRuns statics_{_inst};
     float time = 30;          // pacing interval in seconds
     bool isShowAd = true;     // the gate is open
     float remoteTime = 0;

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace game {
 
 class AMAnalytics : public eng::Component {
 public:
     static inline AMAnalytics* inst = nullptr;
+    static inline const ResetBetweenRuns statics_{inst};
     int answerTries = 0;
     bool newLvlStarted = true;
 

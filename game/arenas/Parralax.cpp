@@ -4,12 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
 void Parralax::start() {
     runtime().scheduler().invoke(this, 0.04, [this] { Colorisation(); });
-    if (!Camera) Camera = scene().find("Main Camera");
+    if (!Camera) Camera = scene().find(names::MainCamera);
     if (Camera) ActualCamPos = PastCamPos = Camera->transform().position().xy();
 }
 

@@ -1,6 +1,8 @@
+#include "game/fighters/DefendAbility.h"
+
 #include "engine/core/Collision.h"
 #include "engine/core/SceneObject.h"
-#include "game/fighters/BodyParts.h"
+#include "game/Layers.h"
 
 namespace game {
 namespace {
@@ -35,7 +37,7 @@ void DefendAbility::fixedUpdate() {
 }
 
 void DefendAbility::hitBy(const eng::SceneObject* other) {
-    if (!other || !other->compareTag("arme") || !reachMaxSize) return;
+    if (!other || !other->compareTag(tags::Weapon) || !reachMaxSize) return;
     attackedShield = true;
     if (size > 0) {
         size -= 1;

@@ -1,5 +1,6 @@
+#include "game/fighters/DestroyerManager.h"
+
 #include "engine/core/SceneObject.h"
-#include "game/fighters/BodyParts.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
+#include "game/fighters/Equilibre.h"
+
 #include "engine/Runtime.h"
 #include "engine/physics/RigidBody.h"
-#include "game/fighters/BodyParts.h"
 
 namespace game {
 

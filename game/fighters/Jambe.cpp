@@ -1,9 +1,10 @@
+#include "game/fighters/Jambe.h"
+
 #include <cmath>
 
 #include "engine/Runtime.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
-#include "game/fighters/BodyParts.h"
 #include "game/fighters/PlayerDirection.h"
 
 namespace game {

@@ -1,7 +1,9 @@
+#include "game/fighters/Pied.h"
+
 #include "engine/Runtime.h"
 #include "engine/core/Collision.h"
 #include "engine/physics/RigidBody.h"
-#include "game/fighters/BodyParts.h"
+#include "game/Layers.h"
 #include "game/fighters/PlayerDirection.h"
 
 namespace game {
@@ -10,13 +12,13 @@ void Pied::start() { rgPied = getComponent<eng::RigidBody>(); }
 
 void Pied::onCollisionEnter(const eng::Collision& c) {
     if (!c.gameObject) return;
-    if (c.gameObject->compareTag("sol")) {
+    if (c.gameObject->compareTag(tags::Ground)) {
         jump.y = puissanceJump + 5.5f;
         TimeControll = 0;
         haut = true;
         if (DirectionJoueur) DirectionJoueur->ColTime = 100;
     }
-    if (c.gameObject->compareTag("rebond")) {
+    if (c.gameObject->compareTag(tags::Bounce)) {
         jump.y = 25;
         TimeControll = 0;
         haut = true;
@@ -26,7 +28,7 @@ void Pied::onCollisionEnter(const eng::Collision& c) {
 
 void Pied::onCollisionExit(const eng::Collision& c) {
     haut = false;
-    if (c.gameObject && (c.gameObject->compareTag("sol") || c.gameObject->compareTag("rebond")) && DirectionJoueur)
+    if (c.gameObject && (c.gameObject->compareTag(tags::Ground) || c.gameObject->compareTag(tags::Bounce)) && DirectionJoueur)
         DirectionJoueur->ColTime = 100;
 }
 

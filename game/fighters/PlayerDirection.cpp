@@ -6,9 +6,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/fighters/AiSetup.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Joysticks.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/StickBase.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
@@ -18,10 +20,9 @@ namespace game {
 void PlayerDirection::start() {
     PauseCherche = 1;
     ability = 1;
-    if (!source) source = audioSourceOf(scene(), "SoundEffect");
+    if (!source) source = audioSourceOf(scene(), names::SoundEffect);
     ShieldIntensity = 40;
-    if (eng::SceneObject* gm = scene().find("GameManager")) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(scene());
     gManag = SkinChoose;
     if (!rb) rb = getComponent<eng::RigidBody>();
     if (Shield) {
@@ -40,8 +41,8 @@ void PlayerDirection::start() {
     }
     if (AI) {
         if (aiSpeed >= 0) speed = aiSpeed;
-        chaseTarget_[0] = scene().find("Corps");
-        chaseTarget_[1] = scene().find("Corps d");
+        chaseTarget_[0] = scene().find(names::Blue.torso);
+        chaseTarget_[1] = scene().find(names::Red.torso);
         setAiWeights(Level);
         runtime().scheduler().invokeRepeating(this, 0.5, 0.5, [this] { lul(); });
     }
@@ -59,7 +60,7 @@ eng::Vec2 PlayerDirection::aiRawDirection() {
     if (Charge >= 0) return {};
     bool second = chasesRed_ || (SkinChoose && SkinChoose->TwoPlayerSurvival && AiSuivrePlayer == 1);
     eng::SceneObject*& target = chaseTarget_[second ? 1 : 0];
-    if (!target || target->isDestroyed()) target = scene().find(second ? "Corps d" : "Corps");
+    if (!target || target->isDestroyed()) target = scene().find(names::side(second).torso);
     if (!target) return {};
     eng::Vec3 d = target->transform().position() - transform().position();
     return d.normalized().xy();

@@ -1,6 +1,7 @@
 #include "game/fighters/PropulseurPosition.h"
 
 #include "engine/core/Collision.h"
+#include "game/Layers.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void PropulseurPosition::fixedUpdate() {
 
 void PropulseurPosition::lift(const eng::Collision& c) {
     if (!c.gameObject || time < 1) return;
-    if (c.gameObject->compareTag("sol") || c.gameObject->compareTag("rebond"))
+    if (c.gameObject->compareTag(tags::Ground) || c.gameObject->compareTag(tags::Bounce))
         transform().translate({0, 0.5f, 0}, eng::Space::World);
 }
 

@@ -1,7 +1,7 @@
 #include "game/fighters/StickInput.h"
 
-#include "game/fighters/Joysticks.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/match/GameManager.h"
 
 namespace game {

@@ -6,24 +6,18 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 
 namespace game {
-namespace {
-
-constexpr int kBlueParts = 8;
-constexpr int kRedParts = 11;
-
-} // namespace
-
 void WeaponCollisionManager::findReferences() {
     Membre = getComponent<eng::RigidBody>();
-    if (!source) source = audioSourceOf(scene(), "Main Camera");
-    Manager = scene().find("GameManager");
-    gManag = Manager ? Manager->getComponent<GameManager>() : nullptr;
-    if (!gManag) gManag = GameManager::instance;
+    if (!source) source = audioSourceOf(scene(), names::MainCamera);
+    Manager = scene().find(names::GameManager);
+    gManag = findGameManager(scene());
 }
 
 void WeaponCollisionManager::start() { findReferences(); }
@@ -58,15 +52,15 @@ void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     eng::SceneObject* other = c.gameObject;
     if (!other) return;
     if (AttackOnlyEnnemy &&
-        !((BlueObject && other->layer() == kRedParts) || (RedObject && other->layer() == kBlueParts)))
+        !((BlueObject && other->layer() == layers::RedParts) || (RedObject && other->layer() == layers::BlueParts)))
         return;
 
     // The speed the part moved with in the last step (a dashing blade is moved, not pushed).
     float v = Membre ? Membre->stepVelocity().magnitude() : 0.0f;
 
-    const bool weakPoint = other->compareTag("pointfaible");
-    const bool limb = other->compareTag("membre");
-    const bool head = other->compareTag("tete");
+    const bool weakPoint = other->compareTag(tags::WeakPoint);
+    const bool limb = other->compareTag(tags::Limb);
+    const bool head = other->compareTag(tags::Head);
     if (TimeCollision < 0 && AutreJoueur) {
         if (weakPoint) AutreJoueur->Hp -= DAMAGE / 1.5f;
         else if (limb) AutreJoueur->Hp -= DAMAGE * 0.5f;
@@ -78,7 +72,7 @@ void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     const eng::Vec2 own = transform().position().xy();
     eng::RigidBody* otherBody = c.rigidbody;
 
-    if (other->compareTag("arme")) {
+    if (other->compareTag(tags::Weapon)) {
         for (int i = 0; i < c.pointCount; ++i) {
             eng::Vec2 p = c.points[i];
             a += 30;

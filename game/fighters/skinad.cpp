@@ -4,23 +4,23 @@
 #include "engine/physics/Effector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Effects.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/explsionActiveKnockBack.h"
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 
 namespace game {
 namespace {
 
-constexpr int kBlueParts = 8;
-constexpr int kRedParts = 11;
-constexpr int kUntouchable = 20;
 constexpr int kContactCost = 20;        // untouchable counter per body contact
 constexpr int kUntouchableFrom = 70;
 constexpr int kKnockoutSteps = 100;     // a knocked-out minion disappears after this
 constexpr float kMinionHit = 0.014f;    // health a minion takes by touching the player
-constexpr const char* kSliceTeleportation = "Slice Teleportation";
 
 template <class T> void enable(T* c, bool on) {
     if (c) c->setEnabled(on);
@@ -29,18 +29,17 @@ template <class T> void enable(T* c, bool on) {
 } // namespace
 
 void skinad::start() {
-    if (!source) source = audioSourceOf(scene(), "Main Camera");
-    Manager = scene().find("GameManager");
-    gManag = SkinChoose = Manager ? Manager->getComponent<GameManager>() : nullptr;
-    if (!SkinChoose) gManag = SkinChoose = GameManager::instance;
+    if (!source) source = audioSourceOf(scene(), names::MainCamera);
+    Manager = scene().find(names::GameManager);
+    gManag = SkinChoose = findGameManager(scene());
     layer = object().layer();
     if (auto* sprite = getComponent<eng::SpriteRenderer>(); sprite && SkinChoose) {
         if (Player1) sprite->color = AiPart ? eng::Color::black() : SkinChoose->skinColor2;
         else sprite->color = SkinChoose->skinColor;
     }
     bool red = Player1;
-    Corps1 = scene().find(red ? "Corps d" : "Corps");
-    Corps2 = scene().find(red ? "Corps 2 d" : "Corps 2");
+    Corps1 = scene().find(names::side(red).torso);
+    Corps2 = scene().find(names::side(red).torso2);
 }
 
 void skinad::onEnable() {
@@ -48,7 +47,7 @@ void skinad::onEnable() {
     hauteur = transform().localPosition().y;
     if (AIParent)
         for (eng::SceneObject* child : AIParent->children())
-            child->forEachInHierarchy([](eng::SceneObject& o) { o.setLayer(kRedParts); });
+            child->forEachInHierarchy([](eng::SceneObject& o) { o.setLayer(layers::RedParts); });
 }
 
 // A minion is pooled: switching it off prepares it for its next appearance.
@@ -75,7 +74,7 @@ void skinad::fixedUpdate() {
         invincib -= 1;
         if (invincib == 0) {
             bool twoPlayerSurvival = gManag && gManag->TwoPlayerSurvival;
-            object().setLayer(AiPart || !twoPlayerSurvival ? layer : kBlueParts);
+            object().setLayer(AiPart || !twoPlayerSurvival ? layer : layers::BlueParts);
         }
     }
     if (Desactive > 0) {
@@ -89,12 +88,12 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
     if (!other) return;
     const float impact = c.relativeVelocity.magnitude();
 
-    if (other->layer() == kBlueParts || other->layer() == kRedParts) {
+    if (other->layer() == layers::BlueParts || other->layer() == layers::RedParts) {
         invincib += kContactCost;
-        if (invincib >= kUntouchableFrom) object().setLayer(kUntouchable);
+        if (invincib >= kUntouchableFrom) object().setLayer(layers::Untouchable);
     }
 
-    if (other->compareTag("arme")) {
+    if (other->compareTag(tags::Weapon)) {
         for (eng::SceneObject* torso : {Corps1, Corps2}) {
             if (!torso) continue;
             if (auto* e = torso->getComponent<Equilibre>()) {
@@ -116,11 +115,11 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
     }
 
     eng::SceneObject* otherBody = c.bodyObject ? c.bodyObject : other;
-    if (otherBody->layer() == kBlueParts && otherBody->name() != kSliceTeleportation && AiPart && FollowPlayer1 &&
+    if (otherBody->layer() == layers::BlueParts && otherBody->name() != names::SliceTeleportation && AiPart && FollowPlayer1 &&
         FollowPlayer1->enabled()) {
         eng::SceneObject* parent = otherBody->parent();
-        if (parent && parent->name() == "Perso" && JoueurVIe) JoueurVIe->Hp -= kMinionHit;
-        if (parent && scene().find("Perso 2") && parent->name() == "Perso 2" && JoueurVIe2)
+        if (parent && parent->name() == names::Blue.root && JoueurVIe) JoueurVIe->Hp -= kMinionHit;
+        if (parent && scene().find(names::Red.root) && parent->name() == names::Red.root && JoueurVIe2)
             JoueurVIe2->Hp -= kMinionHit;
         randomFrappe = runtime().random().range(0, 4);
         if (randomFrappe != 2) return;
@@ -131,11 +130,11 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
         for (int i = 0; i < c.pointCount; ++i) {
             for (explsionActiveKnockBack* k : explosions_) {
                 if (k->isDestroyed()) continue;
-                if (k->object().name() == "explosion (2)") {
+                if (k->object().name() == names::MinionBlast) {
                     eng::SceneObject& blast = k->object();
                     blast.setActive(false);
                     blast.setActive(true);
-                    if (eng::SceneObject* field = scene().find("RedKnockback2"))
+                    if (eng::SceneObject* field = scene().find(names::MinionBlastField))
                         if (auto* pe = field->getComponent<eng::PointEffector>()) pe->forceMagnitude = 1000;
                     blast.transform().setPosition({c.points[i].x, c.points[i].y, 0});
                 }

@@ -1,6 +1,8 @@
 #pragma once
 // The online-style presentation's shared state that other parts of the match flow read.
 
+#include "game/GameStatics.h"
+
 namespace game {
 
 class ForOnlineMOde {
@@ -8,12 +10,7 @@ public:
     static inline bool ischeckOnlinemode = false;
     // Index of the opponent's look and online identity.
     static inline int randNUmer = 0;
-};
-
-class LevelLockSystem {
-public:
-    // Arena number of the story level being played; the fight builds arena mapValue - 1.
-    static inline int mapValue = 0;
+    static inline const ResetBetweenRuns statics_{ischeckOnlinemode, randNUmer};
 };
 
 } // namespace game

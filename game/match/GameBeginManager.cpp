@@ -10,9 +10,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
-#include "game/match/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
+#include "game/match/LevelLockSystem.h"
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/SelectItemsScript.h"
 
@@ -73,9 +75,9 @@ const GameBeginManager::Arena kArenas[GameBeginManager::kArenaCount] = {
 // Two-player survival moves the red layers onto the blue ones, and effector masks with them.
 int survivalLayer(int layer) {
     switch (layer) {
-    case 11: return 8;
-    case 19: return 18;
-    case 12: return 9;
+    case layers::RedParts: return layers::BlueParts;
+    case layers::RedSpecialWeapon: return layers::BlueSpecialWeapon;
+    case layers::RedWeapon: return layers::BlueWeapon;
     default: return layer;
     }
 }
@@ -84,9 +86,9 @@ eng::LayerMask rewriteMask(eng::LayerMask m) {
     auto swap = [&m](int from, int to) {
         if (m & eng::layerBit(from)) m = (m & ~eng::layerBit(from)) | eng::layerBit(to);
     };
-    swap(8, 11);
-    swap(9, 12);
-    swap(18, 19);
+    swap(layers::BlueParts, layers::RedParts);
+    swap(layers::BlueWeapon, layers::RedWeapon);
+    swap(layers::BlueSpecialWeapon, layers::RedSpecialWeapon);
     return m;
 }
 
@@ -105,8 +107,7 @@ const GameBeginManager::Arena& GameBeginManager::arena(int index) {
 
 void GameBeginManager::start() {
     countLEvels += 1;
-    if (eng::SceneObject* gm = scene().find("GameManager")) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(scene());
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
 
     offerSkin();
@@ -142,10 +143,10 @@ void GameBeginManager::prepareSurvival() {
     TotalMap = 0;
     minMap = -1;
     if (!SkinChoose->TwoPlayerSurvival) {
-        if (eng::SceneObject* red = scene().find("Perso 2")) red->setActive(false);
+        if (eng::SceneObject* red = scene().find(names::Red.root)) red->setActive(false);
         return;
     }
-    TwoPLayer = scene().find("Perso 2");
+    TwoPLayer = scene().find(names::Red.root);
     for (eng::SceneObject* o : scene().allObjects(true)) {
         int before = o->layer();
         o->setLayer(survivalLayer(before));
@@ -293,27 +294,6 @@ void GameBeginManager::changeBody(int num) {
         }
     }
     outfitnum = 0;
-}
-
-void Revive::onEnable() {
-    runtime().scheduler().cancel(timer_);
-    timer_ = runtime().scheduler().invokeRepeating(this, 1.0, 1.0, [this] { decrease(); });
-}
-
-void Revive::decrease() {
-    if (TimeCount != 0) {
-        --TimeCount;
-        if (TimeCount != 0) {
-            if (counterText) counterText->text = "00:0" + std::to_string(TimeCount);
-            return;
-        }
-    }
-    runtime().scheduler().cancel(timer_);
-    timer_ = 0;
-    setActive(panel ? panel : &object(), false);
-    GameBeginManager::isStop = false;
-    if (GameBeginManager::_inst) GameBeginManager::_inst->showLayoutJoystick();
-    if (counterText) counterText->text = "00:0" + std::to_string(TimeCount);
 }
 
 } // namespace game

@@ -9,11 +9,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class LineRenderer;
 class RigidBody;
-class Text;
 } // namespace eng
 
 namespace game {
@@ -63,6 +63,7 @@ public:
     static inline int countLEvels = 0;
     bool isriteleft = false;
     static inline GameBeginManager* _inst = nullptr;
+    static inline const ResetBetweenRuns statics_{isStop, Valuebg, outfitnum, countLEvels, _inst};
 
     void changeWings(int num);
     void changeBody(int num);
@@ -96,19 +97,6 @@ private:
     void showMatchDisplay();
     void applyOutlines(eng::SceneObject* player, bool outline, eng::Color skin);
     void buildArena();
-};
-
-// The countdown of the in-fight reward panel: once a second after it is shown.
-class Revive : public eng::Component {
-public:
-    int TimeCount = 5;
-    eng::Text* counterText = nullptr;
-    eng::SceneObject* panel = nullptr;   // the reward panel hidden at the end (own object if unset)
-    void decrease();
-protected:
-    void onEnable() override;
-private:
-    uint64_t timer_ = 0;
 };
 
 } // namespace game

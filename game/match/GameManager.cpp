@@ -6,11 +6,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/match/ForOnlineMOde.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/Forpanel.h"
+#include "game/match/MatchMarkers.h"
+#include "game/match/TransitionScene.h"
+#include "game/match/transitionInScene.h"
 #include "game/menus/SelectItemsScript.h"
 
 namespace game {
@@ -26,11 +32,20 @@ constexpr std::array<std::string_view, 8> kOnePlayerHidden = {
     "Player Droite", "Player Gauche", "Centre Go", "Titre", "Bouton Selection",
     "Player Droite IMAGE", "Player Gauche IMAGE", "Player Droite activation"};
 
+const eng::SceneObject& objectOf(const eng::SceneObject& o) { return o; }
+const eng::SceneObject& objectOf(const eng::Component& c) { return c.object(); }
+
 template <class T> void activateAll(eng::Scene& scene) {
     for (T* t : scene.findObjectsOfType<T>(true)) t->object().setActive(true);
 }
 
 } // namespace
+
+GameManager* findGameManager(const eng::Scene& scene) {
+    eng::SceneObject* o = scene.find(names::GameManager);
+    GameManager* gm = o ? o->getComponent<GameManager>() : nullptr;
+    return gm ? gm : GameManager::instance;
+}
 
 void GameManager::awake() {
     object().transform().setParent(nullptr);
@@ -42,7 +57,7 @@ void GameManager::awake() {
         if (ScoreSurvival > 5) SkinNumber = kSurvivalAccessories;
     }
 
-    if (eng::SceneObject* camObj = scene().find("Main Camera")) {
+    if (eng::SceneObject* camObj = scene().find(names::MainCamera)) {
         CameNewScene = camObj->getComponent<eng::Camera>();
         if (screen) screen->worldCamera = CameNewScene;
     }
@@ -51,6 +66,7 @@ void GameManager::awake() {
     if (!instance) {
         instance = this;
         scene().dontDestroyOnLoad(&object());
+        unloadHook_ = runtime().scenes().addUnloadHook([this] { dropSceneReferences(); });
     } else if (instance != this) {
         scene().destroy(&object());
     }
@@ -59,7 +75,30 @@ void GameManager::awake() {
 }
 
 void GameManager::onDestroy() {
+    if (unloadHook_) runtime().scenes().removeUnloadHook(unloadHook_);
+    unloadHook_ = 0;
     if (instance == this) instance = nullptr;
+}
+
+void GameManager::dropSceneReferences() {
+    auto drop = [](auto*& p) {
+        if (p && !objectOf(*p).isPersistent()) p = nullptr;
+    };
+    for (eng::SceneObject** o :
+         {&home, &sound, &SoundStop, &Skin1, &Skin2, &SwordB, &YoyoB, &HammerB, &GrappinB, &GunB, &ScepterB, &ArcB,
+          &BootB, &PunchB, &GlaceB, &ChaussureB, &KnifeB, &GuitarreB, &KatanaB, &BombB, &SwordR, &YoyoR, &HammerR,
+          &GrappinR, &GunR, &ScepterR, &ArcR, &BootR, &PunchR, &GlaceR, &ChaussureR, &KnifeR, &GuitarreR, &KatanaR,
+          &BombR, &TeteB, &chapeauB, &EcharpeB, &yeuxB, &SpartanB, &SamuraiB, &TeteR, &chapeauR, &EcharpeR, &yeuxR,
+          &SpartanR, &SamuraiR, &SkinWinAffiche, &PrivacyButton, &soundbtn, &homebtn, &totaster})
+        drop(*o);
+    drop(screen);
+    drop(CameNewScene);
+    drop(WeaponBlueText);
+    drop(WeaponRedText);
+    drop(Coeur1);
+    drop(source);
+    drop(txt);
+    if (screen) drop(screen->worldCamera);
 }
 
 void GameManager::update() {
@@ -75,7 +114,7 @@ void GameManager::fixedUpdate() {
 void GameManager::checkTouch(eng::Vec2) {}
 
 void GameManager::press(eng::AudioClip* clip, float volume) {
-    if (!source) source = audioSourceOf(scene(), "Main Camera");
+    if (!source) source = audioSourceOf(scene(), names::MainCamera);
     playOneShot(source, clip, volume);
 }
 

@@ -8,11 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class AudioSource;
 class Camera;
 class Canvas;
+class Scene;
 class SpriteRenderer;
 class Text;
 class TextMesh;
@@ -20,6 +22,12 @@ struct AudioClip;
 } // namespace eng
 
 namespace game {
+
+class GameManager;
+
+// The match configuration as a component of `scene` sees it: the GameManager on the active
+// object "GameManager", else the persistent instance; null when there is neither.
+GameManager* findGameManager(const eng::Scene& scene);
 
 class GameManager : public eng::Component {
 public:
@@ -100,6 +108,7 @@ public:
     static inline int skinBcount = 0;
     static inline eng::Color colrofPlayer{0, 0, 0, 0};
     static inline eng::Color colrofEnemy{0, 0, 0, 0};
+    static inline const ResetBetweenRuns statics_{instance, weaponBcount, skinBcount, colrofPlayer, colrofEnemy};
     bool ischeckBarrscript = false;
     eng::SceneObject* totaster = nullptr;
     eng::Text* txt = nullptr;
@@ -128,6 +137,12 @@ protected:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+
+private:
+    // At every scene load: forgets every reference into objects that do not survive it (the
+    // menu's or the fight's camera and its audio source, menu objects), here and on its canvas.
+    void dropSceneReferences();
+    int unloadHook_ = 0;
 };
 
 } // namespace game

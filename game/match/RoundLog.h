@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/GameStatics.h"
+
 namespace game {
 
 struct RoundResult {
@@ -24,6 +26,7 @@ public:
     static inline std::function<void(const RoundResult&)> listener;
     static inline int roundsDecided = 0;
     static inline long long roundStartStep = 0;
+    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep};
 
     static void report(RoundResult r) {
         r.round = ++roundsDecided;

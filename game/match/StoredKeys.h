@@ -1,39 +1,60 @@
 #pragma once
-// Every key of the stored settings, with its type and the default a reader gets when the
-// key was never written. Components read and write through these names only.
+// Every key of the stored settings, with its type, the default a reader gets when the key
+// was never written and, for the numbers whose range the key table gives, that range. A
+// stored value outside its key's range is damaged: it reads as the default (with one log
+// line), and adds stop at the range's ends, so a balance never wraps and never goes below
+// zero. Flags carry no range: their readers compare with 0 or 1 as their own rules say
+// (a "Volume" of 2 is left alone by the sound switch), and a damaged first-run flag read as
+// 0 would run the first-run set-up again. Components read and write through these names only.
 //
 // Lock keys are a family name followed by the item number in decimal ("WeaponLocked7");
-// for them only 1 (unlocked) is ever written, and an absent key means locked.
+// for them only 1 (unlocked) is ever written, and an absent key means locked: any other
+// value is damaged and reads as locked.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Prefs.h"
+
 namespace game::keys {
+
+inline constexpr eng::IntRange kFlag{0, 1};
+inline constexpr eng::IntRange kCount{0, std::numeric_limits<int>::max()};
+inline constexpr eng::IntRange kAnyInt{};
 
 struct IntKey {
     std::string_view name;
     int fallback;
+    eng::IntRange range = kAnyInt;
 };
 struct FloatKey {
     std::string_view name;
     float fallback;
+    eng::FloatRange range = {};
 };
 struct StringKey {
     std::string_view name;
 };
+// A numbered family ("SkinLocked" + n); every member reads 0 when absent.
+struct Family {
+    std::string_view name;
+    eng::IntRange range = kFlag;
+    constexpr operator std::string_view() const { return name; }
+};
 
 // Progress and rewards.
-inline constexpr IntKey Coins{"Coins", 0};
-inline constexpr FloatKey HighScore{"HighScore", 0.0f};
-inline constexpr IntKey Skin{"skin", 1};            // accessory bit mask; nothing writes it
-inline constexpr IntKey Levels{"Levels", 0};        // running level counter of analytics values
+inline constexpr IntKey Coins{"Coins", 0, kCount};
+inline constexpr FloatKey HighScore{"HighScore", 0.0f, {0.0f, std::numeric_limits<float>::max()}};
+inline constexpr IntKey Skin{"skin", 1};   // accessory bit mask; nothing writes it
+inline constexpr IntKey Levels{"Levels", 0, kCount};   // running level counter of analytics values
 inline constexpr IntKey HasRated{"hasRated", 0};
-inline constexpr IntKey SetReward{"SetReward", 0};
+inline constexpr IntKey SetReward{"SetReward", 0, {0, 7}};   // next daily box; 7 = all opened
 inline constexpr IntKey IsFreeSpin{"isfreeSpin", 0};
 inline constexpr StringKey TimeRemaining{"timeRemainig"};
 
 // Device and first-run flags.
-inline constexpr IntKey Volume{"Volume", 0};        // 0 = sound on, 1 = sound off
+inline constexpr IntKey Volume{"Volume", 0};   // 0 = sound on, 1 = sound off
 inline constexpr IntKey FirstSplash{"FirstSplash", 0};
 inline constexpr IntKey FirstGame{"FirstGame", 0};
 inline constexpr IntKey FirstMain{"FirstMain", 0};
@@ -49,18 +70,18 @@ inline constexpr IntKey AdmobCount{"AdmobCount", 0};
 inline constexpr IntKey Audio{"Audio", 1};
 
 // Analytics.
-inline constexpr IntKey B{"B", 0};                  // A/B group: 1 = menu variant B
-inline constexpr IntKey DayVal{"dayVal", 0};
+inline constexpr IntKey B{"B", 0};   // A/B group: 1 = menu variant B
+inline constexpr IntKey DayVal{"dayVal", 0, kCount};
 inline constexpr StringKey TimeSpan{"timeSpan"};
 
-// Families: name + number.
-inline constexpr std::string_view WeaponLocked = "WeaponLocked";
-inline constexpr std::string_view SkinLocked = "SkinLocked";
-inline constexpr std::string_view WingsLocked = "WingsLocked";
-inline constexpr std::string_view WeaponLocked2 = "WeaponLocked2";
-inline constexpr std::string_view SkinLocked2 = "SkinLocked2";
-inline constexpr std::string_view StorMode = "StorMode";
-inline constexpr std::string_view ClaimReward = "ClaimReward";
+// Families: name + number; 1 = unlocked (claimed), absent = locked.
+inline constexpr Family WeaponLocked{"WeaponLocked"};
+inline constexpr Family SkinLocked{"SkinLocked"};
+inline constexpr Family WingsLocked{"WingsLocked"};
+inline constexpr Family WeaponLocked2{"WeaponLocked2"};
+inline constexpr Family SkinLocked2{"SkinLocked2"};
+inline constexpr Family StorMode{"StorMode"};
+inline constexpr Family ClaimReward{"ClaimReward"};
 
 inline std::string numbered(std::string_view family, int n) { return std::string(family) + std::to_string(n); }
 

@@ -6,14 +6,12 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "game/match/endgame.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kBlueHead = "Tete";
-constexpr const char* kRedHead = "Tete (3)";
 
 eng::SceneObject* findAny(eng::Scene& s, const char* name) {
     eng::SceneObject* o = s.find(name);
@@ -29,11 +27,10 @@ void freezeHead(eng::Scene& s, const char* name) {
 
 void barre::start() {
     eng::Scene& s = scene();
-    if (eng::SceneObject* gm = s.find("GameManager")) OptionPlay = gm->getComponent<GameManager>();
-    if (!OptionPlay) OptionPlay = GameManager::instance;
+    OptionPlay = findGameManager(s);
     TimeDisappeair = kIndicatorSteps;
     HeightBarre = transform().localScale().y;
-    EndMessage = findAny(s, "EndMessage");
+    EndMessage = findAny(s, names::EndMessage);
     ischeckAd = false;
     ischeckAd2 = false;
 }
@@ -79,7 +76,7 @@ void barre::setIndicatorAlpha(float a) {
 }
 
 void barre::emptied() {
-    freezeHead(scene(), kBlueHead);
+    freezeHead(scene(), names::Blue.head);
     if (OptionPlay && OptionPlay->TwoPlayerSurvival) twoPlayerSurvivalEmptied();
     else if (SurvivalModeOff) endDuelRound();
     STOP = true;
@@ -88,14 +85,14 @@ void barre::emptied() {
 
 void barre::endDuelRound() {
     eng::Scene& s = scene();
-    freezeHead(s, kRedHead);
+    freezeHead(s, names::Red.head);
     auto* banner = EndMessage ? EndMessage->getComponent<eng::SpriteRenderer>() : nullptr;
     // A knock-out already shown this round keeps it; a head knock-out leaves the banner off.
     if (banner && banner->enabled()) return;
     closeKnockouts(s);
     if (banner) {
         banner->setEnabled(true);
-        eng::SceneObject* winner = s.find(playerOne ? kBlueHead : kRedHead);
+        eng::SceneObject* winner = s.find(names::side(!playerOne).head);
         auto* head = winner ? winner->getComponent<eng::SpriteRenderer>() : nullptr;
         if (head) banner->color = head->color.withAlpha(1);
     }
@@ -104,7 +101,7 @@ void barre::endDuelRound() {
         if (playerOne) OptionPlay->GaucheVictory += 1;
         else OptionPlay->DroiteVictory += 1;
     }
-    eng::SceneObject* loserHead = s.find(playerOne ? kRedHead : kBlueHead);
+    eng::SceneObject* loserHead = s.find(names::side(playerOne).head);
     CheckWinner(loserHead ? loserHead->parent() : nullptr);
     if (EndMessage && !EndMessage->children().empty()) EndMessage->children().front()->setActive(true);
 }

@@ -9,6 +9,7 @@
 // marked below and come with survival.
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -51,6 +52,7 @@ public:
     SurvivorMapGeneration* survivalSystem = nullptr;
     static inline bool ischeckAd = false;
     static inline bool ischeckAd2 = false;
+    static inline const ResetBetweenRuns statics_{ischeckAd, ischeckAd2};
 
     // The health bar's copy of the round bookkeeping (texts "Player 2 wins!", "player 1 win!").
     void CheckWinner(eng::SceneObject* loser);

@@ -11,27 +11,21 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/fighters/AiSetup.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/TournamentRounds.h"
+#include "game/match/TransitionScene.h"
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/weapons/Boot.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kBlueRoot = "Perso";
-constexpr const char* kRedRoot = "Perso 2";
-constexpr const char* kSliceTeleportation = "Slice Teleportation";
-constexpr int kBlueParts = 8;
-constexpr int kRedParts = 11;
-constexpr int kBlueSpecialWeapon = 18;
-constexpr int kRedSpecialWeapon = 19;
-constexpr int kUntouchable = 20;
 
 void setResultText(eng::SceneObject* endMessage, const std::string& text) {
     if (!endMessage || endMessage->children().empty()) return;
@@ -77,8 +71,8 @@ void logRound(eng::Component& caller, const GameManager* gm, bool blueLost, cons
     r.winnerSide = blueLost ? 1 : 0;
     r.reason = reason;
     r.steps = caller.runtime().clock().stepCount() - RoundLog::roundStartStep;
-    r.hpBlue = healthOf(caller.scene(), "BarreGauche");
-    r.hpRed = healthOf(caller.scene(), "BarreDroite");
+    r.hpBlue = healthOf(caller.scene(), names::Blue.healthBar);
+    r.hpRed = healthOf(caller.scene(), names::Red.healthBar);
     if (gm) {
         r.weaponBlue = gm->weaponB;
         r.weaponRed = gm->weaponR;
@@ -99,8 +93,8 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     caller.runtime().device().haptic(eng::HapticPreset::Failure);
     if (!loser) return;
     const std::string& name = loser->name();
-    bool blueLost = name == kBlueRoot;
-    bool redLost = name == kRedRoot;
+    bool blueLost = name == names::Blue.root;
+    bool redLost = name == names::Red.root;
     if (!blueLost && !redLost) return;
 
     GameManager* gm = GameManager::instance;
@@ -150,15 +144,14 @@ void closeKnockouts(eng::Scene& scene) {
 
 void endgame::start() {
     eng::Scene& s = scene();
-    if (eng::SceneObject* gm = s.find("GameManager")) GameManag = gm->getComponent<GameManager>();
-    if (!GameManag) GameManag = GameManager::instance;
+    GameManag = findGameManager(s);
     // The prompt and the sticks may be hidden by the layout at this point: look at every object.
-    if (!RateButton) RateButton = s.findIncludingInactive("Rate");
-    if (!RightJoy) RightJoy = s.findIncludingInactive("Right Joystick");
-    if (!LeftJoy) LeftJoy = s.findIncludingInactive("Left Joystick");
-    if (!EndMessage) EndMessage = s.findIncludingInactive("EndMessage");
-    if (eng::SceneObject* h = s.find("Tete")) rbjoueur1 = h->getComponent<eng::RigidBody>();
-    if (eng::SceneObject* h = s.find("Tete (3)")) rbjoueur2 = h->getComponent<eng::RigidBody>();
+    if (!RateButton) RateButton = s.findIncludingInactive(names::RateButton);
+    if (!RightJoy) RightJoy = s.findIncludingInactive(names::RightJoystick);
+    if (!LeftJoy) LeftJoy = s.findIncludingInactive(names::LeftJoystick);
+    if (!EndMessage) EndMessage = s.findIncludingInactive(names::EndMessage);
+    if (eng::SceneObject* h = s.find(names::Blue.head)) rbjoueur1 = h->getComponent<eng::RigidBody>();
+    if (eng::SceneObject* h = s.find(names::Red.head)) rbjoueur2 = h->getComponent<eng::RigidBody>();
 }
 
 void endgame::onCollisionEnter(const eng::Collision& c) {
@@ -173,10 +166,10 @@ void endgame::onTriggerEnter(const eng::Collision& c) {
 void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool trigger) {
     if (STOP || !other) return;
     bool boot = other->getComponent<Boot>() != nullptr;
-    bool sliced = other->name() == kSliceTeleportation;
+    bool sliced = other->name() == names::SliceTeleportation;
     int layer = other->layer();
 
-    if ((layer == kRedParts && !sliced) || (boot && layer != kBlueSpecialWeapon)) {
+    if ((layer == layers::RedParts && !sliced) || (boot && layer != layers::BlueSpecialWeapon)) {
         CheckWinner(loser);
         decide();
         if (GameManag) {
@@ -184,7 +177,7 @@ void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool tri
             GameManag->GaucheVictory += 1;
         }
     }
-    if ((layer == kBlueParts && !sliced) || (boot && layer != kRedSpecialWeapon)) {
+    if ((layer == layers::BlueParts && !sliced) || (boot && layer != layers::RedSpecialWeapon)) {
         CheckWinner(loser);
         decide();
         if (GameManag) {
@@ -192,14 +185,14 @@ void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool tri
             GameManag->DroiteVictory += 1;
         }
     }
-    if (trigger && Bomb && layer == kUntouchable) bombContact(loser);
+    if (trigger && Bomb && layer == layers::Untouchable) bombContact(loser);
 }
 
 // A part made untouchable (layer 20) reaching a bomb's blast zone still loses the round.
 void endgame::bombContact(eng::SceneObject* loser) {
     if (!loser) return;
-    bool blue = loser->name() == kBlueRoot;
-    bool red = loser->name() == kRedRoot;
+    bool blue = loser->name() == names::Blue.root;
+    bool red = loser->name() == names::Red.root;
     if (!blue && !red) return;
     eng::logInfo("round", loser->name());
     closeKnockouts(scene());

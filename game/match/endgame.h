@@ -5,9 +5,8 @@
 // scene is reloaded for the next round. The health bar (barre) shares the bookkeeping of
 // CheckWinner through checkWinnerRound below.
 
-#include <functional>
-
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class BoxCollider;
@@ -39,6 +38,7 @@ public:
     bool doubleObject = false;
     bool Bomb = false;   // also reacts to trigger contacts of parts on layer 20
     static inline int countofpanel = 0;
+    static inline const ResetBetweenRuns statics_{countofpanel};
 
     // Records the end of a round lost by the fighter root `loser` ("Perso" or "Perso 2").
     void CheckWinner(eng::SceneObject* loser);
@@ -77,11 +77,5 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
 // Disables the colliders of every knock-out object of the scene, so that a decided round is
 // counted once: the contacts of that step still queued for them are not delivered.
 void closeKnockouts(eng::Scene& scene);
-
-// Story levels and tournaments take the result of a one-player round here (their own
-// bookkeeping replaces the analytics and the interstitial); unset until they are built.
-struct TournamentRounds {
-    static inline std::function<void(bool playerWon)> handOver;
-};
 
 } // namespace game

@@ -3,6 +3,7 @@
 // for now; the panels themselves are built with the main menu.
 
 #include "engine/core/Component.h"
+#include "game/GameStatics.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ public:
     // scene restores false; the fight scene reads the value the menu left.
     static inline bool ischeckTournament = false;
     static inline bool isPlayerVs = false;
+    static inline const ResetBetweenRuns statics_{instance, IsCpu, _selectSkinNum, ischeckTournament, isPlayerVs};
 
     eng::SceneObject* vsText = nullptr;
     eng::SceneObject* backbtn = nullptr;

@@ -4,7 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/GameContext.h"
-#include "game/fighters/BodyParts.h"
+#include "game/fighters/Jambe.h"
 
 namespace game {
 

@@ -3,8 +3,9 @@
 #include "engine/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameContext.h"
-#include "game/fighters/Joysticks.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameManager.h"
 
@@ -12,13 +13,12 @@ namespace game {
 
 void WeaponFrame::frameStart(bool takeOwnBody) {
     eng::Scene& s = scene();
-    if (!source) source = audioSourceOf(s, "SoundEffect");
-    Manager = s.find("GameManager");
-    if (Manager) gManag = SkinChoose = Manager->getComponent<GameManager>();
-    if (!SkinChoose) gManag = SkinChoose = GameManager::instance;
+    if (!source) source = audioSourceOf(s, names::SoundEffect);
+    Manager = s.find(names::GameManager);
+    gManag = SkinChoose = findGameManager(s);
     // The red side's body driver; the blue one's too, which steers the weapon when the demo's
     // AI plays blue.
-    if (eng::SceneObject* bout = s.find(PlayerOneOrTwo ? "bout2" : "bout"))
+    if (eng::SceneObject* bout = s.find(names::side(PlayerOneOrTwo).armTip))
         DirPlayer = bout->getComponent<PlayerDirection>();
     if (!leftJoystick) leftJoystick = s.findObjectOfType<LeftJoystick>(true);
     if (!rightJoystick) rightJoystick = s.findObjectOfType<RightJoystick>(true);

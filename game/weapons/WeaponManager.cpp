@@ -68,8 +68,7 @@ const Row& WeaponManager::row(int number) {
 void WeaponManager::selectionWeapon() {
     eng::Scene& s = scene();
     SkinChoose = nullptr;
-    if (eng::SceneObject* gm = s.find("GameManager")) SkinChoose = gm->getComponent<GameManager>();
-    if (!SkinChoose) SkinChoose = GameManager::instance;
+    SkinChoose = findGameManager(s);
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
     GameManager& gm = *SkinChoose;
     Choose1 = Choose2 = kNoPick;

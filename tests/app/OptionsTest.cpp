@@ -1,13 +1,105 @@
-// The command line: valid options parse, anything else gives one clear error line.
+// The command line: a line that can run parses; one with an option that could not apply, a
+// number out of range or a malformed value is refused with one clear line.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 
 using app::parseOptions;
 
-TEST(Options, ValidLineParses) {
+namespace {
+
+struct LineCase {
+    const char* name;                // the test's name
+    std::vector<std::string> args;
+    const char* refusal;             // nullptr: accepted; else a part of the error line
+};
+
+std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLine, IsAcceptedOrRefusedWithOneLine) {
+    const LineCase& c = GetParam();
+    const app::ParseResult r = parseOptions(c.args);
+    if (!c.refusal) {
+        EXPECT_TRUE(r.ok()) << r.error;
+        return;
+    }
+    ASSERT_FALSE(r.ok()) << "accepted, but it cannot apply";
+    EXPECT_NE(r.error.find(c.refusal), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+}
+
+const LineCase kLines[] = {
+    // Lines that run.
+    {"MenuHeadless", {"--headless", "--frames", "200", "--seed", "9", "--prefs", "/tmp/x", "--size", "800x600"}, nullptr},
+    {"OnePlayerFightWithEverySetting",
+     {"--fight", "one-player", "--ai-level", "9", "--weapons", "1,7", "--map", "22", "--no-health-bars", "--rounds", "3"},
+     nullptr},
+    {"TwoPlayerFightWithWeaponsAndArena", {"--fight", "two-player", "--weapons", "0,31", "--map", "0"}, nullptr},
+    {"DemoWithBothLevels", {"--demo", "--ai-level", "2", "--blue-ai-level", "8", "--rounds", "1", "--map", "31"}, nullptr},
+    {"RoundsAtTheLargestRecordableCount", {"--demo", "--rounds", "2147483647"}, nullptr},
+    {"RoundsWithAScriptThatStartsAFight", {"--script", "menu.txt", "--rounds", "1"}, nullptr},
+    {"ReplayWithWhatItDoesNotRecord",
+     {"--replay", "a.rpl", "--headless", "--screenshot", "a.png", "--report", "r.json", "--verbose"}, nullptr},
+    {"HelpWinsOverTheRest", {"--rounds", "3", "--help"}, nullptr},
+
+    // Malformed values.
+    {"UnknownOption", {"--bogus"}, "unknown option"},
+    {"FramesWithoutValue", {"--frames"}, "--frames"},
+    {"NegativeFrames", {"--frames", "-3"}, "--frames"},
+    {"FramesWithTrailingLetters", {"--frames", "12x"}, "--frames"},
+    {"SeedNotANumber", {"--seed", "abc"}, "--seed"},
+    {"SizeWithoutHeight", {"--size", "100"}, "--size"},
+    {"SizeTooSmall", {"--size", "10x10"}, "--size"},
+    {"AiLevelTen", {"--fight", "one-player", "--ai-level", "10"}, "--ai-level"},
+    {"AiLevelZero", {"--demo", "--ai-level", "0"}, "--ai-level"},
+    {"OneWeaponOnly", {"--demo", "--weapons", "1"}, "--weapons"},
+    {"WeaponThirtyTwo", {"--demo", "--weapons", "1,32"}, "--weapons"},
+    {"ArenaThirtyTwo", {"--demo", "--map", "32"}, "--map needs an arena number 0 to 31"},
+    {"ArenaMinusOne", {"--demo", "--map", "-1"}, "--map needs an arena number 0 to 31"},
+    {"ThreePlayers", {"--fight", "three-player"}, "--fight"},
+    {"ZeroRounds", {"--demo", "--rounds", "0"}, "--rounds"},
+    {"RoundsBeyondWhatARecordingHolds", {"--demo", "--rounds", "2147483648"}, "--rounds needs a number of rounds from 1"},
+    {"RoundsFarBeyond", {"--demo", "--rounds", "99999999999999999999"}, "--rounds"},
+    {"ScriptWithoutFile", {"--script"}, "--script needs a file name"},
+    {"NewlineAsOption", {"\n"}, "unknown option"},   // found by fuzzing: the error stays one line
+    {"InjectedLine", {"--x\r\nInjected"}, "unknown option"},
+
+    // Options that could not apply.
+    {"RoundsAtTheMenu", {"--headless", "--rounds", "3"}, "--rounds needs a fight"},
+    {"WeaponsAtTheMenu", {"--weapons", "1,7"}, "--weapons sets up a fight"},
+    {"ArenaAtTheMenu", {"--map", "3"}, "--map sets up a fight"},
+    {"NoHealthBarsAtTheMenu", {"--no-health-bars"}, "--no-health-bars sets up a fight"},
+    {"AiLevelAtTheMenu", {"--ai-level", "4"}, "--ai-level is the red AI's level"},
+    {"AiLevelWhenRedIsAPlayer", {"--fight", "two-player", "--ai-level", "4"}, "--ai-level is the red AI's level"},
+    {"BlueAiLevelInAOnePlayerFight", {"--fight", "one-player", "--blue-ai-level", "4"}, "--blue-ai-level"},
+    {"BlueAiLevelAtTheMenu", {"--blue-ai-level", "4"}, "--blue-ai-level"},
+    {"FightOptionsFromAScriptAtTheMenu", {"--script", "menu.txt", "--map", "3"}, "--map sets up a fight"},
+    {"DemoAndFight", {"--demo", "--fight", "one-player"}, "cannot be used together"},
+    {"RecordAndReplay", {"--record", "a", "--replay", "b"}, "cannot be used together"},
+    {"OptionGivenTwice", {"--frames", "10", "--frames", "20"}, "--frames is given twice"},
+    {"ReplayWithASeed", {"--replay", "a.rpl", "--seed", "4"}, "--seed cannot be used with --replay"},
+    {"ReplayWithASize", {"--replay", "a.rpl", "--size", "800x600"}, "--size cannot be used with --replay"},
+    {"ReplayWithFrames", {"--replay", "a.rpl", "--frames", "10"}, "--frames cannot be used with --replay"},
+    {"ReplayWithRounds", {"--replay", "a.rpl", "--rounds", "1"}, "--rounds cannot be used with --replay"},
+    {"ReplayWithAFight", {"--replay", "a.rpl", "--demo"}, "--demo cannot be used with --replay"},
+    {"ReplayWithAnArena", {"--replay", "a.rpl", "--map", "3"}, "--map cannot be used with --replay"},
+    {"ReplayWithDeviceMemory", {"--replay", "a.rpl", "--device-memory", "1024"}, "--device-memory cannot be used"},
+    {"ReplayWithASettingsFolder", {"--replay", "a.rpl", "--prefs", "/tmp/p"}, "--prefs cannot be used with --replay"},
+    {"ReplayWithAScript", {"--replay", "a.rpl", "--script", "s.txt"}, "--script cannot be used with --replay"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(kLines),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Options, ValuesReachTheOptions) {
     auto r = parseOptions({"--headless", "--frames", "200", "--seed", "9", "--prefs", "/tmp/x", "--fight",
-                           "one-player", "--ai-level", "9", "--weapons", "1,7", "--map", "22", "--size", "800x600"});
+                           "one-player", "--ai-level", "9", "--weapons", "1,7", "--map", "22", "--size", "800x600",
+                           "--rounds", "2147483647", "--script", "s.txt"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 200);
@@ -16,30 +108,8 @@ TEST(Options, ValidLineParses) {
     EXPECT_EQ(r.options.weaponRed, 7);
     EXPECT_EQ(r.options.map, 22);
     EXPECT_EQ(r.options.width, 800);
+    EXPECT_EQ(r.options.rounds, 2147483647);
+    EXPECT_EQ(r.options.script, "s.txt");
 }
 
-TEST(Options, BadLinesGiveOneClearError) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},
-        {"--frames"},
-        {"--frames", "-3"},
-        {"--frames", "12x"},
-        {"--seed", "abc"},
-        {"--size", "100"},
-        {"--size", "10x10"},
-        {"--ai-level", "10"},
-        {"--weapons", "1"},
-        {"--weapons", "1,32"},
-        {"--map", "99"},
-        {"--fight", "three-player"},
-        {"--record", "a", "--replay", "b"},
-        {"--rounds", "0"},
-        {"\n"},                 // found by fuzzing: the error line must stay one line
-        {"--x\r\nInjected"},
-    };
-    for (const auto& args : bad) {
-        auto r = parseOptions(args);
-        EXPECT_FALSE(r.ok()) << args[0];
-        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
-    }
-}
+} // namespace

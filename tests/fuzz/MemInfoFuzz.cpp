@@ -1,10 +1,10 @@
+#include "game/analytics/meminfo.h"
 // The memory report parser on arbitrary bytes: it must never crash and always give numbers.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
-#include "game/analytics/MemoryGuard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -2,8 +2,8 @@
 // phone closing the app) at any moment. A child process runs the game's runtime on a
 // settings file and does what the game does with progress: coins won (the balance only
 // grows), weapons and skins unlocked (only 1 is ever written) and survival best scores
-// (only a higher score is stored), each read and written at the point of use through the
-// game's key table. It reports every write that returned; the parent kills it at a random
+// (only a higher score is stored), each an atomic change of the store through the game's
+// key table, as the game makes them. It reports every write that returned; the parent kills it at a random
 // moment (also during start-up, while the store opens a log left by the last kill), opens
 // the store and checks that every reported write is there and that the coins never went
 // down. 30 kills, 300 with DUEL_SOAK=1.
@@ -57,29 +57,26 @@ constexpr int kKillsPerPlayer = 20;
         case 0:
         case 1:
         case 2: {   // a one-player round won
-            const int coins = store.get(keys::Coins) + 100;
-            store.set(keys::Coins, coins);
+            const int coins = store.add(keys::Coins, 100);
             report({Write::Coins, coins, 0});
             break;
         }
         case 3: {
             const int n = std::uniform_int_distribution<int>(0, kWeapons - 1)(rng);
-            store.setNumbered(keys::WeaponLocked, n, 1);
+            store.unlock(keys::WeaponLocked, n);
             report({Write::Weapon, n, 0});
             break;
         }
         case 4: {
             const int n = std::uniform_int_distribution<int>(0, kSkins - 1)(rng);
-            store.setNumbered(keys::SkinLocked, n, 1);
+            store.unlock(keys::SkinLocked, n);
             report({Write::Skin, n, 0});
             break;
         }
         default: {   // a survival run ends
             const float score = float(std::uniform_int_distribution<int>(0, 4000)(rng)) * 0.25f;
-            if (score > store.get(keys::HighScore)) {
-                store.set(keys::HighScore, score);
-                report({Write::Score, 0, score});
-            }
+            const float before = store.get(keys::HighScore);
+            if (store.raise(keys::HighScore, score) > before) report({Write::Score, 0, score});
             break;
         }
         }

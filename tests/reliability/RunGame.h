@@ -1,7 +1,8 @@
 #pragma once
 // Runs the real program (the path in DUEL_BIN, which ctest sets) as a child process and
 // gathers what it printed. A hook runs in the child before the program starts, for limits
-// and rights that the program must inherit (a file size limit, an ordinary user).
+// and rights that the program must inherit (a file size limit, an ordinary user); another
+// runs in the parent on a thread of its own while the program runs (to signal it).
 
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace reliability {
@@ -42,9 +44,11 @@ inline std::string gameBinary() {
 }
 
 // Runs the program with `args`; `inChild` runs after fork, before exec (async-signal-safe
-// calls only). The program gets at most `timeoutSeconds`.
+// calls only); `whileRunning` gets the program's process id on a thread of the parent, which
+// is joined once the program closed its output and before it is reaped (so the id cannot be
+// another process's yet). The program gets at most `timeoutSeconds`.
 inline GameRun runGame(const std::vector<std::string>& args, const std::function<void()>& inChild = {},
-                       unsigned timeoutSeconds = 120) {
+                       unsigned timeoutSeconds = 120, const std::function<void(pid_t)>& whileRunning = {}) {
     GameRun run;
     const std::string bin = gameBinary();
     std::vector<char*> argv;
@@ -70,6 +74,8 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::function
     }
     close(outPipe[1]);
     close(errPipe[1]);
+    std::thread watcher;
+    if (whileRunning) watcher = std::thread(whileRunning, pid);
     // Both pipes are read as they fill until the program closes them.
     char buf[4096];
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -88,6 +94,7 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::function
     }
     close(outPipe[0]);
     close(errPipe[0]);
+    if (watcher.joinable()) watcher.join();
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);

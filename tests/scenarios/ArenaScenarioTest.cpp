@@ -25,7 +25,7 @@
 #include "game/arenas/hazards/MeteoreApparition.h"
 #include "game/arenas/hazards/MovibleObject.h"
 #include "game/arenas/hazards/TimeBomb.h"
-#include "game/fighters/FightCamera.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/RoundLog.h"
 #include "game/match/endgame.h"

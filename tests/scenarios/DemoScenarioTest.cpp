@@ -17,6 +17,7 @@
 #include "content/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Prefs.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
@@ -24,6 +25,8 @@
 #include "game/match/barre.h"
 #include "game/weapons/Sword.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 
@@ -63,8 +66,8 @@ protected:
 TEST_F(Demo, TheAiPlaysBothSidesAtTheirOwnLevelsAndDecidesARound) {
     start(8, 3);
     frames(60);
-    game::PlayerDirection& blue = driver("bout");
-    game::PlayerDirection& red = driver("bout2");
+    game::PlayerDirection& blue = driver(names::Blue.armTip);
+    game::PlayerDirection& red = driver(names::Red.armTip);
     EXPECT_TRUE(blue.AI);
     EXPECT_TRUE(red.AI);
     EXPECT_EQ(blue.Level, 8);
@@ -110,8 +113,8 @@ TEST_P(DemoRoundEnd, EitherEndReportsOnceWithItsReason) {
     const int coins = prefs().getInt(game::keys::Coins.name, 0);
     if (c.knockOut) {
         // Lift the loser over the spikes at its own end and let it fall.
-        const char* root = c.redLoses ? "Perso 2" : "Perso";
-        const char* torso = c.redLoses ? "Corps d" : "Corps";
+        const char* root = c.redLoses ? names::Red.root : names::Blue.root;
+        const char* torso = c.redLoses ? names::Red.torso : names::Blue.torso;
         Vec3 to{c.redLoses ? 14.8f : -14.8f, 3.0f, 0};
         Vec3 shift = to - scene().find(torso)->transform().position();
         for (RigidBody* rb : scene().find(root)->getComponentsInChildren<RigidBody>()) {
@@ -119,7 +122,7 @@ TEST_P(DemoRoundEnd, EitherEndReportsOnceWithItsReason) {
             rb->setVelocity({});
         }
     } else {
-        bar(c.redLoses ? "BarreDroite" : "BarreGauche").Hp = 0;
+        bar(c.redLoses ? names::Red.healthBar : names::Blue.healthBar).Hp = 0;
     }
     untilRounds(1, 300);
     ASSERT_EQ(rounds.size(), 1u);

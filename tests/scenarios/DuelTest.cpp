@@ -13,6 +13,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
@@ -21,6 +23,9 @@
 #include "game/weapons/WeaponFrame.h"
 #include "game/weapons/WeaponManager.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
+namespace tags = game::tags;
 
 using namespace eng;
 
@@ -56,7 +61,7 @@ protected:
         return scene().find(root)->getComponentsInChildren<RigidBody>();
     }
     std::string endText() {
-        SceneObject* msg = scene().findIncludingInactive("EndMessage");
+        SceneObject* msg = scene().findIncludingInactive(names::EndMessage);
         return msg->children().front()->getComponent<TextMesh>()->text;
     }
 };
@@ -65,13 +70,13 @@ protected:
 
 TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
     start(true);
-    game::barre& red = bar("BarreDroite");
+    game::barre& red = bar(names::Red.healthBar);
     ASSERT_TRUE(red.object().activeInHierarchy()) << "health bars are on";
     // Red stands still as a target, without its own sword in the way.
     scene().find("Sword2")->setActive(false);
     frames(60);   // past the opening freeze
     // Within a dash's reach (about 7 units of travel) of blue.
-    for (RigidBody* rb : bodiesOf("Perso 2")) {
+    for (RigidBody* rb : bodiesOf(names::Red.root)) {
         rb->transform().setPosition(rb->transform().position() + Vec3(-6, 0, 0));
         rb->setConstraints(FreezeAll);
     }
@@ -82,7 +87,7 @@ TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
     ASSERT_LE(sword->Propulsion, game::Sword::kGaugeFull) << "the gauge is full";
 
     // Aim from the blade at the red head, then let go.
-    Vec2 head = scene().find("Tete (3)")->transform().position().xy();
+    Vec2 head = scene().find(names::Red.head)->transform().position().xy();
     for (int i = 0; i < 4; ++i) {
         Vec2 aim = (head - blade->transform().position().xy()).normalized();
         stick(0, aim, true);
@@ -106,8 +111,8 @@ TEST_F(Duel, RedPushedOntoTheSpikesLosesTheRoundAndTheScoreCarriesOver) {
     start(false);
     frames(60);
     // Lift the red fighter over the right-hand spikes and let it fall.
-    Vec3 shift = Vec3(14.8f, 3.0f, 0) - scene().find("Corps d")->transform().position();
-    for (RigidBody* rb : bodiesOf("Perso 2")) {
+    Vec3 shift = Vec3(14.8f, 3.0f, 0) - scene().find(names::Red.torso)->transform().position();
+    for (RigidBody* rb : bodiesOf(names::Red.root)) {
         rb->transform().setPosition(rb->transform().position() + shift);
         rb->setVelocity({});
     }
@@ -116,7 +121,7 @@ TEST_F(Duel, RedPushedOntoTheSpikesLosesTheRoundAndTheScoreCarriesOver) {
     EXPECT_EQ(gm->DroiteVictory, 0);
     EXPECT_EQ(gm->nombreParty, 1);
     EXPECT_EQ(endText(), "player 1 wins!");
-    EXPECT_EQ(scene().find("Tete (3)")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
+    EXPECT_EQ(scene().find(names::Red.head)->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
 
     int loads = rt.scenes().loadCount();
     frames(200);
@@ -152,8 +157,8 @@ TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
                 SceneObject* o = wm->*slot;
                 SCOPED_TRACE("weapon " + std::to_string(n) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
                 ASSERT_NE(o, nullptr);
-                EXPECT_EQ(o->parent()->name(), side ? "Perso 2" : "Perso");
-                EXPECT_TRUE(o->compareTag("arme"));
+                EXPECT_EQ(o->parent()->name(), side ? names::Red.root : names::Blue.root);
+                EXPECT_TRUE(o->compareTag(tags::Weapon));
                 EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
                 EXPECT_NE(o->getComponent<Collider>(), nullptr);
                 auto* hinge = o->getComponent<HingeJoint>();
@@ -183,10 +188,10 @@ TEST_F(Duel, EachWeaponFightsARoundWithoutTrouble) {
             frames(1);
         }
         EXPECT_EQ(scene().buildIndex(), content::kFightScene);
-        SceneObject* blueRoot = scene().find("Perso");
+        SceneObject* blueRoot = scene().find(names::Blue.root);
         ASSERT_NE(blueRoot, nullptr);
         EXPECT_TRUE(std::isfinite(blueRoot->transform().position().x));
-        for (RigidBody* rb : bodiesOf("Perso")) EXPECT_TRUE(std::isfinite(rb->position().x));
+        for (RigidBody* rb : bodiesOf(names::Blue.root)) EXPECT_TRUE(std::isfinite(rb->position().x));
     }
 }
 

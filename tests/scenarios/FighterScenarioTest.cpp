@@ -15,8 +15,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameStatics.h"
-#include "game/fighters/Joysticks.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
+
+namespace names = game::names;
 
 using namespace eng;
 
@@ -67,19 +70,19 @@ protected:
 
 TEST_F(FighterScenario, AFingerHoldingTheLeftStickRightWalksTheBlueFighterRightOnItsFeet) {
     startFight(false);
-    RigidBody& torso = body("Corps");
-    RigidBody& head = body("Tete");
-    rt.scene().find("Perso 2")->setActive(false);   // a clear run
+    RigidBody& torso = body(names::Blue.torso);
+    RigidBody& head = body(names::Blue.head);
+    rt.scene().find(names::Red.root)->setActive(false);   // a clear run
     float x0 = torso.position().x;
 
-    Vec2 c = stickCentre("Left Joystick");
+    Vec2 c = stickCentre(names::LeftJoystick);
     rt.input().pressFinger(1, c);
     rt.step();
     rt.input().moveFinger(1, c + Vec2{90, 0});
     float maxTilt = 0, minHead = 1e9f;
     walkWatching(torso, head, 100, maxTilt, minHead);
 
-    auto* stick = rt.scene().find("Left Joystick")->getComponent<game::LeftJoystick>();
+    auto* stick = rt.scene().find(names::LeftJoystick)->getComponent<game::LeftJoystick>();
     EXPECT_TRUE(stick->IsTouching);
     EXPECT_FLOAT_EQ(stick->inputVector.x, 0.25f);
     EXPECT_GT(torso.position().x - x0, 6.0f) << "two seconds at walking pace";
@@ -93,7 +96,7 @@ TEST_F(FighterScenario, AFingerHoldingTheLeftStickRightWalksTheBlueFighterRightO
 
 TEST_F(FighterScenario, UntouchedFightersStandUpright) {
     startFight(false);
-    RigidBody* torsos[4] = {&body("Corps"), &body("Corps 2"), &body("Corps d"), &body("Corps 2 d")};
+    RigidBody* torsos[4] = {&body(names::Blue.torso), &body(names::Blue.torso2), &body(names::Red.torso), &body(names::Red.torso2)};
     float maxTilt = 0;
     for (int i = 0; i < 150; ++i) {
         rt.step();
@@ -105,12 +108,12 @@ TEST_F(FighterScenario, UntouchedFightersStandUpright) {
 
 TEST_F(FighterScenario, TheKeysWalkTheBlueFighterAndShowOnItsStick) {
     startFight(false);
-    rt.scene().find("Perso 2")->setActive(false);
-    RigidBody& torso = body("Corps");
+    rt.scene().find(names::Red.root)->setActive(false);
+    RigidBody& torso = body(names::Blue.torso);
     float x0 = torso.position().x;
     rt.input().setKey(SDL_SCANCODE_D, true);
     steps(100);
-    auto* stick = rt.scene().find("Left Joystick")->getComponent<game::LeftJoystick>();
+    auto* stick = rt.scene().find(names::LeftJoystick)->getComponent<game::LeftJoystick>();
     Vec2 knob = stick->transform().child(1).object().getComponent<RectTransform>()->anchoredPosition();
     EXPECT_GT(knob.x, 0) << "the knob shows the keys' push";
     EXPECT_GT(torso.position().x - x0, 6.0f);
@@ -121,14 +124,14 @@ TEST_F(FighterScenario, TheKeysWalkTheBlueFighterAndShowOnItsStick) {
 
 TEST_F(FighterScenario, AOnePlayerMatchShowsTheRightStickAndItSteersTheBlueFighter) {
     startFight(true, false);
-    EXPECT_EQ(rt.scene().find("Left Joystick"), nullptr) << "only the stick of the chosen hand is shown";
-    ASSERT_NE(rt.scene().find("Right Joystick"), nullptr);
-    auto* red = rt.scene().find("bout2")->getComponent<game::PlayerDirection>();
+    EXPECT_EQ(rt.scene().find(names::LeftJoystick), nullptr) << "only the stick of the chosen hand is shown";
+    ASSERT_NE(rt.scene().find(names::RightJoystick), nullptr);
+    auto* red = rt.scene().find(names::Red.armTip)->getComponent<game::PlayerDirection>();
     EXPECT_TRUE(red->AI);
 
-    RigidBody& torso = body("Corps");
+    RigidBody& torso = body(names::Blue.torso);
     float x0 = torso.position().x;
-    Vec2 c = stickCentre("Right Joystick");
+    Vec2 c = stickCentre(names::RightJoystick);
     rt.input().pressFinger(1, c);
     rt.step();
     rt.input().moveFinger(1, c + Vec2{-90, 0});

@@ -1,6 +1,9 @@
 // Recorded runs played back by the game program itself end in the recorded state: a demo
 // (headless, and in a window with its uneven frame times), a one-player fight steered with
-// the keys, and a two-player fight with a finger and the keys. A damaged recording is refused.
+// the keys, and a two-player fight with a finger and the keys. A replay that ends anywhere else
+// (another text on the menu, another scene, other settings) is reported as diverged; the device
+// a run saw and its low-memory notices go with the recording; a recording stays small. A
+// damaged recording, or a path that is not a recording at all, is refused.
 #include <gtest/gtest.h>
 
 #include <SDL_scancode.h>
@@ -13,11 +16,19 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
 #include "ReplayRunner.h"
 #include "app/App.h"
 #include "app/Replay.h"
+#include "content/Scenes.h"
+#include "engine/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameStatics.h"
 
 namespace fs = std::filesystem;
 using replaytest::runDuel;
@@ -47,6 +58,20 @@ protected:
         return r.finalHash;
     }
 
+    static app::Replay loaded(const std::string& path) {
+        app::Replay r;
+        std::string error;
+        EXPECT_TRUE(app::Replay::load(path, r, error)) << error;
+        return r;
+    }
+
+    // Plays `path` back headless and expects it to be reported as diverged.
+    void expectDiverges(const std::string& path) {
+        replaytest::Result r = runDuel("--headless --replay " + path);
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_NE(r.output.find("the replay diverged"), std::string::npos) << r.output;
+    }
+
     // Plays `path` back headless and expects it to end where it was recorded.
     void expectReplays(const std::string& path) {
         replaytest::Result r = runDuel("--headless --replay " + path);
@@ -66,6 +91,39 @@ protected:
         return recordedHash(path);
     }
 };
+
+// The middle of a menu element at the recordings' size (1280 x 720), where a finger taps it.
+eng::Vec2 menuSpot(const char* name) {
+    game::resetStatics();
+    eng::Vec2 centre;
+    {
+        eng::Runtime rt;
+        content::registerScenes(rt);
+        rt.loadScene(content::kMenuScene);
+        rt.frame(0.02f);
+        rt.frame(0.02f);
+        eng::SceneObject* o = rt.scene().find(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (o) {
+            const eng::Rect r = o->getComponent<eng::RectTransform>()->worldRect();
+            centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        }
+    }
+    game::resetStatics();
+    return centre;
+}
+
+// A copy of `from` with other frames, claiming to end where `from` ended.
+app::Replay withFrames(const app::Replay& from, const std::vector<app::ReplayFrame>& frames) {
+    app::Replay r;
+    r.setup = from.setup;
+    r.settings = from.settings;
+    r.devicePreferences = from.devicePreferences;
+    r.finalHash = from.finalHash;
+    std::string error;
+    for (const app::ReplayFrame& f : frames) EXPECT_TRUE(r.append(f, error)) << error;
+    return r;
+}
 
 // A window's frame clock: around 60 frames a second with some jitter, now and then a long one.
 float windowFrame(long long frame) {
@@ -120,7 +178,8 @@ TEST_F(ReplayScenario, ADemoWatchedInAWindowReplaysHeadless) {
     std::string error;
     ASSERT_TRUE(app::Replay::load(path, r, error)) << error;
     bool uneven = false;
-    for (const app::ReplayFrame& f : r.frames) uneven = uneven || f.dt != r.frames[0].dt;
+    const std::vector<app::ReplayFrame> frames = r.frameList();
+    for (const app::ReplayFrame& f : frames) uneven = uneven || f.dt != frames[0].dt;
     EXPECT_TRUE(uneven) << "a window's frames are not all the same length";
     expectReplays(path);
 }
@@ -209,6 +268,117 @@ TEST_F(ReplayScenario, ATruncatedOrCorruptRecordingIsRefusedWithAReason) {
         EXPECT_EQ(r.exitCode, 2) << d.name << ": " << r.output;
         EXPECT_NE(r.output.find(d.says), std::string::npos) << d.name << ": " << r.output;
         EXPECT_EQ(r.output.find("state hash"), std::string::npos) << d.name << ": nothing ran";
+    }
+}
+
+// The menu has no bodies, so a hash of the bodies alone says nothing there: each of these
+// replays starts where the recording did and ends somewhere else.
+TEST_F(ReplayScenario, AMenuReplayThatEndsElsewhereHasDiverged) {
+    const std::string path = file("menu.rpl");
+    ASSERT_EQ(runDuel("--headless --frames 300 --seed 8 --prefs " + file("prefs") + " --record " + path).exitCode, 0);
+    expectReplays(path);
+    const app::Replay recorded = loaded(path);
+    const std::vector<app::ReplayFrame> frames = recorded.frameList();
+    ASSERT_EQ(frames.size(), 300u);
+
+    // A finger taps "AI Harder" on the menu: the menu shows another AI level.
+    std::vector<app::ReplayFrame> tapped = frames;
+    const eng::Vec2 harder = menuSpot("AI Harder");
+    tapped[200].ops.push_back({eng::InputOp::Kind::Press, 1, harder, false});
+    tapped[202].ops.push_back({eng::InputOp::Kind::Release, 1, harder, false});
+    std::string error;
+    ASSERT_TRUE(withFrames(recorded, tapped).save(file("tapped.rpl"), error)) << error;
+    expectDiverges(file("tapped.rpl"));
+
+    // The replay stops while the splash is still on: another scene.
+    const std::vector<app::ReplayFrame> early(frames.begin(), frames.begin() + 50);
+    ASSERT_TRUE(withFrames(recorded, early).save(file("early.rpl"), error)) << error;
+    expectDiverges(file("early.rpl"));
+
+    // The replay starts from other settings: the store ends with other content.
+    app::Replay richer = withFrames(recorded, frames);
+    richer.settings.push_back({"Coins", eng::PrefsEntry::Type::Int, 500, 0, {}});
+    ASSERT_TRUE(richer.save(file("richer.rpl"), error)) << error;
+    expectDiverges(file("richer.rpl"));
+}
+
+// The memory guard keeps a device of 1 GB on its "not supported" screen: a recording made
+// there carries the figure and replays as that device on this one.
+TEST_F(ReplayScenario, ARecordingCarriesTheDeviceItWasMadeOn) {
+    const std::string small = file("small.rpl"), large = file("large.rpl"), own = file("own.rpl");
+    const std::string run = "--headless --frames 200 --seed 4 --prefs " + file("prefs") + " --record ";
+    ASSERT_EQ(runDuel("--device-memory 1024 " + run + small).exitCode, 0);
+    ASSERT_EQ(runDuel("--device-memory 8192 " + run + large).exitCode, 0);
+    ASSERT_EQ(runDuel(run + own).exitCode, 0);
+    EXPECT_EQ(loaded(small).setup.deviceMemoryMB, 1024);
+    EXPECT_GT(loaded(own).setup.deviceMemoryMB, 0) << "this machine's own figure";
+    EXPECT_NE(recordedHash(small), recordedHash(large)) << "the two devices ended on different screens";
+    expectReplays(small);
+    expectReplays(large);
+}
+
+// The system's low-memory notice lowers the rendering quality: a window's recording keeps the
+// notice in the frame it came before, and the replay gets it there.
+TEST_F(ReplayScenario, ALowMemoryNoticeIsPartOfTheRecording) {
+    app::Options o;   // from start-up: the quit prompt's low-memory handler lives from there on
+    o.seed = 6;
+    o.frames = 120;
+    o.prefsPath = file("prefs");
+    auto record = [&](const std::string& path, bool notice) {
+        app::RunHooks h;
+        h.beforeFrame = [notice](long long frame, eng::Input&, float& dt) {
+            dt = 0.02f;   // the same frames in both runs, whatever the window's clock says
+            if (!notice || frame != 40) return;
+            SDL_Event e{};
+            e.type = SDL_APP_LOWMEMORY;
+            SDL_PushEvent(&e);
+        };
+        o.record = path;
+        EXPECT_EQ(app::run(o, h), 0);   // in a window (the dummy video driver): events are polled
+    };
+    record(file("notice.rpl"), true);
+    record(file("quiet.rpl"), false);
+    const std::vector<app::ReplayFrame> frames = loaded(file("notice.rpl")).frameList();
+    ASSERT_EQ(frames.size(), 120u);
+    EXPECT_TRUE(frames[41].lowMemory);
+    EXPECT_NE(recordedHash(file("notice.rpl")), recordedHash(file("quiet.rpl")));
+    expectReplays(file("notice.rpl"));
+}
+
+// Ten minutes at 50 frames a second at the menu, and a fight with the keys: a few hundred
+// bytes, because frames without input are runs.
+TEST_F(ReplayScenario, ARecordingIsEventsNotFrames) {
+    const std::string menu = file("menu.rpl");
+    ASSERT_EQ(runDuel("--headless --frames 30000 --seed 2 --prefs " + file("prefs") + " --record " + menu).exitCode, 0);
+    EXPECT_LT(fs::file_size(menu), 1024u);
+    const std::string fought = file("fight.rpl");
+    recordInProcess(fight("one-player"), fought,
+                    keysAndWindowClock({{60, 160, SDL_SCANCODE_RIGHT}, {300, 420, SDL_SCANCODE_D}}));
+    // A window's clock gives every frame its own time: about ten bytes a frame.
+    EXPECT_LT(fs::file_size(fought), 700u * 12u);
+    expectReplays(menu);
+}
+
+// A run whose configuration a recording cannot hold is refused before it starts, and no file
+// is written (the command line refuses such values too; this is the recording's own check).
+TEST_F(ReplayScenario, ARunTheRecordingCannotHoldIsRefusedBeforeItStarts) {
+    app::Options o = fight("one-player");
+    o.headless = true;
+    o.map = 32;
+    o.prefsPath = file("prefs");
+    o.record = file("m32.rpl");
+    EXPECT_EQ(app::run(o), 2);
+    EXPECT_FALSE(fs::exists(o.record));
+}
+
+TEST_F(ReplayScenario, APathThatIsNotARecordingIsRefusedInOneLine) {
+    const std::string fifo = file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {dir.string(), std::string("/dev/zero"), fifo}) {
+        replaytest::Result r = runDuel("--headless --replay " + path);
+        EXPECT_EQ(r.exitCode, 2) << path << ": " << r.output;
+        EXPECT_NE(r.output.find("refused"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
     }
 }
 

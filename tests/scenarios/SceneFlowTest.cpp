@@ -6,8 +6,11 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 
@@ -39,7 +42,7 @@ TEST_F(SceneFlow, SplashOpensTheMenuAfterTwoSeconds) {
     frames(95);
     EXPECT_EQ(scene().buildIndex(), 0);
     frames(10);
-    EXPECT_EQ(scene().name(), "Menu");
+    EXPECT_EQ(scene().name(), names::MenuScene);
     EXPECT_NE(game::GameManager::instance, nullptr);
     EXPECT_EQ(prefs().getInt("ppAccept"), 1);
     EXPECT_EQ(prefs().getInt("FirstSplash"), 1);

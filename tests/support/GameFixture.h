@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "game/GameStatics.h"
+#include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 
 namespace testsupport {
@@ -22,7 +23,7 @@ protected:
 
     // A configuration object as the menu scene builds it (no sounds, no canvas).
     game::GameManager& makeGameManager() {
-        eng::SceneObject* o = scene().createObject("GameManager");
+        eng::SceneObject* o = scene().createObject(game::names::GameManager);
         auto& gm = o->addComponent<game::GameManager>();
         scene().commit();
         return gm;

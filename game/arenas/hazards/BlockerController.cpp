@@ -2,16 +2,18 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
 void BlockerController::start() {
     Hp = 1;
-    if (Block && !source) source = audioSourceOf(scene(), "SoundEffect");
+    if (Block && !source) source = audioSourceOf(scene(), names::SoundEffect);
 }
 
 void BlockerController::onCollisionEnter(const eng::Collision& c) {
-    if (!c.gameObject || !c.gameObject->compareTag("arme")) return;
+    if (!c.gameObject || !c.gameObject->compareTag(tags::Weapon)) return;
     Hp -= kHitLoss;
     if (Hp <= 0) {
         object().setActive(false);

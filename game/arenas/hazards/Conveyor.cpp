@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void Conveyor::fixedUpdate() {
     carried = 0;
     const eng::Vec2 c = transform().position().xy();
     const eng::Vec2 half = size * 0.5f;
-    for (const char* root : {"Perso", "Perso 2"}) {
+    for (const char* root : {names::Blue.root, names::Red.root}) {
         eng::SceneObject* fighter = scene().find(root);
         if (!fighter) continue;
         fighter->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody& rb) {

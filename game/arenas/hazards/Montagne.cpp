@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/GameContext.h"
 #include "game/match/GameManager.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -23,17 +24,15 @@ void Montagne::checkRatios() {
 }
 
 void Montagne::start() {
-    if (!source) source = audioSourceOf(scene(), "SoundEffect");
-    if (eng::SceneObject* gm = scene().find("GameManager")) {
-        Manager = gm;
-        gManag = gm->getComponent<GameManager>();
-    }
+    if (!source) source = audioSourceOf(scene(), names::SoundEffect);
+    gManag = findGameManager(scene());
+    if (gManag) Manager = &gManag->object();
 }
 
 void Montagne::onEnable() {
     checkRatios();
     if (!HasSound) return;
-    source = audioSourceOf(scene(), "SoundEffect");
+    source = audioSourceOf(scene(), names::SoundEffect);
     playOneShot(source, PowerAbility);
 }
 

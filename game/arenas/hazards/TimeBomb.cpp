@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/GameContext.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -13,12 +14,12 @@ void TimeBomb::start() {
     timeToActivate = runtime().random().range(kMinSeconds, kMaxSeconds + 1);
     timer_ = runtime().scheduler().invokeRepeating(this, 0.1, 1.0, [this] { Bommbedelay(); });
     rb = getComponent<eng::RigidBody>();
-    source = audioSourceOf(scene(), "SoundEffect");
+    source = audioSourceOf(scene(), names::SoundEffect);
 }
 
 // The banner of a decided round is shown: its sprite (an empty bar) or its text (a knock-out).
 bool TimeBomb::roundIsOver() const {
-    eng::SceneObject* msg = scene().findIncludingInactive("EndMessage");
+    eng::SceneObject* msg = scene().findIncludingInactive(names::EndMessage);
     if (!msg) return false;
     auto* banner = msg->getComponent<eng::SpriteRenderer>();
     if (banner && banner->enabled()) return true;

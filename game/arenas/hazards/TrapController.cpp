@@ -2,12 +2,14 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 
 namespace game {
 namespace {
 
 bool isFighterOrWeapon(const eng::SceneObject* o) {
-    return o && (o->layer() == 8 || o->layer() == 11 || o->compareTag("arme"));
+    return o && (o->layer() == layers::BlueParts || o->layer() == layers::RedParts || o->compareTag(tags::Weapon));
 }
 
 void tint(eng::SceneObject* o, eng::Color c) {
@@ -25,7 +27,7 @@ void TrapController::disarm() {
 
 void TrapController::start() {
     disarm();
-    if (!source) source = audioSourceOf(scene(), "SoundEffect");
+    if (!source) source = audioSourceOf(scene(), names::SoundEffect);
 }
 
 void TrapController::onCollisionEnter(const eng::Collision& c) {

@@ -2,9 +2,13 @@
 // and a load takes effect after the current frame.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 
@@ -106,4 +110,30 @@ TEST(Templates, InstantiateBuildsAFreshCopyEachTime) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a->transform().childCount(), 1);
     EXPECT_EQ(b->transform().child(0).object().name(), "Ground");
+}
+
+// A persistent object's unload hook sees the old scene's objects at every load (and can tell
+// which of them go), until it is removed; a hook removed by an earlier one does not run.
+TEST_F(SceneLoadTest, UnloadHooksRunAtEveryLoadWhileTheOldObjectsStillExist) {
+    rt.loadScene(1);
+    SceneObject* kept = rt.scene().find("GameManager");
+    rt.scene().dontDestroyOnLoad(kept);
+    std::vector<std::string> seen;
+    int first = rt.scenes().addUnloadHook([&] {
+        for (SceneObject* o : rt.scene().allObjects())
+            seen.push_back(o->name() + (o->isPersistent() ? " stays" : " goes"));
+    });
+    int second = 0;
+    int secondRuns = 0;
+    rt.scenes().addUnloadHook([&] { rt.scenes().removeUnloadHook(second); });
+    second = rt.scenes().addUnloadHook([&] { ++secondRuns; });
+
+    rt.loadScene(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"GameManager stays", "Menu thing goes"}));
+    EXPECT_EQ(secondRuns, 0) << "removed by the hook before it";
+
+    rt.scenes().removeUnloadHook(first);
+    seen.clear();
+    rt.loadScene(1);
+    EXPECT_TRUE(seen.empty()) << "a removed hook runs no more";
 }

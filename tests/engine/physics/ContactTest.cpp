@@ -181,7 +181,11 @@ TEST_P(LayerMatrix, FiltersPairsByTheObjectsLayers) {
 INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrix,
                          ::testing::Values(LayerCase{8, 10, true}, LayerCase{10, 8, true},
                                            LayerCase{20, 10, true}, LayerCase{8, 8, false},
-                                           LayerCase{11, 10, false}, LayerCase{20, 20, false}));
+                                           LayerCase{11, 10, false}, LayerCase{20, 20, false}),
+                         [](const ::testing::TestParamInfo<LayerCase>& i) {
+                             return "Layer" + std::to_string(i.param.ballLayer) + "On" +
+                                    std::to_string(i.param.groundLayer) + (i.param.separated ? "SwitchedOff" : "Touches");
+                         });
 
 TEST_F(PhysicsTest, ARunTimeLayerChangeToANonCollidingLayerStopsTheContact) {
     world().setLayersCollide(20, 10, false);

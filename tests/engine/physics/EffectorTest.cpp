@@ -1,6 +1,7 @@
 // Point and area effectors: who they push, how hard, and masks rewritten at run time.
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -90,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, Falloff,
                          ::testing::Values(FalloffCase{eng::EffectorForceMode::Constant, 1, 1},
                                            FalloffCase{eng::EffectorForceMode::InverseLinear, 1, 0.5f},
                                            FalloffCase{eng::EffectorForceMode::InverseSquared, 1, 0.25f},
-                                           FalloffCase{eng::EffectorForceMode::InverseSquared, 0.5f, 1}));
+                                           FalloffCase{eng::EffectorForceMode::InverseSquared, 0.5f, 1}),
+                         [](const ::testing::TestParamInfo<FalloffCase>& i) {
+                             const char* mode = i.param.mode == eng::EffectorForceMode::Constant        ? "Constant"
+                                                : i.param.mode == eng::EffectorForceMode::InverseLinear ? "InverseLinear"
+                                                                                                        : "InverseSquared";
+                             return mode + std::string("DistanceScale") + testsupport::number(i.param.distanceScale);
+                         });
 
 struct AreaCase {
     float objectAngle, forceAngle;
@@ -121,7 +128,11 @@ TEST_P(AreaDirection, AnAreaEffectorPushesAlongItsAngle) {
 INSTANTIATE_TEST_SUITE_P(Angles, AreaDirection,
                          ::testing::Values(AreaCase{0, 0, false, {1, 0}}, AreaCase{0, 90, true, {0, 1}},
                                            AreaCase{90, 0, false, {0, 1}}, AreaCase{90, 0, true, {1, 0}},
-                                           AreaCase{45, 135, false, {-1, 0}}));
+                                           AreaCase{45, 135, false, {-1, 0}}),
+                         [](const ::testing::TestParamInfo<AreaCase>& i) {
+                             return "Object" + testsupport::number(i.param.objectAngle) + "Force" +
+                                    testsupport::number(i.param.forceAngle) + (i.param.global ? "World" : "Local");
+                         });
 
 TEST_F(EffectorTest, AFieldSwitchedOnNextToASleepingBodyWakesAndPushesIt) {
     ground(0);

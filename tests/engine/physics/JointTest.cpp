@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DistanceJoints,
                          ::testing::Values(RopeCase{true, {-1, 0}, 0.5f, 2.02f},   // slack: moves in
                                            RopeCase{true, {3, 0}, 1.98f, 2.02f},   // taut: held
                                            RopeCase{false, {-1, 0}, 1.97f, 2.03f},  // a rod: held both ways
-                                           RopeCase{false, {3, 0}, 1.97f, 2.03f}));
+                                           RopeCase{false, {3, 0}, 1.97f, 2.03f}),
+                         [](const ::testing::TestParamInfo<RopeCase>& i) {
+                             return std::string(i.param.maxDistanceOnly ? "Rope" : "Rod") +
+                                    (i.param.push.x < 0 ? "PushedIn" : "PulledOut");
+                         });
 
 TEST_F(JointTest, ADistanceChangedAtRunTimeTakesEffectAtTheNextStep) {
     RigidBody& b = ball("Ball", {0, -2}, 0.1f);

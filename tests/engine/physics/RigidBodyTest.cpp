@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "PhysicsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -43,7 +44,11 @@ TEST_P(FreeFall, MatchesHalfGTSquaredWithinTheSolverStep) {
 
 INSTANTIATE_TEST_SUITE_P(Gravity, FreeFall,
                          ::testing::Values(FallCase{1, 50}, FallCase{1, 100}, FallCase{0.5f, 50},
-                                           FallCase{0, 50}));
+                                           FallCase{0, 50}),
+                         [](const ::testing::TestParamInfo<FallCase>& i) {
+                             return "GravityScale" + testsupport::number(i.param.gravityScale) + "For" +
+                                    std::to_string(i.param.steps) + "Steps";
+                         });
 
 // ------------------------------------------------------------------ mass
 
@@ -128,7 +133,11 @@ TEST_P(KinematicMove, ReachesTheTargetInOneStepThenGetsItsOwnVelocityBack) {
 
 INSTANTIATE_TEST_SUITE_P(Types, KinematicMove,
                          ::testing::Values(MoveCase{BodyType::Kinematic, 1}, MoveCase{BodyType::Dynamic, 1},
-                                           MoveCase{BodyType::Dynamic, 0}));
+                                           MoveCase{BodyType::Dynamic, 0}),
+                         [](const ::testing::TestParamInfo<MoveCase>& i) {
+                             return std::string(i.param.type == BodyType::Kinematic ? "Kinematic" : "Dynamic") +
+                                    "GravityScale" + testsupport::number(i.param.gravityScale);
+                         });
 
 TEST_F(PhysicsTest, ADynamicBodyMovedEveryStepStillStopsAtAWall) {
     RigidBody::Def def;
@@ -235,7 +244,16 @@ INSTANTIATE_TEST_SUITE_P(Constraints, AxisFreeze,
                                            AxisCase{eng::FreezePositionY, false, true, false},
                                            AxisCase{eng::FreezePosition, true, true, false},
                                            AxisCase{eng::FreezeRotation, false, false, true},
-                                           AxisCase{eng::FreezeAll, true, true, true}));
+                                           AxisCase{eng::FreezeAll, true, true, true}),
+                         [](const ::testing::TestParamInfo<AxisCase>& i) {
+                             switch (i.param.constraints) {
+                             case eng::FreezePositionX: return std::string("FreezePositionX");
+                             case eng::FreezePositionY: return std::string("FreezePositionY");
+                             case eng::FreezePosition: return std::string("FreezePosition");
+                             case eng::FreezeRotation: return std::string("FreezeRotation");
+                             default: return std::string("FreezeAll");
+                             }
+                         });
 
 TEST_F(PhysicsTest, ConstraintsGivenAtCreationHoldFromTheFirstStep) {
     RigidBody::Def def;

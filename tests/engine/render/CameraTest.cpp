@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "support/CaseNames.h"
 
 namespace eng {
 namespace {
@@ -58,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
                                            CameraCase{2.5f, {3, -1.5f, -10}, 0, 640, 480},
                                            CameraCase{12, {-40, 7, 0}, 0, 720, 1280},
                                            CameraCase{0.75f, {0.1f, 0.2f, -5}, 0, 333, 111},
-                                           CameraCase{6, {2, 3, -10}, 30, 1920, 1080}));
+                                           CameraCase{6, {2, 3, -10}, 30, 1920, 1080}),
+                         [](const ::testing::TestParamInfo<CameraCase>& i) {
+                             const CameraCase& c = i.param;
+                             return "Size" + testsupport::number(c.size) +
+                                    (c.angle != 0 ? "Turned" + testsupport::number(c.angle) : std::string()) + "On" +
+                                    std::to_string(c.screenW) + "x" + std::to_string(c.screenH);
+                         });
 
 TEST(Camera, ScreenOriginIsBottomLeft) {
     Runtime rt;   // 1280 x 720

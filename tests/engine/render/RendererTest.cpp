@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
 #include "RenderFixture.h"
+#include "support/CaseNames.h"
 
 namespace eng {
 namespace {
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"same order: created later on top (swapped)", 0, 3, 0, 3, false, true},
                       SortCase{"layer wins over order", 1, -100, 0, 100, true, true},
                       SortCase{"lower layer under", -1, 50, 0, 0, false, false}),
-    [](const ::testing::TestParamInfo<SortCase>& i) { return "case" + std::to_string(i.index); });
+    [](const ::testing::TestParamInfo<SortCase>& i) { return testsupport::caseName(i.param.name); });
 
 TEST_F(Rendering, WorldItemsOfAllKindsShareOneSortingOrder) {
     // A line at order 5 over a sprite at order 2, under a sprite at order 9.
@@ -136,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mirroring,
                                            MirrorCase{"negative y scale", false, false, {1, -1, 1}, 0, {1, -1}},
                                            MirrorCase{"flipX undoes a negative x scale", true, false, {-1, 1, 1}, 0, {1, 1}},
                                            MirrorCase{"half turn", false, false, {1, 1, 1}, 180, {-1, -1}}),
-                         [](const ::testing::TestParamInfo<MirrorCase>& i) { return "case" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<MirrorCase>& i) { return testsupport::caseName(i.param.name); });
 
 TEST_F(Rendering, RotationAndScaleOfTheObjectApply) {
     // A 1 x 0.4 bar at local (1, 0) under a parent scaled 2 in x: 2 wide, centred at x = 2.
@@ -373,14 +377,37 @@ TEST_F(Rendering, NoCameraGivesABlackFrameAndStillDrawsTheUi) {
     EXPECT_PIXEL(atScreen(160, 120), Color::black());
 }
 
-TEST_F(Rendering, DebugOverlayCanBeSwitchedOn) {
-    sprite(Shape::rect({2, 2}), kRed, {0, 0});
-    scene().commit();
-    rt->frame(0.02f);
-    renderer = Renderer::createOffscreen(kW, kH, *rt);
+// The collider overlay draws every collider over the scene: a translucent fill in the colour of
+// its kind (solid or trigger) and an outline in that colour; nothing of it shows when it is off.
+TEST_F(Rendering, TheColliderOverlayDrawsEachColliderInItsKindsColour) {
+    sprite(Shape::rect({2, 2}), kRed, {-2.5f, 0});
+    SceneObject* box = scene().createObject("Box");
+    box->transform().setPosition({-2.5f, 0, 0});
+    box->addComponent<BoxCollider>(Vec2{4, 4});   // a static body of its own, under the red sprite
+    SceneObject* zone = scene().createObject("Zone");
+    zone->transform().setPosition({2.5f, 0, 0});
+    zone->addComponent<CircleCollider>(1.5f).setTrigger(true);
+    auto over = [](Color fill) { return lerp(kBackground, fill, 0.25f); };
+    // The brightest green along a row of pixels across the box's right edge (x = -0.5).
+    auto edgeGreen = [this] {
+        int best = 0;
+        for (float x = -0.8f; x <= -0.2f; x += 1.0f / kPixelsPerUnit) best = std::max(best, int(atWorld({x, 0}).g));
+        return best;
+    };
+
+    draw();
+    EXPECT_PIXEL(atWorld({-1.5f, 1.5f}), kBackground) << "off: the box is not drawn";
+    EXPECT_PIXEL(atWorld({2.5f, 0}), kBackground);
+    EXPECT_LT(edgeGreen(), 100);
+
     renderer->debugColliders = true;
     renderer->render();
-    EXPECT_PIXEL(atWorld({0, 0}), kRed);
+    EXPECT_PRED3(near, atWorld({-1.5f, 1.5f}), over(PhysicsWorld::kDebugSolid), 4) << "a solid collider's fill";
+    EXPECT_PRED3(near, atWorld({2.5f, 0}), over(PhysicsWorld::kDebugTrigger), 4) << "a trigger's fill";
+    EXPECT_PRED3(near, atWorld({4.5f, 0}), kBackground, 2) << "nothing outside the trigger's circle";
+    EXPECT_GT(edgeGreen(), 180) << "the outline in the solid colour";
+    EXPECT_PRED3(near, atWorld({-2.5f, 0}), lerp(kRed, PhysicsWorld::kDebugSolid, 0.25f), 4)
+        << "drawn over the scene, which shows through";
 }
 
 TEST(RendererTargets, OffscreenNeedsAPositiveSize) {

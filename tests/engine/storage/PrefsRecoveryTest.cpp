@@ -126,6 +126,10 @@ TEST_P(PrefsDamagedFile, IsKeptAsABackupAndReplacedByAFreshStore) {
         EXPECT_EQ(readFile(prefs->backupPath() + "-wal"), log);
         EXPECT_FALSE(fs::exists(path + "-wal") && readFile(path + "-wal") == log);
     }
+    // The backup carries only what holds data: the log when one was found beside the file,
+    // never the empty log or the shared-memory index SQLite makes when it opens a file.
+    EXPECT_EQ(fs::exists(prefs->backupPath() + "-wal"), damage.withLog);
+    EXPECT_FALSE(fs::exists(prefs->backupPath() + "-shm"));
     EXPECT_TRUE(prefs->healthy());
     EXPECT_FALSE(prefs->hasKey("Coins"));
 

@@ -1,8 +1,10 @@
 #pragma once
-// Helpers for the settings store tests: a temporary folder per test, a log recorder and a
-// way to run a piece of the test in a child process (for crashes, file size limits and
-// dropping root rights).
+// Helpers for the settings store tests: a temporary folder per test, a log recorder, a way
+// to run a piece of the test in a child process (for crashes, file size limits and dropping
+// root rights) and another program that holds a store's lock.
 
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,5 +131,66 @@ inline std::string runInChild(const std::function<std::string()>& body) {
     if (WIFSIGNALED(status)) out += "child died with signal " + std::to_string(WTERMSIG(status));
     return out;
 }
+
+// Another program holding the write lock of a store file: a child process that opens the
+// file with SQLite alone, begins an exclusive transaction, runs `sql` in it and keeps it
+// open until release(), which commits it (or the holder is destroyed, which rolls it back).
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path, const std::string& sql = "") {
+        int toChild[2], toParent[2];
+        if (pipe(toChild) != 0 || pipe(toParent) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(toChild[1]);
+            close(toParent[0]);
+            sqlite3* db = nullptr;
+            char state = 'L';
+            if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, ("BEGIN EXCLUSIVE;" + sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                state = 'E';
+            if (write(toParent[1], &state, 1) != 1) _exit(3);
+            char order = 0;
+            if (read(toChild[0], &order, 1) != 1) order = 'r';
+            state = sqlite3_exec(db, order == 'c' ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK
+                        ? 'D'
+                        : 'E';
+            sqlite3_close(db);
+            if (write(toParent[1], &state, 1) != 1) _exit(3);
+            _exit(0);
+        }
+        close(toChild[0]);
+        close(toParent[1]);
+        toChild_ = toChild[1];
+        fromChild_ = toParent[0];
+        char state = 0;
+        holding_ = pid_ > 0 && read(fromChild_, &state, 1) == 1 && state == 'L';
+    }
+    ~LockHolder() { finish('r'); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    // Whether the child holds the lock (its transaction began and ran `sql`).
+    bool holding() const { return holding_; }
+    // Commits the transaction and lets the file go; true when the commit worked.
+    bool release() { return finish('c'); }
+
+private:
+    bool finish(char order) {
+        if (pid_ <= 0) return false;
+        char state = 0;
+        bool ok = write(toChild_, &order, 1) == 1 && read(fromChild_, &state, 1) == 1 && state == 'D';
+        close(toChild_);
+        close(fromChild_);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        holding_ = false;
+        return ok;
+    }
+
+    pid_t pid_ = -1;
+    int toChild_ = -1, fromChild_ = -1;
+    bool holding_ = false;
+};
 
 } // namespace storetest

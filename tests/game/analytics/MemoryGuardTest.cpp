@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "engine/device/Device.h"
-#include "game/analytics/MemoryGuard.h"
-#include "game/match/SceneFlow.h"
+#include "game/analytics/DeviceNotSupported.h"
+#include "game/analytics/RamInfo.h"
+#include "game/analytics/meminfo.h"
+#include "game/match/LoadMain.h"
 #include "support/GameFixture.h"
 
 using namespace eng;

@@ -6,9 +6,12 @@
 #include <set>
 
 #include "BodyFixture.h"
+#include "game/SceneNames.h"
 #include "game/fighters/AiSetup.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameManager.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::PlayerDirection;
@@ -24,7 +27,7 @@ protected:
     PlayerDirection& aiDriver(int level) {
         gm->OnePlayer = true;
         gm->AiLevel = level;
-        object("Corps", {-20, 3});
+        object(names::Blue.torso, {-20, 3});
         makeDriver(true);
         rt.step();
         EXPECT_TRUE(driver->AI);
@@ -248,8 +251,8 @@ TEST_F(AiDecision, TheDemoBlueAiPlaysAtItsOwnLevelAndChasesTheRedTorso) {
     gm->OnePlayer = true;
     gm->AiLevel = 2;
     game::AiSetup::blueAiLevel = 8;
-    object("Corps", {-20, 3});
-    object("Corps d", {30, 3});
+    object(names::Blue.torso, {-20, 3});
+    object(names::Red.torso, {30, 3});
     makeDriver(false);
     rt.step();
     EXPECT_TRUE(driver->AI);
@@ -273,7 +276,7 @@ TEST_F(AiDecision, TheAiChasesAtItsOwnSpeedAndAPlayerKeepsTheHandSpeed) {
     for (bool red : {true, false}) {
         SCOPED_TRACE(red ? "red AI" : "blue player");
         gm->OnePlayer = true;
-        object("Corps", {-20, 3});
+        object(names::Blue.torso, {-20, 3});
         makeDriver(red);
         driver->speed = 13;
         driver->aiSpeed = 8;

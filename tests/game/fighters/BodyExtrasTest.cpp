@@ -4,11 +4,17 @@
 
 #include "BodyFixture.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/ColideResetJump.h"
 #include "game/fighters/DistanceCorrection.h"
 #include "game/fighters/PropulseurPosition.h"
 #include "game/fighters/SkinOrientation.h"
 #include "game/fighters/blockrepul.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
+namespace tags = game::tags;
 
 using namespace eng;
 
@@ -24,16 +30,16 @@ protected:
 };
 
 TEST_F(Extras, TheGrowthPowerUpMakesTheFirstFighterThatTouchesItBiggerOnce) {
-    SceneObject* red = object("Perso 2", {0, 0});
+    SceneObject* red = object(names::Red.root, {0, 0});
     RigidBody* parts[2];
     for (int i = 0; i < 2; ++i) {
-        parts[i] = &freeBody(i ? "Corps d" : "Tete (3)", {-3.0f + float(i), 1}, 1, red);
-        parts[i]->object().setLayer(11);
+        parts[i] = &freeBody(i ? names::Red.torso : names::Red.head, {-3.0f + float(i), 1}, 1, red);
+        parts[i]->object().setLayer(layers::RedParts);
     }
     parts[1]->transform().setLocalScale({1, 2, 1});
-    SceneObject* other = object("Perso", {0, 0});
-    RigidBody& blue = freeBody("Corps", {3, 1}, 1, other);
-    blue.object().setLayer(11);
+    SceneObject* other = object(names::Blue.root, {0, 0});
+    RigidBody& blue = freeBody(names::Blue.torso, {3, 1}, 1, other);
+    blue.object().setLayer(layers::RedParts);
 
     SceneObject* power = object("Power Up", {0, 1});
     power->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
@@ -61,8 +67,8 @@ TEST_F(Extras, TheGrowthPowerUpMakesTheFirstFighterThatTouchesItBiggerOnce) {
 }
 
 TEST_F(Extras, TheGrowthPowerUpIgnoresPartsOnOtherLayers) {
-    RigidBody& part = freeBody("Corps", {0, 1});
-    part.object().setLayer(8);
+    RigidBody& part = freeBody(names::Blue.torso, {0, 1});
+    part.object().setLayer(layers::BlueParts);
     SceneObject* power = object("Power Up", {0, 1});
     power->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
     power->addComponent<CircleCollider>(1.0f).setTrigger(true);
@@ -75,7 +81,7 @@ TEST_F(Extras, TheGrowthPowerUpIgnoresPartsOnOtherLayers) {
 }
 
 TEST_F(Extras, APoseRestorerPutsThePartBackWhenItIsHidden) {
-    SceneObject* o = object("Tete", {2, 3});
+    SceneObject* o = object(names::Blue.head, {2, 3});
     o->transform().setAngle(30);
     o->addComponent<game::DistanceCorrection>();
     commit();
@@ -106,7 +112,7 @@ TEST_P(Flip, MirrorsBySteeredDirectionAndKeepsTheFacingWhenNearlyVertical) {
     SceneObject* o = object("Skin", {0, 0});
     auto& sprite = o->addComponent<SpriteRenderer>();
     sprite.flipX = c.startFlipped;
-    auto& driver = object("bout", {0, 0})->addComponent<game::PlayerDirection>();
+    auto& driver = object(names::Blue.armTip, {0, 0})->addComponent<game::PlayerDirection>();
     driver.setEnabled(false);
     auto& flip = o->addComponent<game::SkinOrientation>();
     flip.dir = &driver;
@@ -129,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Flip,
 TEST_F(Extras, TheFlipperChecksItsDriverEveryFourTenthsOfASecond) {
     SceneObject* o = object("Skin", {0, 0});
     auto& sprite = o->addComponent<SpriteRenderer>();
-    auto& driver = object("bout", {0, 0})->addComponent<game::PlayerDirection>();
+    auto& driver = object(names::Blue.armTip, {0, 0})->addComponent<game::PlayerDirection>();
     driver.setEnabled(false);
     auto& flip = o->addComponent<game::SkinOrientation>();
     flip.dir = &driver;
@@ -147,7 +153,7 @@ TEST_F(Extras, TheFlipperChecksItsDriverEveryFourTenthsOfASecond) {
 }
 
 TEST_F(Extras, ASpawnLifterRisesOutOfTheGroundHalfAUnitPerStep) {
-    ground("sol");
+    ground(tags::Ground);
     SceneObject* o = object("Propulseur", {0, -0.3f});
     o->addComponent<RigidBody>(floating());
     o->addComponent<CircleCollider>(0.2f).setTrigger(true);
@@ -166,7 +172,7 @@ TEST_F(Extras, ASpawnLifterRisesOutOfTheGroundHalfAUnitPerStep) {
 }
 
 TEST_F(Extras, ASpawnLifterGivesUpAfterTwoHundredSteps) {
-    SceneObject* g = ground("sol");
+    SceneObject* g = ground(tags::Ground);
     g->getComponent<BoxCollider>()->setSize({40, 400});   // deep ground: never free
     SceneObject* o = object("Propulseur", {0, -150});
     o->addComponent<RigidBody>(floating());
@@ -182,7 +188,7 @@ TEST_F(Extras, ASpawnLifterGivesUpAfterTwoHundredSteps) {
 }
 
 TEST_F(Extras, ABounceBlockFlashesGreenAndFades) {
-    ground("rebond");
+    ground(tags::Bounce);
     SceneObject* block = scene().find("Ground");
     auto& sprite = block->addComponent<SpriteRenderer>();
     auto& flash = block->addComponent<game::blockrepul>();

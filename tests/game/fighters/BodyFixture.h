@@ -11,9 +11,15 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Joysticks.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/DefendAbility.h"
+#include "game/fighters/DestroyerManager.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "support/GameFixture.h"
 
 namespace fightertest {
@@ -36,10 +42,10 @@ protected:
         return rb;
     }
     // A static slab whose top is at y = 0.
-    eng::SceneObject* ground(const char* tag = "sol") {
+    eng::SceneObject* ground(const char* tag = game::tags::Ground) {
         eng::SceneObject* g = object("Ground", {0, -0.5f});
         g->setTag(tag);
-        g->setLayer(10);
+        g->setLayer(game::layers::Ground);
         g->addComponent<eng::RigidBody>(eng::RigidBody::Def{eng::BodyType::Static});
         g->addComponent<eng::BoxCollider>(eng::Vec2{40, 1});
         return g;
@@ -66,14 +72,14 @@ protected:
 
     void SetUp() override {
         gm = &makeGameManager();
-        scene().createObject("SoundEffect")->addComponent<eng::AudioSource>();
-        left = &scene().createObject("Left Joystick")->addComponent<game::LeftJoystick>();
-        right = &scene().createObject("Right Joystick")->addComponent<game::RightJoystick>();
+        scene().createObject(game::names::SoundEffect)->addComponent<eng::AudioSource>();
+        left = &scene().createObject(game::names::LeftJoystick)->addComponent<game::LeftJoystick>();
+        right = &scene().createObject(game::names::RightJoystick)->addComponent<game::RightJoystick>();
     }
 
     game::PlayerDirection& makeDriver(bool red = false) {
         torso = &freeBody("Torse", {0, 2}, kTorsoMass);
-        tip = &freeBody(red ? "bout2" : "bout", {1, 3}, 0.4f);
+        tip = &freeBody(red ? game::names::Red.armTip : game::names::Blue.armTip, {1, 3}, 0.4f);
         shield = object("Bouclier", {5, 5});
         shieldBody = &shield->addComponent<game::DefendAbility>();
         shieldTimer = &shield->addComponent<game::DestroyerManager>();

@@ -8,6 +8,13 @@
 
 #include "BodyFixture.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "support/CaseNames.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
+namespace tags = game::tags;
 
 using namespace eng;
 using game::Equilibre;
@@ -28,7 +35,7 @@ struct TiltCase {
 class Balance : public fightertest::BodyFixture, public ::testing::WithParamInterface<TiltCase> {};
 
 TEST_P(Balance, TurnsBackFasterTheMoreThePartLeans) {
-    RigidBody& rb = freeBody("Corps", {0, 0});
+    RigidBody& rb = freeBody(names::Blue.torso, {0, 0});
     rb.transform().setAngle(GetParam().degrees);
     auto& e = rb.object().addComponent<Equilibre>();
     commit();
@@ -41,10 +48,13 @@ TEST_P(Balance, TurnsBackFasterTheMoreThePartLeans) {
 
 INSTANTIATE_TEST_SUITE_P(Tilts, Balance,
                          ::testing::Values(TiltCase{90, -3535.5f}, TiltCase{-30, 1294.1f}, TiltCase{10, -435.8f},
-                                           TiltCase{0, 0}));
+                                           TiltCase{0, 0}),
+                         [](const ::testing::TestParamInfo<TiltCase>& i) {
+                             return "Tilt" + testsupport::number(i.param.degrees);
+                         });
 
 TEST_F(BodyParts, AStunnedPartDoesNotBalanceUntilTheStunHasWornOff) {
-    RigidBody& rb = freeBody("Corps", {0, 0});
+    RigidBody& rb = freeBody(names::Blue.torso, {0, 0});
     rb.transform().setAngle(40);
     auto& e = rb.object().addComponent<Equilibre>();
     e.stun = 100;
@@ -77,11 +87,11 @@ protected:
     game::PlayerDirection* driver = nullptr;
 
     void SetUp() override {
-        scene().physics().setLayersCollide(8, 8, false);
-        SceneObject* torso = object("Corps 2", {0, 2});
-        torso->setLayer(8);
+        scene().physics().setLayersCollide(layers::BlueParts, layers::BlueParts, false);
+        SceneObject* torso = object(names::Blue.torso2, {0, 2});
+        torso->setLayer(layers::BlueParts);
         auto& torsoBody = torso->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
-        SceneObject* arm = object("bout", {1, 3});
+        SceneObject* arm = object(names::Blue.armTip, {1, 3});
         driver = &arm->addComponent<game::PlayerDirection>();
         driver->setEnabled(false);
         SceneObject* thighs[2];
@@ -89,8 +99,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             RigidBody& thigh = limb(i ? "jambe 2" : "jambe", {0, 1.5f});
             RigidBody& shin = limb(i ? "pied 2" : "pied", {0, 0.5f});
-            thigh.object().setLayer(8);
-            shin.object().setLayer(8);
+            thigh.object().setLayer(layers::BlueParts);
+            shin.object().setLayer(layers::BlueParts);
             hip[i] = &thigh.object().addComponent<HingeJoint>();
             hip[i]->setConnectedBody(&torsoBody);
             hip[i]->setAnchor({0, 0.5f});
@@ -210,8 +220,8 @@ protected:
         SceneObject* f = object("pied", {0, 0.3f});
         foot = &f->addComponent<RigidBody>();
         f->addComponent<CircleCollider>(0.25f);
-        lifted = &freeBody("Corps 2", {0, 5});
-        driver = &object("bout", {3, 3})->addComponent<game::PlayerDirection>();
+        lifted = &freeBody(names::Blue.torso2, {0, 5});
+        driver = &object(names::Blue.armTip, {3, 3})->addComponent<game::PlayerDirection>();
         driver->setEnabled(false);
         pied = &f->addComponent<Pied>();
         pied->rg = lifted;
@@ -227,7 +237,7 @@ protected:
 };
 
 TEST_F(Feet, AGroundContactLiftsTheBodyForOneHundredStepsAndMarksItGrounded) {
-    build("sol");
+    build(tags::Ground);
     untilGrounded();
     EXPECT_FLOAT_EQ(pied->jump.y, 7.5f);
     EXPECT_EQ(driver->ColTime, 100);
@@ -246,14 +256,14 @@ TEST_F(Feet, AGroundContactLiftsTheBodyForOneHundredStepsAndMarksItGrounded) {
 }
 
 TEST_F(Feet, ABounceSurfaceLiftsAtTwentyFive) {
-    build("rebond");
+    build(tags::Bounce);
     untilGrounded();
     EXPECT_FLOAT_EQ(pied->jump.y, 25);
     EXPECT_EQ(driver->ColTime, 100);
 }
 
 TEST_F(Feet, LeavingTheGroundStopsTheLiftAndRestartsTheGroundedTimer) {
-    build("sol");
+    build(tags::Ground);
     untilGrounded();
     driver->ColTime = 3;
     foot->transform().setPosition({0, 6, 0});
@@ -264,7 +274,7 @@ TEST_F(Feet, LeavingTheGroundStopsTheLiftAndRestartsTheGroundedTimer) {
 }
 
 TEST_F(Feet, OtherSurfacesGiveNoLift) {
-    build("mur");
+    build(tags::Wall);
     for (int i = 0; i < 60; ++i) rt.step();
     EXPECT_FALSE(pied->haut);
     EXPECT_EQ(driver->ColTime, 0);
@@ -286,7 +296,7 @@ protected:
         ability->growFactor = 0.25f;
         shield->setActive(false);
         weapon = object("Lame", {3, 0});
-        weapon->setTag("arme");
+        weapon->setTag(tags::Weapon);
         commit();
     }
     void hit(SceneObject* by) {

@@ -5,9 +5,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/SceneNames.h"
 #include "game/analytics/AMAnalytics.h"
-#include "game/fighters/FightCamera.h"
+#include "game/fighters/FollowerObjectManager.h"
+#include "game/fighters/MainCameraFollower.h"
+#include "game/fighters/MultiPlayerJoyStick.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::MultiPlayerJoyStick;
@@ -23,11 +28,11 @@ protected:
     void SetUp() override { gm = &makeGameManager(); }
 
     MultiPlayerJoyStick& camera(Vec2 a, Vec2 b, float focus = 0) {
-        p1 = scene().createObject("Tete");
-        p2 = scene().createObject("Tete (3)");
+        p1 = scene().createObject(names::Blue.head);
+        p2 = scene().createObject(names::Red.head);
         p1->transform().setPosition({a.x, a.y, 0});
         p2->transform().setPosition({b.x, b.y, 0});
-        SceneObject* o = scene().createObject("Main Camera");
+        SceneObject* o = scene().createObject(names::MainCamera);
         o->transform().setPosition({0, 0, -10});
         auto& cam = o->addComponent<Camera>();
         o->addComponent<AudioSource>();
@@ -116,29 +121,32 @@ TEST_F(FightCameraTest, StartReportsTheFirstGameOnceAndEveryLevelStart) {
     EXPECT_EQ(a.count("LevelStart", "Level 4"), 2);
 }
 
-TEST_F(FightCameraTest, TheCameraOfANewSceneIsRecordedInTheConfiguration) {
-    SceneObject* canvasObj = scene().createObject("Screen");
-    auto& canvas = canvasObj->addComponent<Canvas>();
+TEST_F(FightCameraTest, EveryFightSceneRecordsItsCameraAndTheConfigurationForgetsItWhenTheSceneGoes) {
+    // The configuration's canvas goes with it from scene to scene.
+    auto& canvas = scene().createObject("Screen", &gm->object())->addComponent<Canvas>();
     gm->screen = &canvas;
-    // The configuration still points at a camera of a scene that is gone.
-    Camera stale;
-    gm->CameNewScene = &stale;
-    MultiPlayerJoyStick& m = camera({0, 0}, {1, 0});
-    steps(1);
-    EXPECT_EQ(gm->CameNewScene, m.cam);
-    EXPECT_EQ(canvas.worldCamera, m.cam);
-    EXPECT_EQ(gm->source, m.getComponent<AudioSource>());
+    MultiPlayerJoyStick* m = nullptr;
+    rt.scenes().registerScene(2, "Fight", [&](Scene&) { m = &camera({0, 0}, {1, 0}); });
+    rt.scenes().registerScene(3, "Elsewhere", [](Scene& s) { s.createObject("No Camera"); });
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("fight scene visit " + std::to_string(visit));
+        rt.loadScene(2);
+        steps(1);
+        EXPECT_EQ(gm->CameNewScene, m->cam);
+        EXPECT_EQ(canvas.worldCamera, m->cam);
+        EXPECT_EQ(gm->source, m->getComponent<AudioSource>());
+    }
 
     MultiPlayerJoyStick& second = camera({0, 0}, {1, 0});
     steps(1);
-    EXPECT_EQ(gm->CameNewScene, m.cam) << "a live recorded camera is kept";
-    EXPECT_NE(second.cam, m.cam);
+    EXPECT_EQ(gm->CameNewScene, m->cam) << "a recorded camera of this scene is kept";
+    EXPECT_NE(second.cam, m->cam);
 
-    scene().destroy(&m.object());
-    steps(1);
-    EXPECT_EQ(gm->CameNewScene, nullptr) << "the configuration forgets a camera that is gone";
+    rt.loadScene(3);
+    EXPECT_EQ(gm->CameNewScene, nullptr) << "the configuration forgets the camera of a scene that is gone";
     EXPECT_EQ(canvas.worldCamera, nullptr);
     EXPECT_EQ(gm->source, nullptr) << "and its audio source: menu sounds must not play on it";
+    EXPECT_EQ(gm->screen, &canvas) << "what goes with the configuration stays";
 }
 
 TEST_F(FightCameraTest, MainCameraFollowerGlidesEveryStep) {
@@ -153,8 +161,8 @@ TEST_F(FightCameraTest, MainCameraFollowerGlidesEveryStep) {
 }
 
 TEST_F(FightCameraTest, AHeadFollowerTurnsTheHeadTheWayItMoves) {
-    SceneObject* blue = scene().createObject("Tete");
-    SceneObject* red = scene().createObject("Tete (3)");
+    SceneObject* blue = scene().createObject(names::Blue.head);
+    SceneObject* red = scene().createObject(names::Red.head);
     auto follower = [&](bool redSide) -> game::FollowerObjectManager& {
         auto& f = scene().createObject("Face")->addComponent<game::FollowerObjectManager>();
         f.Player1 = redSide;

@@ -7,8 +7,14 @@
 
 #include <cmath>
 
+#include "game/SceneNames.h"
+#include "game/fighters/RightJoystickTouchContoller.h"
+#include "game/fighters/StickTouchZone.h"
+#include "game/fighters/TwoPlayerJoyStickerController.h"
 #include "game/match/GameManager.h"
 #include "StickFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::LeftJoystick;
@@ -32,7 +38,7 @@ class JoystickCorner : public Joystick, public ::testing::WithParamInterface<Cor
 
 TEST_P(JoystickCorner, GivesExactlyTheReachInTheCornersDirectionAndMovesTheKnobBySizeOverDistance) {
     const CornerCase& c = GetParam();
-    auto& stick = addStick<LeftJoystick>("Left Joystick", false);
+    auto& stick = addStick<LeftJoystick>(names::LeftJoystick, false);
     stick.joystickHandleDistance = c.handleDistance;
     settle();
 
@@ -57,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, JoystickCorner,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Joystick, FullDeflectionWithTheDefaultDistanceMovesTheKnobASixteenthOfTheSize) {
-    auto& stick = addStick<LeftJoystick>("Left Joystick", false);
+    auto& stick = addStick<LeftJoystick>(names::LeftJoystick, false);
     settle();
     ASSERT_EQ(stick.joystickHandleDistance, 4);
     press(1, centreOf(kLeftCorner) + Vec2{100, 0});   // far beyond the reach, straight right
@@ -67,7 +73,7 @@ TEST_F(Joystick, FullDeflectionWithTheDefaultDistanceMovesTheKnobASixteenthOfThe
 }
 
 TEST_F(Joystick, PressOffCentreGivesInputAtOnceAndReleaseZeroesItInTheSameFrame) {
-    auto& stick = addStick<RightJoystick>("Right Joystick", true);
+    auto& stick = addStick<RightJoystick>(names::RightJoystick, true);
     settle();
     Vec2 c = centreOf(kRightCorner);
 
@@ -87,8 +93,8 @@ TEST_F(Joystick, PressOffCentreGivesInputAtOnceAndReleaseZeroesItInTheSameFrame)
 }
 
 TEST_F(Joystick, StartPinsTheBackgroundByItsBottomRightCornerToItsScreenCorner) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
-    auto& right = addStick<RightJoystick>("Right Joystick", true);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
+    auto& right = addStick<RightJoystick>(names::RightJoystick, true);
     settle();
     auto* lr = left.getComponent<RectTransform>();
     auto* rr = right.getComponent<RectTransform>();
@@ -102,8 +108,8 @@ TEST_F(Joystick, StartPinsTheBackgroundByItsBottomRightCornerToItsScreenCorner) 
 }
 
 TEST_F(Joystick, FloatingBasesFollowTheFingerButStayOnTheirHalf) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
-    auto& right = addStick<RightJoystick>("Right Joystick", true);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
+    auto& right = addStick<RightJoystick>(names::RightJoystick, true);
     left.joystickStaysInFixedPosition = right.joystickStaysInFixedPosition = false;
     settle();
 
@@ -123,7 +129,7 @@ TEST_F(Joystick, FloatingBasesFollowTheFingerButStayOnTheirHalf) {
 }
 
 TEST_F(Joystick, FixedBasesNeverMove) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
     settle();
     press(1, centreOf(kLeftCorner));
     drag(1, {900, 600});
@@ -133,8 +139,8 @@ TEST_F(Joystick, FixedBasesNeverMove) {
 }
 
 TEST_F(Joystick, TwoFingersDriveTheTwoSticksIndependently) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
-    auto& right = addStick<RightJoystick>("Right Joystick", true);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
+    auto& right = addStick<RightJoystick>(names::RightJoystick, true);
     settle();
 
     rt.input().pressFinger(1, centreOf(kLeftCorner) + Vec2{0, 100});
@@ -155,8 +161,8 @@ TEST_F(Joystick, TwoFingersDriveTheTwoSticksIndependently) {
 }
 
 TEST_F(Joystick, KeysDriveTheStickAndTheirReleaseReadsAsAStickRelease) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
-    auto& right = addStick<RightJoystick>("Right Joystick", true);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
+    auto& right = addStick<RightJoystick>(names::RightJoystick, true);
     left.deviceSide = 0;
     right.deviceSide = 1;
     settle();
@@ -178,7 +184,7 @@ TEST_F(Joystick, KeysDriveTheStickAndTheirReleaseReadsAsAStickRelease) {
 }
 
 TEST_F(Joystick, AFingerWinsOverTheKeysWhileItHoldsTheStick) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
     left.deviceSide = 0;
     settle();
     press(1, centreOf(kLeftCorner) + Vec2{-100, 0});
@@ -193,7 +199,7 @@ TEST_F(Joystick, AFingerWinsOverTheKeysWhileItHoldsTheStick) {
 TEST_F(Joystick, InAOnePlayerMatchTheRightStickAnswersTheBlueKeys) {
     auto& gm = makeGameManager();
     gm.OnePlayer = true;
-    auto& right = addStick<RightJoystick>("Right Joystick", true);
+    auto& right = addStick<RightJoystick>(names::RightJoystick, true);
     right.deviceSide = 1;
     settle();
     rt.input().setKey(SDL_SCANCODE_A, true);
@@ -221,7 +227,7 @@ TEST_F(Joystick, MissingImagesAreReportedAndTheStickStaysIdle) {
 }
 
 TEST_F(Joystick, ATouchZoneBringsAFloatingStickUnderTheFingerBeforeItTakesThePress) {
-    auto& left = addStick<LeftJoystick>("Left Joystick", false);
+    auto& left = addStick<LeftJoystick>(names::LeftJoystick, false);
     left.joystickStaysInFixedPosition = false;
     SceneObject* zone = content::ui::element(scene(), canvas, "Left Touch Zone", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}},
                                              {0, 0}, {0, 0});
@@ -257,8 +263,8 @@ protected:
     Image* childImage(StickBase* s, int i) { return s->transform().child(i).object().getComponent<Image>(); }
 
     void buildTwoPlayer(bool fixed, bool alwaysVisible) {
-        left = &addStick<LeftJoystick>("Left Joystick", false);
-        right = &addStick<RightJoystick>("Right Joystick", true);
+        left = &addStick<LeftJoystick>(names::LeftJoystick, false);
+        right = &addStick<RightJoystick>(names::RightJoystick, true);
         left->joystickStaysInFixedPosition = right->joystickStaysInFixedPosition = fixed;
         two = &scene().createObject("Layout")->addComponent<game::TwoPlayerJoyStickerController>();
         two->leftJoystickBackgroundImage = bg(left);
@@ -324,7 +330,7 @@ TEST_F(Layout, ATouchOnTheMiddleLineBelongsToNeitherSide) {
 }
 
 TEST_F(Layout, RightOnlyLayoutUsesChildZeroAsItsHandle) {
-    right = &addStick<RightJoystick>("Right Joystick", true);
+    right = &addStick<RightJoystick>(names::RightJoystick, true);
     auto& c = scene().createObject("Layout")->addComponent<game::RightJoystickTouchContoller>();
     c.rightJoystickBackgroundImage = bg(right);
     c.rightJoyStickAlwaysVisible = false;

@@ -7,12 +7,20 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/BodyParts.h"
-#include "game/fighters/Effects.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
+#include "game/fighters/Equilibre.h"
+#include "game/fighters/Jambe.h"
+#include "game/fighters/Pied.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/explsionActiveKnockBack.h"
 #include "game/fighters/skinad.h"
 #include "game/match/barre.h"
 #include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
+namespace tags = game::tags;
 
 using namespace eng;
 using game::skinad;
@@ -28,12 +36,12 @@ protected:
         gm = &makeGameManager();
         gm->skinColor = {0.1f, 0.2f, 0.9f, 1};
         gm->skinColor2 = {0.9f, 0.2f, 0.1f, 1};
-        SceneObject* perso = scene().createObject("Perso");
-        balance[0] = &scene().createObject("Corps", perso)->addComponent<game::Equilibre>();
-        balance[1] = &scene().createObject("Corps 2", perso)->addComponent<game::Equilibre>();
+        SceneObject* perso = scene().createObject(names::Blue.root);
+        balance[0] = &scene().createObject(names::Blue.torso, perso)->addComponent<game::Equilibre>();
+        balance[1] = &scene().createObject(names::Blue.torso2, perso)->addComponent<game::Equilibre>();
         scene().commit();
     }
-    skinad& limb(bool red, bool minion = false, int layer = 8) {
+    skinad& limb(bool red, bool minion = false, int layer = layers::BlueParts) {
         SceneObject* o = scene().createObject("Bras");
         o->setLayer(layer);
         o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.0f, 0.0f});
@@ -91,10 +99,10 @@ TEST_F(LimbHitTest, EachPartTakesItsSidesColour) {
 
 TEST_F(LimbHitTest, AWeaponContactStunsBothTorsoPartsBySpeed) {
     skinad& s = limb(false);
-    s.onCollisionEnter(contact(thing("Sword2", 12, "arme"), {6, 8}));
+    s.onCollisionEnter(contact(thing("Sword2", layers::RedWeapon, tags::Weapon), {6, 8}));
     EXPECT_FLOAT_EQ(balance[0]->stun, 10 * 3 + 100);
     EXPECT_FLOAT_EQ(balance[1]->stun, 10 * 3 + 100);
-    s.onCollisionEnter(contact(thing("Sol", 10, "sol"), {6, 8}));
+    s.onCollisionEnter(contact(thing("Sol", layers::Ground, tags::Ground), {6, 8}));
     EXPECT_FLOAT_EQ(balance[0]->stun, 130) << "only weapons stun";
 }
 
@@ -102,37 +110,37 @@ TEST_F(LimbHitTest, RepeatedBodyContactsMakeAPartUntouchableForAWhile) {
     for (bool survival : {false, true}) {
         SCOPED_TRACE(survival ? "two-player survival" : "duel");
         gm->TwoPlayerSurvival = survival;
-        skinad& s = limb(true, false, 11);
-        SceneObject* other = thing("Bras", 8);
+        skinad& s = limb(true, false, layers::RedParts);
+        SceneObject* other = thing("Bras", layers::BlueParts);
         for (int i = 0; i < 3; ++i) s.onCollisionEnter(contact(other));
-        EXPECT_EQ(s.object().layer(), 11) << "60 is not yet untouchable";
+        EXPECT_EQ(s.object().layer(), layers::RedParts) << "60 is not yet untouchable";
         s.onCollisionEnter(contact(other));
-        EXPECT_EQ(s.object().layer(), 20);
+        EXPECT_EQ(s.object().layer(), layers::Untouchable);
         steps(s.invincib - 1);
-        EXPECT_EQ(s.object().layer(), 20);
+        EXPECT_EQ(s.object().layer(), layers::Untouchable);
         steps(1);
-        EXPECT_EQ(s.object().layer(), survival ? 8 : 11) << "back on its layer when the counter reaches 0";
+        EXPECT_EQ(s.object().layer(), layers::parts(!survival)) << "back on its layer when the counter reaches 0";
         int counter = s.invincib;
-        s.onCollisionEnter(contact(thing("Sol", 10, "sol")));
+        s.onCollisionEnter(contact(thing("Sol", layers::Ground, tags::Ground)));
         EXPECT_EQ(s.invincib, counter) << "the ground does not count";
     }
 }
 
 TEST_F(LimbHitTest, AHardWeaponHitKnocksAMinionOutAndItsBodyDisappearsLater) {
-    auto& player = scene().createObject("BarreGauche")->addComponent<game::barre>();
+    auto& player = scene().createObject(names::Blue.healthBar)->addComponent<game::barre>();
     player.object().setActive(false);
     SceneObject* root = scene().createObject("Minion");
     SceneObject* body = scene().createObject("Minion Body", root);
     auto& driver = scene().createObject("Minion Bout", root)->addComponent<game::PlayerDirection>();
     auto& bal = scene().createObject("Minion Corps", root)->addComponent<game::Equilibre>();
     scene().commit();
-    skinad& s = limb(true, true, 11);
+    skinad& s = limb(true, true, layers::RedParts);
     s.FollowPlayer1 = &driver;
     s.corpsCode1 = &bal;
     s.AIAllBody = body;
     s.JoueurVIe = &player;
     s.BonusScore = 2;
-    SceneObject* sword = thing("Sword1", 9, "arme");
+    SceneObject* sword = thing("Sword1", layers::BlueWeapon, tags::Weapon);
 
     s.onCollisionEnter(contact(sword, {0, 9}));
     EXPECT_TRUE(driver.enabled()) << "below ImpactPower nothing happens";
@@ -150,34 +158,34 @@ TEST_F(LimbHitTest, AHardWeaponHitKnocksAMinionOutAndItsBodyDisappearsLater) {
 }
 
 TEST_F(LimbHitTest, AMinionTouchingAPlayerTakesItsHealth) {
-    auto& blue = scene().createObject("BarreGauche")->addComponent<game::barre>();
-    auto& red = scene().createObject("BarreDroite")->addComponent<game::barre>();
+    auto& blue = scene().createObject(names::Blue.healthBar)->addComponent<game::barre>();
+    auto& red = scene().createObject(names::Red.healthBar)->addComponent<game::barre>();
     blue.object().setActive(false);
     red.object().setActive(false);
-    SceneObject* perso = scene().findIncludingInactive("Perso");
-    SceneObject* perso2 = scene().createObject("Perso 2");
+    SceneObject* perso = scene().findIncludingInactive(names::Blue.root);
+    SceneObject* perso2 = scene().createObject(names::Red.root);
     auto& driver = scene().createObject("Minion Bout")->addComponent<game::PlayerDirection>();
     scene().commit();
-    skinad& s = limb(true, true, 11);
+    skinad& s = limb(true, true, layers::RedParts);
     s.FollowPlayer1 = &driver;
     s.JoueurVIe = &blue;
     s.JoueurVIe2 = &red;
 
-    s.onCollisionEnter(contact(thing("Bras", 8, "membre", perso)));
+    s.onCollisionEnter(contact(thing("Bras", layers::BlueParts, tags::Limb, perso)));
     EXPECT_FLOAT_EQ(blue.Hp, 1 - 0.014f);
-    s.onCollisionEnter(contact(thing("Bras", 8, "membre", perso2)));
+    s.onCollisionEnter(contact(thing("Bras", layers::BlueParts, tags::Limb, perso2)));
     EXPECT_FLOAT_EQ(red.Hp, 1 - 0.014f);
-    s.onCollisionEnter(contact(thing("Slice Teleportation", 8, "membre", perso)));
+    s.onCollisionEnter(contact(thing(names::SliceTeleportation, layers::BlueParts, tags::Limb, perso)));
     EXPECT_FLOAT_EQ(blue.Hp, 1 - 0.014f) << "the knife's slice is not the player";
     driver.setEnabled(false);
-    s.onCollisionEnter(contact(thing("Bras", 8, "membre", perso)));
+    s.onCollisionEnter(contact(thing("Bras", layers::BlueParts, tags::Limb, perso)));
     EXPECT_FLOAT_EQ(blue.Hp, 1 - 0.014f) << "a knocked-out minion does no harm";
 }
 
 TEST_F(LimbHitTest, APooledMinionIsResetWhenSwitchedOffAndRelayeredWhenBack) {
     SceneObject* root = scene().createObject("Minion");
     SceneObject* child = scene().createObject("Minion Part", root);
-    child->setLayer(8);
+    child->setLayer(layers::BlueParts);
     auto& driver = scene().createObject("Minion Bout", root)->addComponent<game::PlayerDirection>();
     SceneObject* bout = &driver.object();
     scene().commit();
@@ -192,7 +200,7 @@ TEST_F(LimbHitTest, APooledMinionIsResetWhenSwitchedOffAndRelayeredWhenBack) {
     s.BoutAi = bout;
     scene().commit();
     EXPECT_FLOAT_EQ(s.hauteur, 0.7f);
-    EXPECT_EQ(child->layer(), 11) << "every part under the minion's root goes on the minion layer";
+    EXPECT_EQ(child->layer(), layers::RedParts) << "every part under the minion's root goes on the minion layer";
 
     driver.setEnabled(false);
     o->transform().setLocalPosition({3, 4, 0});
@@ -208,9 +216,9 @@ TEST_F(LimbHitTest, APooledMinionIsResetWhenSwitchedOffAndRelayeredWhenBack) {
 }
 
 TEST_F(LimbHitTest, OneMinionTouchInFourSetsOffTheExplosionAtTheContact) {
-    auto& blue = scene().createObject("BarreGauche")->addComponent<game::barre>();
+    auto& blue = scene().createObject(names::Blue.healthBar)->addComponent<game::barre>();
     blue.object().setActive(false);
-    SceneObject* perso = scene().findIncludingInactive("Perso");
+    SceneObject* perso = scene().findIncludingInactive(names::Blue.root);
     auto& driver = scene().createObject("Minion Bout")->addComponent<game::PlayerDirection>();
     SceneObject* field = scene().createObject("RedKnockback2");
     auto& push = field->addComponent<PointEffector>();
@@ -219,10 +227,10 @@ TEST_F(LimbHitTest, OneMinionTouchInFourSetsOffTheExplosionAtTheContact) {
     blast->addComponent<game::explsionActiveKnockBack>().KnockBack = field;
     blast->setActive(false);
     scene().commit();
-    skinad& s = limb(true, true, 11);
+    skinad& s = limb(true, true, layers::RedParts);
     s.FollowPlayer1 = &driver;
     s.JoueurVIe = &blue;
-    SceneObject* arm = thing("Bras", 8, "membre", perso);
+    SceneObject* arm = thing("Bras", layers::BlueParts, tags::Limb, perso);
 
     int touches = 0, blasts = 0;
     for (int i = 0; i < 80; ++i) {

@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "BodyFixture.h"
+#include "game/SceneNames.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::PlayerDirection;
@@ -308,7 +311,7 @@ TEST(AiWeights, FollowTheLevelFormulas) {
 TEST_F(Driver, TheAiChasesTheBlueTorsoAfterItsPause) {
     gm->OnePlayer = true;
     makeDriver(true);
-    object("Corps", {-20, 3});
+    object(names::Blue.torso, {-20, 3});
     commit();
     rt.step();
     driver->PowerWeapon = 3;
@@ -326,8 +329,8 @@ TEST_F(Driver, InTwoPlayerSurvivalTheAiChasesThePlayerItWasToldTo) {
     gm->TwoPlayerSurvival = true;
     makeDriver(true);
     driver->AiMaster = true;
-    object("Corps", {-20, 3});
-    object("Corps d", {30, 3});
+    object(names::Blue.torso, {-20, 3});
+    object(names::Red.torso, {30, 3});
     commit();
     rt.step();
     driver->AiSuivrePlayer = 1;
@@ -358,7 +361,7 @@ TEST_F(Driver, TheDecisionRoutineRunsEveryHalfSecondAfterHalfASecond) {
 TEST_F(Driver, AZeroAbilityGivesOneStepOfZeroDirectionThenSteersAgain) {
     gm->OnePlayer = true;
     makeDriver(true);
-    object("Corps", {-20, 3});
+    object(names::Blue.torso, {-20, 3});
     commit();
     rt.step();
     driver->ability = 0;

@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/fighters/Joysticks.h"
+#include "game/fighters/StickBase.h"
 #include "support/GameFixture.h"
 
 namespace fightertest {

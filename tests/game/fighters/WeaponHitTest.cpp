@@ -6,10 +6,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/WeaponCollisionManager.h"
 #include "game/match/barre.h"
 #include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
+namespace tags = game::tags;
 
 using namespace eng;
 using game::WeaponCollisionManager;
@@ -28,17 +34,17 @@ protected:
 
     void SetUp() override {
         gm = &makeGameManager();
-        scene().createObject("Main Camera")->addComponent<AudioSource>();
-        SceneObject* bar = scene().createObject("BarreDroite");
+        scene().createObject(names::MainCamera)->addComponent<AudioSource>();
+        SceneObject* bar = scene().createObject(names::Red.healthBar);
         redHealth = &bar->addComponent<game::barre>();
         bar->setActive(false);   // only its Hp is used here
-        arm = &scene().createObject("bout")->addComponent<game::PlayerDirection>();
+        arm = &scene().createObject(names::Blue.armTip)->addComponent<game::PlayerDirection>();
         spark = scene().createObject("Spark");
         spark->setActive(false);
 
         SceneObject* w = scene().createObject("Sword1");
-        w->setLayer(9);
-        w->setTag("arme");
+        w->setLayer(layers::BlueWeapon);
+        w->setTag(tags::Weapon);
         blade = &w->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.0f, 0.0f});
         w->addComponent<CircleCollider>(0.2f);
         hit = &w->addComponent<WeaponCollisionManager>();
@@ -84,7 +90,7 @@ protected:
 } // namespace
 
 TEST_F(WeaponHitTest, AHeadHitAtTwentyFiveUnitsPerSecond) {
-    RigidBody& head = part("Tete (3)", 11, "tete");
+    RigidBody& head = part(names::Red.head, layers::RedParts, tags::Head);
     blade->setVelocity({25, 0});
     int sounds = rt.audio().oneShotsPlayed();
     touch(head, {{1, 0}});
@@ -108,16 +114,16 @@ TEST_F(WeaponHitTest, EachBodyTagTakesItsShareOfDamageAndItsForce) {
         float force;    // along x, contact at (1, 0) from the blade at the origin
     };
     const Case cases[] = {
-        {"pointfaible", 0, kDamage / 1.5f, 125.0f / 3.0f},
-        {"pointfaible", 30, kDamage / 1.5f, 325.0f / 3.0f},
-        {"membre", 0, kDamage * 0.5f, 10},
-        {"membre", 25, kDamage * 0.5f, 40},   // capped at 40
-        {"tete", 0, kDamage / 1.2f, 50},
-        {"sol", 10, 0, 0},
+        {tags::WeakPoint, 0, kDamage / 1.5f, 125.0f / 3.0f},
+        {tags::WeakPoint, 30, kDamage / 1.5f, 325.0f / 3.0f},
+        {tags::Limb, 0, kDamage * 0.5f, 10},
+        {tags::Limb, 25, kDamage * 0.5f, 40},   // capped at 40
+        {tags::Head, 0, kDamage / 1.2f, 50},
+        {tags::Ground, 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " at " + std::to_string(c.speed));
-        RigidBody& other = part("Part", 11, c.tag);
+        RigidBody& other = part("Part", layers::RedParts, c.tag);
         redHealth->Hp = 1;
         hit->TimeCollision = -1;
         hit->TimeReCollision = -1;
@@ -134,7 +140,7 @@ TEST_F(WeaponHitTest, EachBodyTagTakesItsShareOfDamageAndItsForce) {
 // Weapon parts that clash take every contact (their own side is kept away by the layers).
 TEST_F(WeaponHitTest, TwoWeaponsClashingAtRest) {
     hit->AttackOnlyEnnemy = false;
-    RigidBody& other = part("Sword2", 12, "arme", {1.2f, 1.6f});
+    RigidBody& other = part("Sword2", layers::RedWeapon, tags::Weapon, {1.2f, 1.6f});
     arm->stunBras = 7;
     touch(other, {{1.2f, 1.6f}});
     EXPECT_FLOAT_EQ(arm->stunBras, 0) << "a clash at rest does not stun the own arm";
@@ -153,7 +159,7 @@ TEST_F(WeaponHitTest, AClashStunsTheOwnArmByTheSpeedOfTheLastPoint) {
     };
     hit->AttackOnlyEnnemy = false;
     for (Case c : {Case{1, 100}, Case{3, 40}}) {
-        RigidBody& other = part("Sword2", 12, "arme");
+        RigidBody& other = part("Sword2", layers::RedWeapon, tags::Weapon);
         hit->TimeReCollision = -1;
         blade->setVelocity({20, 0});
         if (c.points == 1) touch(other, {{1, 0}});
@@ -164,7 +170,7 @@ TEST_F(WeaponHitTest, AClashStunsTheOwnArmByTheSpeedOfTheLastPoint) {
 }
 
 TEST_F(WeaponHitTest, ABlueWeaponOnABlueBodyOrAnyWeaponDoesNothingWhenItAttacksOnlyTheEnemy) {
-    RigidBody& own = part("Corps", 8, "pointfaible");
+    RigidBody& own = part(names::Blue.torso, layers::BlueParts, tags::WeakPoint);
     blade->setVelocity({25, 0});
     int sounds = rt.audio().oneShotsPlayed();
     int cooldown = hit->TimeCollision;
@@ -173,7 +179,7 @@ TEST_F(WeaponHitTest, ABlueWeaponOnABlueBodyOrAnyWeaponDoesNothingWhenItAttacksO
     EXPECT_FALSE(spark->activeSelf());
     EXPECT_EQ(rt.audio().oneShotsPlayed(), sounds);
     EXPECT_EQ(hit->TimeCollision, cooldown) << "no cool-down starts";
-    touch(part("Sword2", 12, "arme"), {{1, 0}});
+    touch(part("Sword2", layers::RedWeapon, tags::Weapon), {{1, 0}});
     EXPECT_EQ(hit->TimeCollision, cooldown) << "a weapon is not the enemy's body either";
     blade->setVelocity({});
     steps(1);
@@ -181,10 +187,10 @@ TEST_F(WeaponHitTest, ABlueWeaponOnABlueBodyOrAnyWeaponDoesNothingWhenItAttacksO
 }
 
 TEST_F(WeaponHitTest, ALimbHitPushesTheOtherTorsoExceptInTwoPlayerSurvival) {
-    RigidBody& torso = part("Corps d", 11, "pointfaible", {5, 5});
+    RigidBody& torso = part(names::Red.torso, layers::RedParts, tags::WeakPoint, {5, 5});
     hit->CorpsDeAutreStick = &torso;
     for (bool survival : {false, true}) {
-        RigidBody& limb = part("Bras", 11, "membre");
+        RigidBody& limb = part("Bras", layers::RedParts, tags::Limb);
         gm->TwoPlayerSurvival = survival;
         hit->TimeReCollision = -1;
         torso.setVelocity({});
@@ -201,7 +207,7 @@ TEST_F(WeaponHitTest, DamageReturnsAfterFiveStepsAndForcesAfterTen) {
         int after;
         bool damage, force;
     };
-    RigidBody& head = part("Tete (3)", 11, "tete");
+    RigidBody& head = part(names::Red.head, layers::RedParts, tags::Head);
     for (Case c : {Case{3, false, false}, Case{6, true, false}, Case{10, true, false}, Case{11, true, true}}) {
         SCOPED_TRACE(std::to_string(c.after) + " steps after a hit");
         hit->TimeCollision = -1;
@@ -221,7 +227,7 @@ TEST_F(WeaponHitTest, DamageReturnsAfterFiveStepsAndForcesAfterTen) {
 
 TEST_F(WeaponHitTest, AContactWithAnUntaggedObjectStillRestartsTheCooldowns) {
     hit->AttackOnlyEnnemy = false;
-    RigidBody& ground = part("Sol", 10, "sol");
+    RigidBody& ground = part("Sol", layers::Ground, tags::Ground);
     touch(ground, {{1, 0}});
     EXPECT_EQ(hit->TimeCollision, WeaponCollisionManager::kDamageCooldown);
     EXPECT_EQ(hit->TimeReCollision, WeaponCollisionManager::kForceCooldown);

@@ -8,10 +8,15 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/match/RoundLog.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
 #include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
 
 using namespace eng;
 using game::barre;
@@ -35,13 +40,13 @@ protected:
 
     static void buildFight(Scene& s) {
         for (bool red : {false, true}) {
-            SceneObject* root = s.createObject(red ? "Perso 2" : "Perso");
-            SceneObject* head = s.createObject(red ? "Tete (3)" : "Tete", root);
-            head->setLayer(red ? 11 : 8);
+            SceneObject* root = s.createObject(red ? names::Red.root : names::Blue.root);
+            SceneObject* head = s.createObject(red ? names::Red.head : names::Blue.head, root);
+            head->setLayer(layers::parts(red));
             head->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1, 0});
             head->addComponent<SpriteRenderer>(Shape::circle(1), red ? kRedSkin : kBlueSkin);
         }
-        SceneObject* msg = s.createObject("EndMessage");
+        SceneObject* msg = s.createObject(names::EndMessage);
         msg->addComponent<SpriteRenderer>().setEnabled(false);
         msg->addComponent<AudioSource>();
         s.createObject("End Text", msg)->addComponent<TextMesh>().object().setActive(false);
@@ -50,7 +55,7 @@ protected:
         spikes->addComponent<game::endgame>();
         for (bool right : {false, true}) {
             SceneObject* frame = s.createObject(right ? "BarreDroite Frame" : "BarreGauche Frame");
-            SceneObject* bar = s.createObject(right ? "BarreDroite" : "BarreGauche", frame);
+            SceneObject* bar = s.createObject(right ? names::Red.healthBar : names::Blue.healthBar, frame);
             bar->transform().setLocalScale({1, 0.9f, 1});
             auto& b = bar->addComponent<barre>();
             b.playerOne = right;   // the right bar measures red: emptying it gives the round to blue
@@ -59,9 +64,9 @@ protected:
         }
     }
 
-    barre& bar(bool right) { return *scene().find(right ? "BarreDroite" : "BarreGauche")->getComponent<barre>(); }
+    barre& bar(bool right) { return *scene().find(right ? names::Red.healthBar : names::Blue.healthBar)->getComponent<barre>(); }
     std::string resultText() { return scene().findIncludingInactive("End Text")->getComponent<TextMesh>()->text; }
-    SpriteRenderer& banner() { return *scene().find("EndMessage")->getComponent<SpriteRenderer>(); }
+    SpriteRenderer& banner() { return *scene().find(names::EndMessage)->getComponent<SpriteRenderer>(); }
 };
 
 } // namespace
@@ -95,8 +100,8 @@ TEST_F(BarreTest, AHitBelowZeroShowsAnEmptyBarAndEndsTheRoundOnce) {
     EXPECT_EQ(resultText(), "player 1 win!");
     EXPECT_TRUE(banner().enabled());
     EXPECT_EQ(banner().color, kBlueSkin.withAlpha(1)) << "in the winner's colour";
-    EXPECT_EQ(scene().find("Tete")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
-    EXPECT_EQ(scene().find("Tete (3)")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
+    EXPECT_EQ(scene().find(names::Blue.head)->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
+    EXPECT_EQ(scene().find(names::Red.head)->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
     EXPECT_FALSE(scene().find("Spikes")->getComponent<BoxCollider>()->enabled());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].reason, "empty bar");
@@ -159,7 +164,7 @@ TEST_F(BarreTest, WhenBothBarsEmptyOnlyTheFirstCountsTheRound) {
 
 TEST_F(BarreTest, ABarEmptiedAfterAKnockoutStillCountsARound) {
     Collision c;
-    c.gameObject = c.bodyObject = scene().find("Tete (3)");
+    c.gameObject = c.bodyObject = scene().find(names::Red.head);
     scene().find("Spikes")->getComponent<game::endgame>()->onCollisionEnter(c);
     EXPECT_EQ(gm->GaucheVictory, 1);
     bar(false).Hp = 0;

@@ -8,10 +8,15 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/match/GameBeginManager.h"
+#include "game/match/LevelLockSystem.h"
 #include "game/menus/SelectItemsScript.h"
 #include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
 
 using namespace eng;
 using game::GameBeginManager;
@@ -40,8 +45,8 @@ protected:
             walls[i] = s.createObject("Wall " + std::to_string(i));
             b.LimiteDeLaMap.push_back(walls[i]);
         }
-        b.BarreGauche = s.createObject("BarreGauche");
-        b.BarreDroite = s.createObject("BarreDroite");
+        b.BarreGauche = s.createObject(names::Blue.healthBar);
+        b.BarreDroite = s.createObject(names::Red.healthBar);
         b.ScoreGauche = s.createObject("ScoreGauche");
         b.ScoreDroite = s.createObject("ScoreDroite");
         for (auto* o : {b.BarreGauche, b.BarreDroite, b.ScoreGauche, b.ScoreDroite}) o->setActive(false);
@@ -92,11 +97,11 @@ TEST_F(Bootstrap, HealthBarsAndScoresFollowTheConfiguration) {
     gm->HealthBar = true;
     gm->GaucheVictory = 2;
     fight();
-    EXPECT_TRUE(scene().findIncludingInactive("BarreGauche")->activeSelf());
+    EXPECT_TRUE(scene().findIncludingInactive(names::Blue.healthBar)->activeSelf());
     EXPECT_TRUE(scene().findIncludingInactive("ScoreGauche")->activeSelf());
     gm->HealthBar = false;
     fight();
-    EXPECT_FALSE(scene().findIncludingInactive("BarreDroite")->activeSelf());
+    EXPECT_FALSE(scene().findIncludingInactive(names::Red.healthBar)->activeSelf());
     EXPECT_TRUE(scene().findIncludingInactive("ScoreDroite")->activeSelf());
 }
 
@@ -176,28 +181,28 @@ TEST_F(Bootstrap, TwoPlayerSurvivalLeavesNothingOnTheRedLayers) {
     gm->TwoPlayerSurvival = true;
     rt.scenes().registerScene(2, "Fight", [this](Scene& s) {
         buildFight(s);
-        int layers[] = {8, 9, 11, 12, 18, 19, 20};
-        for (int l : layers) {
+        for (int l : {layers::BlueParts, layers::BlueWeapon, layers::RedParts, layers::RedWeapon,
+                      layers::BlueSpecialWeapon, layers::RedSpecialWeapon, layers::Untouchable}) {
             SceneObject* o = s.createObject("Layer " + std::to_string(l));
             o->setLayer(l);
             SceneObject* hidden = s.createObject("Hidden " + std::to_string(l), o);
             hidden->setLayer(l);
             hidden->setActive(false);
         }
-        s.createObject("Perso 2");
+        s.createObject(names::Red.root);
         auto& fx = s.findIncludingInactive("Layer 12")->addComponent<PointEffector>();
-        fx.colliderMask = layerBit(8) | layerBit(18) | layerBit(10);
+        fx.colliderMask = layerBit(layers::BlueParts) | layerBit(layers::BlueSpecialWeapon) | layerBit(layers::Ground);
     });
     rt.loadScene(2);
     rt.step();
     for (SceneObject* o : scene().allObjects(true)) {
-        EXPECT_NE(o->layer(), 11) << o->name();
-        EXPECT_NE(o->layer(), 12) << o->name();
-        EXPECT_NE(o->layer(), 19) << o->name();
+        EXPECT_NE(o->layer(), layers::RedParts) << o->name();
+        EXPECT_NE(o->layer(), layers::RedWeapon) << o->name();
+        EXPECT_NE(o->layer(), layers::RedSpecialWeapon) << o->name();
     }
-    EXPECT_EQ(scene().findIncludingInactive("Hidden 11")->layer(), 8);
-    EXPECT_EQ(scene().findIncludingInactive("Hidden 19")->layer(), 18);
+    EXPECT_EQ(scene().findIncludingInactive("Hidden 11")->layer(), layers::BlueParts);
+    EXPECT_EQ(scene().findIncludingInactive("Hidden 19")->layer(), layers::BlueSpecialWeapon);
     auto* fx = scene().findIncludingInactive("Layer 12")->getComponent<PointEffector>();
-    EXPECT_EQ(fx->colliderMask, layerBit(11) | layerBit(19) | layerBit(10));
-    EXPECT_NE(scene().find("Perso 2"), nullptr);
+    EXPECT_EQ(fx->colliderMask, layerBit(layers::RedParts) | layerBit(layers::RedSpecialWeapon) | layerBit(layers::Ground));
+    EXPECT_NE(scene().find(names::Red.root), nullptr);
 }

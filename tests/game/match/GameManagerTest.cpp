@@ -2,11 +2,21 @@
 // the sound switch and the timed replacement.
 #include <gtest/gtest.h>
 
+#include "content/Common.h"
+#include "content/MatchConfig.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/SceneNames.h"
+#include "game/match/AppTimerController.h"
 #include "game/match/GameManager.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/TransitionScene.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::GameManager;
@@ -16,7 +26,8 @@ namespace {
 class GameManagerTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        rt.scenes().registerScene(1, "Menu", [](Scene& s) { s.createObject("GameManager")->addComponent<GameManager>(); });
+        rt.scenes().registerScene(1, names::MenuScene,
+                                  [](Scene& s) { s.createObject(names::GameManager)->addComponent<GameManager>(); });
         rt.scenes().registerScene(2, "Fight", [](Scene& s) { s.createObject("Fight Root"); });
     }
 };
@@ -41,7 +52,7 @@ TEST_F(GameManagerTest, CreationDerivesTheAccessibleAccessoriesFromTheBestSurviv
         Runtime fresh;
         if (c.skin >= 0) fresh.prefs().setInt("skin", c.skin);
         if (c.highScore >= 0) fresh.prefs().setFloat("HighScore", c.highScore);
-        auto& gm = fresh.scene().createObject("GameManager")->addComponent<GameManager>();
+        auto& gm = fresh.scene().createObject(names::GameManager)->addComponent<GameManager>();
         fresh.scene().commit();
         EXPECT_EQ(gm.SkinNumber, c.expected) << c.what;
     }
@@ -62,6 +73,21 @@ TEST_F(GameManagerTest, FirstInstanceSurvivesMenuVisitsAndKeepsItsConfiguration)
     EXPECT_EQ(first->AiLevel, 9);
     EXPECT_EQ(first->map, 4);
     EXPECT_EQ(scene().findObjectsOfType<GameManager>().size(), 1u) << "the duplicate removed itself";
+}
+
+TEST_F(GameManagerTest, ComponentsFindTheConfigurationOnItsObjectElseTheInstance) {
+    EXPECT_EQ(game::findGameManager(scene()), nullptr) << "neither the object nor an instance";
+    rt.loadScene(1);
+    GameManager* gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+    GameManager::instance = nullptr;
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "the object \"GameManager\"";
+    GameManager::instance = gm;
+    gm->object().setActive(false);
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "an inactive object is not found: the instance";
+    gm->object().setName("Renamed");
+    gm->object().setActive(true);
+    EXPECT_EQ(game::findGameManager(scene()), gm) << "another name: the instance";
 }
 
 TEST_F(GameManagerTest, FightStartAlwaysLoadsAndZeroesTheCountersEvenWhenTheGuardSkipsTheRest) {
@@ -135,4 +161,42 @@ TEST_F(GameManagerTest, TimedReplacementHappensOncePerActivationAndAtOnceOnConta
     timer.onCollisionEnter(Collision{});
     EXPECT_FALSE(timerObj->activeSelf());
     EXPECT_FLOAT_EQ(replacement->transform().position().x, 3);
+}
+
+// The configuration outlives scenes; whatever it took from a scene is forgotten when that scene
+// goes, whichever scene comes next (here one without a camera, so no fight camera takes over).
+TEST_F(GameManagerTest, AScenesCameraSoundAndObjectsAreForgottenWhenItGoes) {
+    rt.scenes().registerScene(1, names::MenuScene, [](Scene& s) {
+        content::mainCamera(s, 5, {0, 0, -10}, eng::Color::black());
+        s.createObject("Privacy");
+        content::buildGameManager(s);
+    });
+    rt.scenes().registerScene(2, "No Camera", [](Scene& s) { s.createObject("Nothing"); });
+    rt.loadScene(1);
+    GameManager& gm = *GameManager::instance;
+    SceneObject* menuCamera = scene().find(names::MainCamera);
+    ASSERT_EQ(gm.CameNewScene, menuCamera->getComponent<Camera>()) << "the menu's camera";
+    ASSERT_EQ(gm.screen->worldCamera, gm.CameNewScene);
+    gm.source = nullptr;   // as after a fight: menu sounds go to the camera's source
+    AudioClip* click = rt.audio().clip("click");
+    gm.press(click, 1);
+    ASSERT_EQ(gm.source, menuCamera->getComponent<AudioSource>());
+    gm.PrivacyButton = scene().find("Privacy");
+    Canvas* screen = gm.screen;
+    SceneObject* home = gm.home;
+
+    rt.loadScene(2);
+    EXPECT_EQ(gm.CameNewScene, nullptr);
+    EXPECT_EQ(gm.source, nullptr);
+    EXPECT_EQ(gm.PrivacyButton, nullptr);
+    EXPECT_EQ(screen->worldCamera, nullptr);
+    EXPECT_EQ(gm.screen, screen) << "its own canvas and buttons stay";
+    EXPECT_EQ(gm.home, home);
+    // Nothing of the menu is followed (under the sanitizers a kept pointer is a use after free).
+    gm.press(click, 1);
+    gm.ToastMsg("still here");
+    gm.goHome();
+    rt.frame(0.02f);
+    EXPECT_EQ(scene().buildIndex(), 1);
+    EXPECT_EQ(gm.CameNewScene, nullptr) << "a later copy of the configuration records its own camera, not this one";
 }

@@ -9,14 +9,20 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/match/RoundLog.h"
-#include "game/match/SceneFlow.h"
+#include "game/match/TournamentRounds.h"
+#include "game/match/TransitionScene.h"
 #include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/weapons/Boot.h"
 #include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace names = game::names;
 
 using namespace eng;
 using game::endgame;
@@ -38,14 +44,14 @@ protected:
     // rating prompt, the sticks and a fade overlay.
     static void buildFight(Scene& s) {
         for (bool red : {false, true}) {
-            SceneObject* root = s.createObject(red ? "Perso 2" : "Perso");
-            SceneObject* head = s.createObject(red ? "Tete (3)" : "Tete", root);
-            head->setLayer(red ? 11 : 8);
+            SceneObject* root = s.createObject(red ? names::Red.root : names::Blue.root);
+            SceneObject* head = s.createObject(red ? names::Red.head : names::Blue.head, root);
+            head->setLayer(layers::parts(red));
             head->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1, 0});
             SceneObject* arm = s.createObject(red ? "Bras d" : "Bras", root);
-            arm->setLayer(red ? 11 : 8);
+            arm->setLayer(layers::parts(red));
         }
-        SceneObject* msg = s.createObject("EndMessage");
+        SceneObject* msg = s.createObject(names::EndMessage);
         msg->addComponent<SpriteRenderer>().setEnabled(false);
         msg->addComponent<AudioSource>();
         SceneObject* text = s.createObject("End Text", msg);
@@ -56,11 +62,11 @@ protected:
             zone->addComponent<BoxCollider>(Vec2{2, 1});
             zone->addComponent<endgame>();
         }
-        SceneObject* rate = s.createObject("Rate");
+        SceneObject* rate = s.createObject(names::RateButton);
         rate->addComponent<SpriteRenderer>().setEnabled(false);
         for (const char* name : {"Yes", "No"}) s.createObject(name, rate)->addComponent<BoxCollider>().setEnabled(false);
-        s.createObject("Right Joystick");
-        s.createObject("Left Joystick");
+        s.createObject(names::RightJoystick);
+        s.createObject(names::LeftJoystick);
         s.createObject("Fade")->addComponent<game::TransitionScene>();
     }
 
@@ -106,10 +112,10 @@ TEST_F(RoundEndTest, ARedPartOnAKnockoutObjectGivesTheRoundToBlue) {
     EXPECT_EQ(gm->nombreParty, 1);
     EXPECT_EQ(resultText(), "player 1 wins!");
     EXPECT_TRUE(scene().findIncludingInactive("End Text")->activeSelf());
-    EXPECT_FALSE(scene().find("EndMessage")->getComponent<SpriteRenderer>()->enabled())
+    EXPECT_FALSE(scene().find(names::EndMessage)->getComponent<SpriteRenderer>()->enabled())
         << "a knock-out shows the text without the banner";
-    EXPECT_EQ(scene().find("Tete")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
-    EXPECT_EQ(scene().find("Tete (3)")->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
+    EXPECT_EQ(scene().find(names::Blue.head)->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
+    EXPECT_EQ(scene().find(names::Red.head)->getComponent<RigidBody>()->constraints(), unsigned(FreezeAll));
     EXPECT_FALSE(scene().find("Lava")->getComponent<BoxCollider>()->enabled()) << "every knock-out object closes";
     EXPECT_EQ(rt.device().hapticCount(), haptics + 1);
     EXPECT_EQ(rt.device().lastHaptic(), HapticPreset::Failure);
@@ -146,8 +152,8 @@ TEST_F(RoundEndTest, ABluePartLosesTheRoundForBlue) {
 }
 
 TEST_F(RoundEndTest, ASliceTeleportationPartNeverEndsARound) {
-    for (int layer : {8, 11}) {
-        SceneObject* slice = scene().createObject("Slice Teleportation", scene().find("Perso"));
+    for (int layer : {layers::BlueParts, layers::RedParts}) {
+        SceneObject* slice = scene().createObject(names::SliceTeleportation, scene().find(names::Blue.root));
         slice->setLayer(layer);
         zone().onCollisionEnter(hitBy(slice));
         zone().onTriggerEnter(hitBy(slice));
@@ -161,13 +167,13 @@ TEST_F(RoundEndTest, BootsKnockOutTheirOwnFighterOnTheirPowerLayer) {
         int layer;
         int blueWins, redWins;
     };
-    const Case cases[] = {{18, 0, 1}, {19, 1, 0}, {9, 1, 1}};
+    const Case cases[] = {{layers::BlueSpecialWeapon, 0, 1}, {layers::RedSpecialWeapon, 1, 0}, {layers::BlueWeapon, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("boot on layer " + std::to_string(c.layer));
         rt.loadScene(2);
         steps(1);
         gm->GaucheVictory = gm->DroiteVictory = gm->nombreParty = 0;
-        SceneObject* boot = scene().createObject("Boot1", scene().find(c.layer == 19 ? "Perso 2" : "Perso"));
+        SceneObject* boot = scene().createObject("Boot1", scene().find(names::side(c.layer == layers::RedSpecialWeapon).root));
         boot->setLayer(c.layer);
         boot->addComponent<game::Boot>();
         scene().commit();
@@ -268,13 +274,13 @@ TEST_F(RoundEndTest, TheRatingPromptComesOnlyFromABombWithARedLoserAfterFourteen
         e.Bomb = c.bomb;
         e.Yes = scene().find("Yes")->getComponent<BoxCollider>();
         e.No = scene().find("No")->getComponent<BoxCollider>();
-        SceneObject* untouchable = scene().createObject("Bras", scene().find(c.redLoses ? "Perso 2" : "Perso"));
-        untouchable->setLayer(20);
+        SceneObject* untouchable = scene().createObject("Bras", scene().find(names::side(c.redLoses).root));
+        untouchable->setLayer(layers::Untouchable);
         e.onTriggerEnter(hitBy(untouchable));
         EXPECT_EQ(e.Yes->enabled(), c.prompt);
         EXPECT_EQ(e.No->enabled(), c.prompt);
-        EXPECT_EQ(scene().find("Rate")->getComponent<SpriteRenderer>()->enabled(), c.prompt);
-        EXPECT_EQ(scene().find("Right Joystick") == nullptr, c.prompt) << "the sticks make room";
+        EXPECT_EQ(scene().find(names::RateButton)->getComponent<SpriteRenderer>()->enabled(), c.prompt);
+        EXPECT_EQ(scene().find(names::RightJoystick) == nullptr, c.prompt) << "the sticks make room";
         if (c.bomb) {
             EXPECT_TRUE(e.STOP);
             EXPECT_EQ(gm->nombreParty, c.roundsBefore + 1);

@@ -4,10 +4,13 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/fighters/Joysticks.h"
+#include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/fighters/StickBase.h"
 #include "game/weapons/PlainWeapon.h"
 #include "support/GameFixture.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::WeaponFrame;
@@ -40,9 +43,9 @@ protected:
     void SetUp() override {
         gm = &makeGameManager();
         gm->OnePlayer = false;
-        left = &scene().createObject("Left Joystick")->addComponent<game::LeftJoystick>();
-        right = &scene().createObject("Right Joystick")->addComponent<game::RightJoystick>();
-        redDriver = &scene().createObject("bout2")->addComponent<game::PlayerDirection>();
+        left = &scene().createObject(names::LeftJoystick)->addComponent<game::LeftJoystick>();
+        right = &scene().createObject(names::RightJoystick)->addComponent<game::RightJoystick>();
+        redDriver = &scene().createObject(names::Red.armTip)->addComponent<game::PlayerDirection>();
         redDriver->setEnabled(false);   // its fields are set by hand here
         scene().commit();
     }

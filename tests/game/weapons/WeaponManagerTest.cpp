@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "game/SceneNames.h"
 #include "game/arenas/Effacable.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/weapons/OnlinePicks.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "game/GameStatics.h"
 #include "game/match/GameManager.h"
+
+namespace names = game::names;
 
 using namespace eng;
 using game::WeaponManager;
@@ -33,7 +36,7 @@ struct Fight {
     explicit Fight(uint64_t seed = 1) {
         game::resetStatics();
         rt.random().setSeed(seed);
-        gm = &rt.scene().createObject("GameManager")->addComponent<game::GameManager>();
+        gm = &rt.scene().createObject(names::GameManager)->addComponent<game::GameManager>();
         rt.scene().commit();
     }
     ~Fight() { game::resetStatics(); }
