@@ -55,6 +55,19 @@ void makeKnockout(SceneObject* zone) {
     if (!zone->getComponent<game::endgame>()) zone->addComponent<game::endgame>();
 }
 
+// Ground that stands on the earth (not over the void or the sea) goes on down past any view.
+bool onEarth(const ArenaRow& row) {
+    const Geometry& g = row.geometry;
+    return g.recipe != Recipe::Islands && g.ends != Danger::Void && g.ends != Danger::Water;
+}
+
+void foundation(Scene& scene, SceneObject* piece, float width, float bottomLocal, const ArenaRow& row) {
+    SceneObject* f = scene.createObject(piece->name() + " Fondation", piece);
+    const float depth = 60;
+    f->transform().setLocalPosition({0, bottomLocal - depth * 0.5f + 0.05f, 0});
+    art(f, Shape::rect({width - 0.12f, depth}), lerp(row.palette.ground, Color::black(), 0.25f), 0);
+}
+
 SceneObject* slab(Scene& scene, SceneObject* root, const std::string& name, Vec2 centre, Vec2 size, const ArenaRow& row) {
     SceneObject* g = scene.createObject(name, root);
     g->setLayer(kGroundLayer);
@@ -69,6 +82,7 @@ SceneObject* slab(Scene& scene, SceneObject* root, const std::string& name, Vec2
         top->transform().setLocalPosition({0, size.y * 0.5f - h * 0.5f - 0.04f, 0});
         art(top, Shape::rounded({size.x - 0.16f, h}, h * 0.5f), row.palette.edge, 2);
     }
+    if (onEarth(row) && centre.y - size.y * 0.5f <= -kFloorDepth + 0.01f) foundation(scene, g, size.x, -size.y * 0.5f + 0.3f, row);
     return g;
 }
 
@@ -87,6 +101,12 @@ SceneObject* profileGround(Scene& scene, SceneObject* root, const std::string& n
     std::vector<Vec2> band = top;
     for (auto it = top.rbegin(); it != top.rend(); ++it) band.push_back({it->x, it->y - 0.28f});
     art(scene.createObject(name + " Edge", g), Shape::polygon(band), row.palette.edge, 2);
+    if (onEarth(row)) {
+        SceneObject* f = scene.createObject(name + " Fondation", g);
+        const float x0 = top.front().x, x1 = top.back().x, depth = 60;
+        f->transform().setLocalPosition({(x0 + x1) * 0.5f, bottom + 0.3f - depth * 0.5f, 0});
+        art(f, Shape::rect({x1 - x0 - 0.12f, depth}), lerp(row.palette.ground, Color::black(), 0.25f), 0);
+    }
     return g;
 }
 

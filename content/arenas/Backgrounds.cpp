@@ -271,9 +271,13 @@ void cone(Picture& p, Rng& r, Color c, const StrokeSpec& s, bool crater, bool sn
     if (crater) {
         for (int k = 0; k < 3; ++k)
             p.add(Shape::circle(w * (0.2f + 0.15f * float(k))), Color(1, 0.45f, 0.1f, 0.22f - 0.06f * float(k)), {x, s.base + h});
-        for (int k = 0; k < 3; ++k)
-            p.add(Shape::polygon({{-0.3f, 0}, {0.3f, 0}, {0, -h * r.range(0.3f, 0.6f)}}), Color(1, 0.45f, 0.1f, 0.9f),
-                  {x + r.range(-w * 0.1f, w * 0.1f), s.base + h});
+        // Lava running down both flanks from the crater's rim.
+        for (int side : {-1, 1}) {
+            float k = float(side), run = r.range(0.45f, 0.7f);
+            p.add(Shape::polygon({{k * w * 0.08f, h}, {k * w * 0.13f, h}, {k * w * (0.12f + 0.88f * run), h * (1 - run)},
+                                  {k * w * (0.06f + 0.88f * run), h * (1 - run)}}),
+                  Color(1, 0.45f, 0.1f, 0.85f), {x, s.base});
+        }
         for (int k = 0; k < 4; ++k)
             p.add(Shape::circle(2.5f + float(k)), mix(c, Color::white(), 0.2f).withAlpha(0.4f),
                   {x + float(k) * 1.5f, s.base + h + 2 + float(k) * 2.2f});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/arenas/ArenaKit.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content::arenas {
@@ -35,8 +36,9 @@ void ends(Scene& s, SceneObject* root, const ArenaRow& row, float e, float top) 
         if (e < kWallInner) {   // a cliff behind them, so nothing falls behind the spikes
             for (int side : {-1, 1}) {
                 float w = kWallInner + 1 - e;
-                slab(s, root, side < 0 ? "Cliff Left" : "Cliff Right", {float(side) * (e + w * 0.5f), top + kOutcropHeight - kFloorDepth * 0.5f - 0.5f},
-                     {w, kFloorDepth + 1}, row);
+                float high = top + kOutcropHeight, low = -kFloorDepth;
+                slab(s, root, side < 0 ? "Cliff Left" : "Cliff Right", {float(side) * (e + w * 0.5f), (high + low) * 0.5f},
+                     {w, high - low}, row);
             }
         }
         break;
@@ -176,6 +178,16 @@ void station(Scene& s, SceneObject* root, const ArenaRow& row) {
     }
     auto& rail = s.createObject("Rail", root)->addComponent<SpriteRenderer>(Shape::rect({g.pit, 0.1f}), Color(0.7f, 0.7f, 0.75f), 3);
     rail.transform().setPosition({0, -2.45f, 0});
+    // Yellow and black along both platform edges: the trench is where the trains run.
+    auto stripes = std::make_shared<Picture>(Vec2{1.0f, 0.3f});
+    stripes->add(Shape::rect({1.0f, 0.3f}), Color(0.1f, 0.1f, 0.1f));
+    stripes->add(Shape::polygon({{-0.5f, -0.15f}, {-0.1f, -0.15f}, {0.1f, 0.15f}, {-0.3f, 0.15f}}), Color(1, 0.82f, 0.1f));
+    stripes->add(Shape::polygon({{0.0f, -0.15f}, {0.4f, -0.15f}, {0.6f, 0.15f}, {0.2f, 0.15f}}), Color(1, 0.82f, 0.1f));
+    for (int side : {-1, 1}) {
+        SceneObject* edge = s.createObject("Bord Quai", root);
+        edge->transform().setPosition({float(side) * (p + 1.5f), -0.17f, 0});
+        edge->addComponent<SpriteRenderer>(Shape::pattern(stripes, {3, 0.3f}, {1, 0}), Color::white(), 4);
+    }
 }
 
 void ring(Scene& s, SceneObject* root, const ArenaRow& row) {
