@@ -21,7 +21,7 @@ constexpr float kPoolTop = -1.6f;
 constexpr float kWaterTop = -1.8f;
 constexpr float kVoidLine = -7.0f;      // the void is fatal below this
 constexpr float kOutcropHeight = 2.5f;
-constexpr float kSawHeight = 3.6f, kSawRadius = 2.2f;
+constexpr float kSawHeight = 2.7f, kSawRadius = 2.2f;   // low enough to walk into
 constexpr float kTerraceStart = 9.0f, kTerraceRun = 2.5f;
 
 float half(const Geometry& g) { return g.width * 0.5f; }
@@ -56,8 +56,9 @@ void ends(Scene& s, SceneObject* root, const ArenaRow& row, float e, float top) 
         break;
     }
     case Danger::Saws:
-        saw(s, root, "Saw Left", {-std::min(e - 1.5f, 20.5f), top + kSawHeight}, kSawRadius, row, 6);
-        saw(s, root, "Saw Right", {std::min(e - 1.5f, 20.5f), top + kSawHeight}, kSawRadius, row, -6);
+        // The ground runs on to the walls; the saws stand where the width of the row ends.
+        saw(s, root, "Saw Left", {-std::min(half(g) - 1.5f, 20.5f), top + kSawHeight}, kSawRadius, row, 6);
+        saw(s, root, "Saw Right", {std::min(half(g) - 1.5f, 20.5f), top + kSawHeight}, kSawRadius, row, -6);
         break;
     case Danger::Water: water(s, root, kWaterTop, row); break;
     case Danger::Void: voidBelow(s, root, -2.5f, kVoidLine); break;
@@ -248,7 +249,7 @@ void buildLayout(Scene& s, SceneObject* root, const ArenaRow& row) {
     case Recipe::Station: station(s, root, row); break;
     case Recipe::Ring: ring(s, root, row); break;
     }
-    if (row.geometry.ceilingSpikes) spikes(s, root, "Spikes Ceiling", -7, 7, 17, row, true);
+    if (row.geometry.ceilingSpikes) spikes(s, root, "Spikes Ceiling", -7, 7, 19, row, true);
 }
 
 } // namespace content::arenas
