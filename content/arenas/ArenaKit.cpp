@@ -1,5 +1,6 @@
 #include "content/arenas/ArenaKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/Palette.h"
@@ -96,11 +97,16 @@ SceneObject* profileGround(Scene& scene, SceneObject* root, const std::string& n
     outline.push_back({top.back().x, bottom});
     outline.push_back({top.front().x, bottom});
     g->addComponent<PolygonCollider>(outline).setFriction(row.geometry.friction);
-    art(g, inked(Shape::polygon(outline)), row.palette.ground, 1);
-    // The lit top: a thick line along the profile, as one thin polygon.
+    // The ground and its lit top as one picture: the profile is tessellated once, not every frame.
+    float left = top.front().x, right = top.back().x, high = bottom;
+    for (Vec2 p : top) high = std::max(high, p.y);
+    auto pic = std::make_shared<Picture>(
+        Vec2{2 * std::max(std::fabs(left), std::fabs(right)), 2 * std::max(std::fabs(bottom), std::fabs(high))});
+    pic->add(inked(Shape::polygon(outline)), row.palette.ground);
     std::vector<Vec2> band = top;
     for (auto it = top.rbegin(); it != top.rend(); ++it) band.push_back({it->x, it->y - 0.28f});
-    art(scene.createObject(name + " Edge", g), Shape::polygon(band), row.palette.edge, 2);
+    pic->add(Shape::polygon(band), row.palette.edge);
+    art(g, Shape::fromPicture(pic), Color::white(), 1);
     if (onEarth(row)) {
         SceneObject* f = scene.createObject(name + " Fondation", g);
         const float x0 = top.front().x, x1 = top.back().x, depth = 60;
@@ -173,7 +179,7 @@ void water(Scene& scene, SceneObject* root, float topY, const ArenaRow& row) {
     art(w, Shape::gradient({width, depth}, Color(0.02f, 0.08f, 0.2f), Color(0.02f, 0.04f, 0.1f)), Color::white(), 3);
     SceneObject* shallow = scene.createObject("Water Surface", w);
     shallow->transform().setLocalPosition({0, depth * 0.5f - 2.5f, 0});
-    art(shallow, Shape::gradient({width, 5}, Color(0.2f, 0.55f, 0.8f, 0.95f), Color(0.03f, 0.12f, 0.28f, 1)), Color::white(), 3);
+    art(shallow, Shape::gradient({width, 5}, Color(0.2f, 0.55f, 0.8f, 1), Color(0.03f, 0.12f, 0.28f, 1)), Color::white(), 3);
     SceneObject* waves = scene.createObject("Waves", w);
     waves->transform().setLocalPosition({0, depth * 0.5f - 0.3f, 0});
     art(waves, Shape::pattern(waveTile(), {width, 1}, {4, 0}), Color::white(), 4);

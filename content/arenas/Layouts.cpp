@@ -111,10 +111,12 @@ void islands(Scene& s, SceneObject* root, const ArenaRow& row) {
     SceneObject* island = profileGround(s, root, "Island", top, -2.5f, row);
     // Its rocky underside.
     std::vector<Vec2> under{{-e, -2.4f}, {e, -2.4f}, {e * 0.55f, -4.2f}, {e * 0.15f, -5.2f}, {-e * 0.3f, -4.8f}, {-e * 0.7f, -3.6f}};
-    auto& rock = s.createObject("Island Underside", island)->addComponent<SpriteRenderer>(Shape::polygon(under),
-                                                                                          lerp(row.palette.ground, Color::black(), 0.3f), 1);
-    rock.shape.outlineWidth = 0.08f;
-    rock.shape.outlineColor = Color(0.07f, 0.08f, 0.11f);
+    Shape rockShape = Shape::polygon(under);
+    rockShape.outlineWidth = 0.08f;
+    rockShape.outlineColor = Color(0.07f, 0.08f, 0.11f);
+    auto rock = std::make_shared<Picture>(Vec2{2 * e, 12});
+    rock->add(rockShape, lerp(row.palette.ground, Color::black(), 0.3f));
+    s.createObject("Island Underside", island)->addComponent<SpriteRenderer>(Shape::fromPicture(rock), Color::white(), 1);
     if (g.islets)
         for (int side : {-1, 1}) slab(s, root, side < 0 ? "Islet Left" : "Islet Right", {float(side) * (e + 5.5f), -1.3f}, {5, 1}, row);
     ends(s, root, row, e, 0);

@@ -55,6 +55,7 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     tess_.setSplitOpaque(software);
     tess_.setRowStrips(target_ != nullptr);
     tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
+    tess_.setCullBounds(float(outputW), float(outputH));
     text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();
     recordsAtFrameStart_ = shapes_.pictureRecords();

@@ -713,6 +713,15 @@ void Tessellator::appendMesh(const Mesh& mesh, const Affine2& m, SDL_Color tint,
         const SDL_FPoint p = verts_[size_t(i)].position;
         return p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1;
     };
+    // Wholly off the output: every corner beyond the same edge.
+    const bool cull = cullW_ > 0 && cullH_ > 0;
+    auto offOutput = [&](int i0, int i1, int i2) {
+        const SDL_FPoint a = verts_[size_t(i0)].position, b = verts_[size_t(i1)].position, c = verts_[size_t(i2)].position;
+        constexpr float e = 2;   // feathers reach a pixel out
+        return (a.x < -e && b.x < -e && c.x < -e) || (a.y < -e && b.y < -e && c.y < -e) ||
+               (a.x > cullW_ + e && b.x > cullW_ + e && c.x > cullW_ + e) ||
+               (a.y > cullH_ + e && b.y > cullH_ + e && c.y > cullH_ + e);
+    };
     for (const Run& run : mesh.runs) {
         if (run.mode == Run::Rects) {
             for (int k = run.start; k < run.start + run.count; ++k) {
@@ -720,6 +729,7 @@ void Tessellator::appendMesh(const Mesh& mesh, const Affine2& m, SDL_Color tint,
                 SDL_Color c = plainTint ? fr.c : tinted(fr.c, tint);
                 Vec2 p0 = m.apply({fr.r.x0, fr.r.y0}), p1 = m.apply({fr.r.x1, fr.r.y1});
                 Rectf r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)};
+                if (cull && keepsAxes && (r.x1 < 0 || r.y1 < 0 || r.x0 > cullW_ || r.y0 > cullH_)) continue;
                 if (keepsAxes && c.a == 255 && (!clip || clipIsBox)) {
                     if (clip) r = {std::max(r.x0, cx0), std::max(r.y0, cy0), std::min(r.x1, cx1), std::min(r.y1, cy1)};
                     if (r.x1 > r.x0 && r.y1 > r.y0) rectLayer_.push_back({r, c});
@@ -751,6 +761,7 @@ void Tessellator::appendMesh(const Mesh& mesh, const Affine2& m, SDL_Color tint,
         for (int k = run.start; k + 2 < run.start + run.count; k += 3) {
             int i0 = base + mesh.indices[size_t(k)], i1 = base + mesh.indices[size_t(k + 1)],
                 i2 = base + mesh.indices[size_t(k + 2)];
+            if (cull && offOutput(i0, i1, i2)) continue;
             if (!clip || (clipIsBox && inside(i0) && inside(i1) && inside(i2))) {
                 triangle(i0, i1, i2);
                 continue;

@@ -66,6 +66,9 @@ public:
     // The output's size in pixels (0 = unknown). An opaque rectangle that covers all of it
     // (the backdrop) drops everything batched before it, which it would hide.
     void setViewport(float w, float h) { viewW_ = w, viewH_ = h; }
+    // The output's size for appended meshes: their triangles wholly outside it are dropped
+    // (a backdrop picture is wider than the view). 0 keeps everything.
+    void setCullBounds(float w, float h) { cullW_ = w, cullH_ = h; }
     // Convex fills cut into triangles that each span few pixel rows, all across the shape,
     // rather than strips across its long axis: a rasteriser that walks rows (SoftRaster)
     // pays per row of each triangle, SDL's per pixel of its bounding box.
@@ -168,6 +171,7 @@ private:
     std::vector<FillRect> rects_, rectLayer_;
     bool splitOpaque_ = false;
     float viewW_ = 0, viewH_ = 0;
+    float cullW_ = 0, cullH_ = 0;
     bool rowStrips_ = false;
     float half_ = 0.5f;
     float maxPiece_ = 0;
