@@ -108,7 +108,7 @@ const ArenaRow kRows[kTemplateCount] = {
      {{0.46f, 0.40f, 0.34f}, {0.74f, 0.66f, 0.52f}, {0.85f, 0.80f, 0.70f}, {0.9f, 0.3f, 0.3f}}},
     {21, "Rose Ruins", S::RoseArches, 21,
      {.recipe = R::Flat, .width = 32, .ends = D::Saws},
-     {.fallingBlocks = 2, .buildings = 1}, Rocks | Flowers,
+     {.fallingBlocks = 2, .buildings = 2}, Rocks | Flowers,
      {{0.42f, 0.38f, 0.40f}, {0.70f, 0.56f, 0.60f}, kSteel, {0.9f, 0.4f, 0.55f}}},
     {22, "Bamboo Dojo", S::Garden, 22,
      {.recipe = R::Ring, .width = 46, .ends = D::None},

@@ -106,9 +106,7 @@ void islands(Scene& s, SceneObject* root, const ArenaRow& row) {
     const Geometry& g = row.geometry;
     float e = half(g);
     // Thick in the middle, thinning to the ends: a floating island rather than a slab.
-    std::vector<Vec2> top;
-    for (float x = -e; x <= e + 1e-3f; x += 1) top.push_back({x, 0});
-    SceneObject* island = profileGround(s, root, "Island", top, -2.5f, row);
+    SceneObject* island = profileGround(s, root, "Island", {{-e, 0}, {e, 0}}, -2.5f, row);
     // Its rocky underside.
     std::vector<Vec2> under{{-e, -2.4f}, {e, -2.4f}, {e * 0.55f, -4.2f}, {e * 0.15f, -5.2f}, {-e * 0.3f, -4.8f}, {-e * 0.7f, -3.6f}};
     Shape rockShape = Shape::polygon(under);
@@ -158,8 +156,13 @@ void terraces(Scene& s, SceneObject* root, const ArenaRow& row) {
 void valley(Scene& s, SceneObject* root, const ArenaRow& row) {
     const Geometry& g = row.geometry;
     float e = half(g);
+    // Chords of 4 units: within 0.04 of the curve, and few pieces for the solver to meet.
     std::vector<Vec2> top;
-    for (float x = -e; x <= e + 1e-3f; x += 1) top.push_back({x, groundTop(g, x)});
+    const int chords = std::max(2, int(std::round(2 * e / 4)));
+    for (int i = 0; i <= chords; ++i) {
+        float x = -e + 2 * e * float(i) / float(chords);
+        top.push_back({x, groundTop(g, x)});
+    }
     top.insert(top.begin(), {-(kWallInner + 1), g.rise});
     top.push_back({kWallInner + 1, g.rise});
     profileGround(s, root, "Valley", top, -kFloorDepth, row);
