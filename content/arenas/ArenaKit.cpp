@@ -16,11 +16,10 @@
 #include "game/match/endgame.h"
 
 namespace content::arenas {
-namespace {
 
 using namespace eng;
 
-Shape inked(Shape s, float width = 0.08f) {
+Shape inked(Shape s, float width) {
     s.outlineWidth = width;
     s.outlineColor = palette::Ink;
     return s;
@@ -31,6 +30,8 @@ SpriteRenderer& art(SceneObject* o, Shape s, Color c, int order) {
     r.sortingLayer = kArenaSorting;
     return r;
 }
+
+namespace {
 
 // A tile of bubbles for a pool's surface, scrolled slowly.
 PictureRef bubbleTile(Color c) {

@@ -8,7 +8,12 @@
 
 #include "content/arenas/ArenaCatalogue.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Shape.h"
 #include "game/Layers.h"
+
+namespace eng {
+class SpriteRenderer;
+}
 
 namespace content::arenas {
 
@@ -19,6 +24,11 @@ inline constexpr float kFloorDepth = 3;       // thickness of ground slabs
 
 // Marks an object as a knock-out zone: touching it ends the round for the fighter touched.
 void makeKnockout(eng::SceneObject* zone);
+
+// A shape with the game's dark outline, `width` local units thick.
+eng::Shape inked(eng::Shape s, float width = 0.08f);
+// A sprite on the arena's sorting layer.
+eng::SpriteRenderer& art(eng::SceneObject* o, eng::Shape s, eng::Color c, int order);
 
 // A static ground box with its lit top edge. Tag "sol", layer 10.
 eng::SceneObject* slab(eng::Scene& scene, eng::SceneObject* root, const std::string& name, eng::Vec2 centre,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/arenas/ArenaCatalogue.h"
+#include "content/arenas/ArtRandom.h"
 #include "game/match/GameBeginManager.h"
 
 namespace content::arenas {
@@ -24,20 +25,7 @@ using eng::Vec2;
 constexpr float kHalfWidth = 70;   // pictures span x -70..70: a 21:9 view and the parallax drift
 constexpr float kBottom = -42;     // silhouettes reach below any view
 
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 0x9e3779b9u) {
-        if (s == 0) s = 1;
-    }
-    float next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return float(s >> 8) / 16777216.0f;
-    }
-    float range(float a, float b) { return a + (b - a) * next(); }
-    bool chance(float p) { return next() < p; }
-};
+using Rng = ArtRandom;
 
 Color mix(Color a, Color b, float t) { return eng::lerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }

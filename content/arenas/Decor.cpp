@@ -7,6 +7,7 @@
 
 #include "content/Palette.h"
 #include "content/arenas/ArenaKit.h"
+#include "content/arenas/ArtRandom.h"
 #include "content/arenas/Layouts.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,22 +21,8 @@ using namespace eng;
 
 constexpr int kDecorOrder = 5;   // over the ground's edge, behind the fighters
 
-struct Rng {
-    uint32_t s;
-    float next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return float(s >> 8) / 16777216.0f;
-    }
-    float range(float a, float b) { return a + (b - a) * next(); }
-};
-
-Shape inked(Shape s, float w = 0.05f) {
-    s.outlineWidth = w;
-    s.outlineColor = palette::Ink;
-    return s;
-}
+// Decor pieces are small: a thinner outline.
+Shape thin(Shape s) { return inked(std::move(s), 0.05f); }
 
 SceneObject* place(Scene& s, SceneObject* root, const char* name, Vec2 at, PictureRef pic, int order = kDecorOrder) {
     SceneObject* o = s.createObject(name, root);
@@ -46,11 +33,11 @@ SceneObject* place(Scene& s, SceneObject* root, const char* name, Vec2 at, Pictu
 
 PictureRef cactus(Color c, float h) {
     auto p = std::make_shared<Picture>(Vec2{1.5f, h});
-    p->add(inked(Shape::capsule({0.45f, h})), c, {0, h * 0.5f});
-    p->add(inked(Shape::capsule({0.3f, h * 0.4f})), c, {-0.45f, h * 0.55f});
-    p->add(inked(Shape::capsule({0.5f, 0.25f})), c, {-0.25f, h * 0.38f});
-    p->add(inked(Shape::capsule({0.3f, h * 0.3f})), c, {0.42f, h * 0.62f});
-    p->add(inked(Shape::capsule({0.45f, 0.22f})), c, {0.22f, h * 0.5f});
+    p->add(thin(Shape::capsule({0.45f, h})), c, {0, h * 0.5f});
+    p->add(thin(Shape::capsule({0.3f, h * 0.4f})), c, {-0.45f, h * 0.55f});
+    p->add(thin(Shape::capsule({0.5f, 0.25f})), c, {-0.25f, h * 0.38f});
+    p->add(thin(Shape::capsule({0.3f, h * 0.3f})), c, {0.42f, h * 0.62f});
+    p->add(thin(Shape::capsule({0.45f, 0.22f})), c, {0.22f, h * 0.5f});
     return p;
 }
 
@@ -75,14 +62,14 @@ PictureRef flower(Color petal, Color stem) {
 
 PictureRef rock(Color c, float w) {
     auto p = std::make_shared<Picture>(Vec2{w, w * 0.6f});
-    p->add(inked(Shape::polygon({{-w * 0.5f, 0}, {w * 0.5f, 0}, {w * 0.35f, w * 0.4f}, {0, w * 0.55f}, {-w * 0.4f, w * 0.35f}})), c);
+    p->add(thin(Shape::polygon({{-w * 0.5f, 0}, {w * 0.5f, 0}, {w * 0.35f, w * 0.4f}, {0, w * 0.55f}, {-w * 0.4f, w * 0.35f}})), c);
     p->add(Shape::polygon({{-w * 0.25f, w * 0.3f}, {0, w * 0.45f}, {w * 0.1f, w * 0.35f}}), Color(1, 1, 1, 0.2f));
     return p;
 }
 
 PictureRef crate(Color c) {
     auto p = std::make_shared<Picture>(Vec2{1.2f, 1.2f});
-    p->add(inked(Shape::rect({1.2f, 1.2f})), c, {0, 0.6f});
+    p->add(thin(Shape::rect({1.2f, 1.2f})), c, {0, 0.6f});
     p->add(Shape::rect({1.0f, 0.12f}), Color(0, 0, 0, 0.25f), {0, 0.6f}, 45);
     p->add(Shape::rect({1.0f, 0.12f}), Color(0, 0, 0, 0.25f), {0, 0.6f}, -45);
     return p;
@@ -90,8 +77,8 @@ PictureRef crate(Color c) {
 
 PictureRef snowman() {
     auto p = std::make_shared<Picture>(Vec2{1.4f, 2.2f});
-    p->add(inked(Shape::circle(1.2f)), Color(0.96f, 0.97f, 1), {0, 0.6f});
-    p->add(inked(Shape::circle(0.8f)), Color(0.96f, 0.97f, 1), {0, 1.5f});
+    p->add(thin(Shape::circle(1.2f)), Color(0.96f, 0.97f, 1), {0, 0.6f});
+    p->add(thin(Shape::circle(0.8f)), Color(0.96f, 0.97f, 1), {0, 1.5f});
     p->add(Shape::polygon({{0, 0}, {0, 0.12f}, {0.35f, 0.06f}}), Color(1, 0.5f, 0.1f), {0.1f, 1.5f});
     p->add(Shape::rect({0.8f, 0.15f}), Color(0.1f, 0.1f, 0.12f), {0, 1.9f});
     p->add(Shape::rect({0.5f, 0.4f}), Color(0.1f, 0.1f, 0.12f), {0, 2.1f});
@@ -100,8 +87,8 @@ PictureRef snowman() {
 
 PictureRef mushroom(Color cap) {
     auto p = std::make_shared<Picture>(Vec2{0.9f, 0.9f});
-    p->add(inked(Shape::rect({0.22f, 0.45f})), Color(0.95f, 0.9f, 0.8f), {0, 0.22f});
-    p->add(inked(Shape::polygon({{-0.45f, 0.4f}, {0.45f, 0.4f}, {0.3f, 0.65f}, {0, 0.75f}, {-0.3f, 0.65f}})), cap);
+    p->add(thin(Shape::rect({0.22f, 0.45f})), Color(0.95f, 0.9f, 0.8f), {0, 0.22f});
+    p->add(thin(Shape::polygon({{-0.45f, 0.4f}, {0.45f, 0.4f}, {0.3f, 0.65f}, {0, 0.75f}, {-0.3f, 0.65f}})), cap);
     p->add(Shape::circle(0.1f), Color(1, 1, 1, 0.85f), {-0.15f, 0.58f});
     p->add(Shape::circle(0.08f), Color(1, 1, 1, 0.85f), {0.18f, 0.6f});
     return p;
@@ -109,8 +96,8 @@ PictureRef mushroom(Color cap) {
 
 PictureRef bones() {
     auto p = std::make_shared<Picture>(Vec2{1.4f, 0.6f});
-    p->add(inked(Shape::capsule({1.1f, 0.14f})), Color(0.92f, 0.88f, 0.8f), {0, 0.12f}, 15);
-    p->add(inked(Shape::circle(0.5f)), Color(0.92f, 0.88f, 0.8f), {0.5f, 0.25f});
+    p->add(thin(Shape::capsule({1.1f, 0.14f})), Color(0.92f, 0.88f, 0.8f), {0, 0.12f}, 15);
+    p->add(thin(Shape::circle(0.5f)), Color(0.92f, 0.88f, 0.8f), {0.5f, 0.25f});
     p->add(Shape::circle(0.1f), palette::Ink, {0.45f, 0.3f});
     p->add(Shape::circle(0.1f), palette::Ink, {0.6f, 0.3f});
     return p;
@@ -118,8 +105,8 @@ PictureRef bones() {
 
 PictureRef sign(Color c) {
     auto p = std::make_shared<Picture>(Vec2{1.2f, 2.2f});
-    p->add(inked(Shape::rect({0.14f, 1.6f})), Color(0.45f, 0.32f, 0.2f), {0, 0.8f});
-    p->add(inked(Shape::polygon({{-0.6f, 1.2f}, {0.6f, 1.2f}, {0, 2.2f}})), c);
+    p->add(thin(Shape::rect({0.14f, 1.6f})), Color(0.45f, 0.32f, 0.2f), {0, 0.8f});
+    p->add(thin(Shape::polygon({{-0.6f, 1.2f}, {0.6f, 1.2f}, {0, 2.2f}})), c);
     p->add(Shape::rect({0.1f, 0.4f}), palette::Ink, {0, 1.65f});
     p->add(Shape::circle(0.12f), palette::Ink, {0, 1.38f});
     return p;
@@ -127,25 +114,25 @@ PictureRef sign(Color c) {
 
 PictureRef flag(Color c) {
     auto p = std::make_shared<Picture>(Vec2{1.4f, 3.2f});
-    p->add(inked(Shape::rect({0.1f, 3.2f})), Color(0.3f, 0.3f, 0.32f), {0, 1.6f});
-    p->add(inked(Shape::polygon({{0.05f, 3.1f}, {1.2f, 2.75f}, {0.05f, 2.4f}})), c);
+    p->add(thin(Shape::rect({0.1f, 3.2f})), Color(0.3f, 0.3f, 0.32f), {0, 1.6f});
+    p->add(thin(Shape::polygon({{0.05f, 3.1f}, {1.2f, 2.75f}, {0.05f, 2.4f}})), c);
     return p;
 }
 
 PictureRef pipe(Color c) {
     auto p = std::make_shared<Picture>(Vec2{1.6f, 4});
-    p->add(inked(Shape::rect({0.5f, 4})), c, {0, 2});
-    p->add(inked(Shape::rect({0.8f, 0.25f})), lerp(c, Color::white(), 0.3f), {0, 1.2f});
-    p->add(inked(Shape::rect({0.8f, 0.25f})), lerp(c, Color::white(), 0.3f), {0, 3.0f});
-    p->add(inked(Shape::rect({1.2f, 0.4f})), c, {0.4f, 3.8f});
+    p->add(thin(Shape::rect({0.5f, 4})), c, {0, 2});
+    p->add(thin(Shape::rect({0.8f, 0.25f})), lerp(c, Color::white(), 0.3f), {0, 1.2f});
+    p->add(thin(Shape::rect({0.8f, 0.25f})), lerp(c, Color::white(), 0.3f), {0, 3.0f});
+    p->add(thin(Shape::rect({1.2f, 0.4f})), c, {0.4f, 3.8f});
     return p;
 }
 
 // A light on a post whose glow shows whenever the bulb does.
 void lamp(Scene& s, SceneObject* root, Vec2 at, Color light) {
     auto post = std::make_shared<Picture>(Vec2{0.8f, 3.4f});
-    post->add(inked(Shape::rect({0.16f, 3.2f})), Color(0.18f, 0.18f, 0.22f), {0, 1.6f});
-    post->add(inked(Shape::rect({0.7f, 0.18f})), Color(0.18f, 0.18f, 0.22f), {0, 3.2f});
+    post->add(thin(Shape::rect({0.16f, 3.2f})), Color(0.18f, 0.18f, 0.22f), {0, 1.6f});
+    post->add(thin(Shape::rect({0.7f, 0.18f})), Color(0.18f, 0.18f, 0.22f), {0, 3.2f});
     SceneObject* o = place(s, root, "Lampadaire", at, post);
     SceneObject* bulb = s.createObject("Ampoule", o);
     bulb->transform().setLocalPosition({0, 3.0f, 0});
@@ -162,12 +149,12 @@ void flame(Scene& s, SceneObject* root, Vec2 at, bool hanging, Color c) {
     if (hanging) {
         auto rope = std::make_shared<Picture>(Vec2{0.8f, 3});
         rope->add(Shape::rect({0.05f, 2.2f}), Color(0.2f, 0.15f, 0.1f), {0, 1.1f});
-        rope->add(inked(Shape::rounded({0.7f, 0.9f}, 0.3f)), lerp(c, Color(0.9f, 0.2f, 0.1f), 0.5f), {0, 0});
+        rope->add(thin(Shape::rounded({0.7f, 0.9f}, 0.3f)), lerp(c, Color(0.9f, 0.2f, 0.1f), 0.5f), {0, 0});
         o = place(s, root, "Lanterne", {at.x, at.y + 5.5f}, rope);
     } else {
         auto stick = std::make_shared<Picture>(Vec2{0.6f, 2});
-        stick->add(inked(Shape::rect({0.16f, 1.6f})), Color(0.35f, 0.24f, 0.15f), {0, 0.8f});
-        stick->add(inked(Shape::rect({0.4f, 0.3f})), Color(0.3f, 0.3f, 0.32f), {0, 1.6f});
+        stick->add(thin(Shape::rect({0.16f, 1.6f})), Color(0.35f, 0.24f, 0.15f), {0, 0.8f});
+        stick->add(thin(Shape::rect({0.4f, 0.3f})), Color(0.3f, 0.3f, 0.32f), {0, 1.6f});
         o = place(s, root, "Torche", at, stick);
     }
     SceneObject* f = s.createObject("Flamme", o);
@@ -186,7 +173,7 @@ void buildDecor(Scene& s, SceneObject* root, const ArenaRow& row) {
     const unsigned d = row.decor;
     const Palette& pal = row.palette;
     const Geometry& g = row.geometry;
-    Rng r{uint32_t(row.templateNumber) * 747796405u + 2891336453u};
+    ArtRandom r(uint32_t(row.templateNumber) * 747796405u + 2891336453u);
     auto on = [&](float x) {
         float y = groundTop(g, x);
         return y > kNoGround ? y : kNoGround;
@@ -224,7 +211,7 @@ void buildDecor(Scene& s, SceneObject* root, const ArenaRow& row) {
         for (float x = -20; x <= 20; x += r.range(2.5f, 4.5f)) {
             float h = r.range(0.6f, 1.6f);
             auto ice = std::make_shared<Picture>(Vec2{0.6f, h});
-            ice->add(inked(Shape::polygon({{-0.25f, 0}, {0.25f, 0}, {0, -h}})), Color(0.8f, 0.92f, 1, 0.85f));
+            ice->add(thin(Shape::polygon({{-0.25f, 0}, {0.25f, 0}, {0, -h}})), Color(0.8f, 0.92f, 1, 0.85f));
             place(s, root, "Stalactite", {x, 19.5f}, ice, 1);
         }
 }

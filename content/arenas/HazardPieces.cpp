@@ -63,18 +63,6 @@ struct HazardTuning {
 };
 const HazardTuning kTuning;
 
-Shape inked(Shape s, float width = 0.07f) {
-    s.outlineWidth = width;
-    s.outlineColor = palette::Ink;
-    return s;
-}
-
-SpriteRenderer& art(SceneObject* o, Shape s, Color c, int order) {
-    auto& r = o->addComponent<SpriteRenderer>(std::move(s), c, order);
-    r.sortingLayer = kArenaSorting;
-    return r;
-}
-
 // Spots between the fighters for n small hazards, away from the spawn points.
 std::vector<float> spots(int n) {
     switch (n) {

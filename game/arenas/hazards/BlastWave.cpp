@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Scene.h"
-#include "engine/physics/RigidBody.h"
-#include "game/SceneNames.h"
+#include "game/arenas/hazards/FighterParts.h"
 
 namespace game {
 
@@ -12,19 +10,14 @@ void BlastWave::onEnable() {
     pushed = 0;
     if (radius <= 0) return;
     const eng::Vec2 centre = transform().position().xy();
-    for (const char* root : {names::Blue.root, names::Red.root}) {
-        eng::SceneObject* fighter = scene().find(root);
-        if (!fighter) continue;
-        fighter->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody& rb) {
-            if (rb.type() != eng::BodyType::Dynamic) return;
-            eng::Vec2 d = rb.worldCenterOfMass() - centre;
-            float dist = d.magnitude();
-            if (dist >= radius) return;
-            eng::Vec2 dir = dist > 1e-4f ? d / dist : eng::Vec2{0, 1};
-            rb.addForce(dir * (impulse * (1 - dist / radius)), eng::ForceMode::Impulse);
-            ++pushed;
-        });
-    }
+    forEachFighterPart(scene(), [&](eng::RigidBody& rb) {
+        eng::Vec2 d = rb.worldCenterOfMass() - centre;
+        float dist = d.magnitude();
+        if (dist >= radius) return;
+        eng::Vec2 dir = dist > 1e-4f ? d / dist : eng::Vec2{0, 1};
+        rb.addForce(dir * (impulse * (1 - dist / radius)), eng::ForceMode::Impulse);
+        ++pushed;
+    });
 }
 
 } // namespace game
