@@ -10,6 +10,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/arenas/ParalexEffect.h"
+#include "game/arenas/hazards/FallOut.h"
 #include "game/arenas/hazards/MovibleObject.h"
 #include "game/arenas/waveModulation.h"
 #include "game/match/roundGo.h"
@@ -141,7 +142,8 @@ void spikes(Scene& scene, SceneObject* root, const std::string& name, float x0, 
     makeKnockout(strip);
 }
 
-void pool(Scene& scene, SceneObject* root, const std::string& name, float x0, float x1, float topY, float depth, bool acid) {
+void pool(Scene& scene, SceneObject* root, const std::string& name, float x0, float x1, float topY, float depth, bool acid,
+          Color rock) {
     const Color hot = acid ? Color(0.55f, 1.0f, 0.25f) : Color(1.0f, 0.62f, 0.12f);
     const Color deep = acid ? Color(0.08f, 0.35f, 0.08f) : Color(0.62f, 0.06f, 0.03f);
     SceneObject* p = scene.createObject(name, root);
@@ -161,10 +163,15 @@ void pool(Scene& scene, SceneObject* root, const std::string& name, float x0, fl
         Color::white(), 4);
     flow->addComponent<game::ParalexEffect>().Speed = acid ? 0.12f : 0.2f;
     SceneObject* heat = scene.createObject(name + " Heat", p);
-    heat->transform().setLocalPosition({0, depth * 0.5f + 0.3f, 0});
+    heat->transform().setLocalPosition({0, depth * 0.5f + 0.6f, 0});
     heat->transform().setLocalScale({0.04f, 1, 1});
-    art(heat, Shape::rect({width * 0.7f / 0.04f, 0.25f}), hot.withAlpha(0.3f), 4);
+    art(heat, Shape::gradient({width * 0.8f / 0.04f, 1.2f}, hot.withAlpha(0), hot.withAlpha(0.22f)), Color::white(), 4);
     heat->addComponent<game::waveModulation>();
+    if (rock.a > 0) {   // the pool's rock bed, down past the view
+        SceneObject* bed = scene.createObject(name + " Lit", p);
+        bed->transform().setLocalPosition({0, -depth * 0.5f - 30 + 0.05f, 0});
+        art(bed, Shape::rect({width, 60}), rock, 0);
+    }
     makeKnockout(p);
 }
 
@@ -243,6 +250,12 @@ void voidBelow(Scene& scene, SceneObject* root, float fadeFrom, float knockoutY)
     SceneObject* deep = scene.createObject("Abyss Deep", v);
     deep->transform().setLocalPosition({0, 2 - 150, 0});
     art(deep, Shape::rect({140, 300}), abyss, -1).sortingLayer = -1;
+    // Far below, what is not a fighter is taken out of the fall.
+    SceneObject* floor = scene.createObject("Abyss Fond", root);
+    floor->transform().setPosition({0, knockoutY - 16, 0});
+    floor->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
+    floor->addComponent<BoxCollider>(Vec2{160, 6}).setTrigger(true);
+    floor->addComponent<game::FallOut>();
     // A faint red haze where the fall becomes fatal.
     SceneObject* edge = scene.createObject("Abyss Edge", v);
     edge->transform().setLocalPosition({0, 2.6f, 0});

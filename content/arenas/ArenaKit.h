@@ -40,8 +40,9 @@ eng::SceneObject* profileGround(eng::Scene& scene, eng::SceneObject* root, const
 // Knock-out zones.
 void spikes(eng::Scene& scene, eng::SceneObject* root, const std::string& name, float x0, float x1, float baseY,
             const ArenaRow& row, bool pointingDown = false);
+// `rock` (when opaque): the pool's bed, down past the view.
 void pool(eng::Scene& scene, eng::SceneObject* root, const std::string& name, float x0, float x1, float topY,
-          float depth, bool acid);
+          float depth, bool acid, eng::Color rock = eng::Color::clear());
 void water(eng::Scene& scene, eng::SceneObject* root, float topY, const ArenaRow& row);
 eng::SceneObject* saw(eng::Scene& scene, eng::SceneObject* root, const std::string& name, eng::Vec2 centre,
                       float radius, const ArenaRow& row, float turn, bool kinematic = false);

@@ -46,8 +46,9 @@ void ends(Scene& s, SceneObject* root, const ArenaRow& row, float e, float top) 
     case Danger::Acid: {
         bool acid = g.ends == Danger::Acid;
         float far = std::min(e + kPoolWidth, kWallInner + 1);
-        pool(s, root, "Pool Left", -far, -e + 0.1f, kPoolTop, 3, acid);
-        pool(s, root, "Pool Right", e - 0.1f, far, kPoolTop, 3, acid);
+        const Color bed = lerp(row.palette.ground, Color::black(), 0.35f);
+        pool(s, root, "Pool Left", -far, -e + 0.1f, kPoolTop, 3, acid, bed);
+        pool(s, root, "Pool Right", e - 0.1f, far, kPoolTop, 3, acid, bed);
         if (far < kWallInner) {
             float w = kWallInner + 1 - far;
             slab(s, root, "Outcrop Left", {-(far + w * 0.5f), -1.5f}, {w, kFloorDepth}, row);
@@ -96,7 +97,9 @@ void pit(Scene& s, SceneObject* root, const ArenaRow& row) {
         spikes(s, root, "Pit Spikes", -p, p, -3.0f, row);
         break;
     case Danger::Lava:
-    case Danger::Acid: pool(s, root, "Pit Pool", -p, p, -1.5f, 3, g.pitDanger == Danger::Acid); break;
+    case Danger::Acid:
+        pool(s, root, "Pit Pool", -p, p, -1.5f, 3, g.pitDanger == Danger::Acid, lerp(row.palette.ground, Color::black(), 0.35f));
+        break;
     default: voidBelow(s, root, -2.5f, kVoidLine); break;   // a gap onto the void
     }
     ends(s, root, row, e, 0);

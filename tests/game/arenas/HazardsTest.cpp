@@ -17,6 +17,7 @@
 #include "game/arenas/hazards/BlockerController.h"
 #include "game/arenas/hazards/Conveyor.h"
 #include "game/arenas/hazards/DestroyOnHit.h"
+#include "game/arenas/hazards/FallOut.h"
 #include "game/arenas/hazards/GareManager.h"
 #include "game/arenas/hazards/MeteoreApparition.h"
 #include "game/arenas/hazards/Montagne.h"
@@ -459,4 +460,26 @@ TEST_F(Hazards, AConveyorCarriesTheFightersPartsOverItAndOnlyThose) {
     steps(10);
     EXPECT_LT(f.parts[0]->velocity().x, -1.0f) << "carried towards -x";
     EXPECT_EQ(f.parts[3]->velocity(), Vec2(0, 0)) << "red stands beside the belt";
+}
+
+TEST_F(Hazards, WhatFallsFarIntoTheVoidIsSwitchedOffButAFightersPartIsNot) {
+    SceneObject* floor = object("Abyss Fond");
+    floor->transform().setPosition({0, -20, 0});
+    floor->addComponent<RigidBody>(RigidBody::Def{BodyType::Static});
+    floor->addComponent<BoxCollider>(Vec2{40, 4}).setTrigger(true);
+    auto& catcher = floor->addComponent<game::FallOut>();
+    SceneObject* piece = object("Batiment");
+    piece->transform().setPosition({-3, 0, 0});
+    piece->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1});
+    piece->addComponent<BoxCollider>(Vec2{1, 1});
+    SceneObject* fighter = scene().createObject("Perso");
+    SceneObject* arm = scene().createObject("bras", fighter);
+    arm->transform().setPosition({3, 0, 0});
+    arm->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1});
+    arm->addComponent<BoxCollider>(Vec2{0.4f, 1});
+    scene().commit();
+    for (int i = 0; i < 150 && piece->activeSelf(); ++i) steps(1);
+    EXPECT_FALSE(piece->activeSelf()) << "the fallen piece is gone";
+    EXPECT_EQ(catcher.caught, 1);
+    EXPECT_TRUE(arm->activeSelf()) << "the fighter's part is the round's business";
 }
