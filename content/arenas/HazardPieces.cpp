@@ -56,7 +56,7 @@ struct HazardTuning {
     int trainRunSteps = 640;                 // 256 units: from one side far off to the other
     int train1Pause = 700, train2Pause = 1150;
     float meteorRadius = 0.65f, meteorMass = 2.5f, meteorDropHeight = 24, meteorRange = 17;
-    int meteorLife = 260;
+    int meteorLife = 150;                    // 3 s: down from 24 to the ground in 2.2 s; a round's end opens the pools under it
     float bombRadius = 0.55f, bombBlastRadius = 7, bombBlastImpulse = 16;
     Vec2 towerPiece{1.3f, 1.1f};
     int towerPieces = 3;
@@ -355,7 +355,8 @@ void timeBombs(Scene& s, SceneObject* root, const ArenaRow& row) {
         b->setLayer(kGroundLayer);
         float y = std::max(0.0f, groundTop(row.geometry, x));
         b->transform().setPosition({x, y + kTuning.bombRadius + 0.05f, 0});
-        b->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.5f, 1.0f, 0.5f, 1.0f});
+        // It slides when pushed but does not roll, so its countdown stays upright.
+        b->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.5f, 1.0f, 0.5f, 1.0f, FreezeRotation});
         b->addComponent<CircleCollider>(kTuning.bombRadius).setFriction(0.9f);
         art(b, inked(Shape::circle(2 * kTuning.bombRadius)), Color(0.12f, 0.12f, 0.14f), 6);
         art(s.createObject("Meche", b), inked(Shape::rect({0.14f, 0.4f}), 0.03f), Color(0.8f, 0.7f, 0.5f), 5)
