@@ -1,5 +1,6 @@
 #include "content/arenas/HazardPieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,8 +135,9 @@ void breakables(Scene& s, SceneObject* root, const ArenaRow& row) {
         for (int i = 0; i < n; ++i) block({-g.pit * 0.5f + w * (float(i) + 0.5f), -0.5f}, {w, 1});
         return;
     }
-    // Cover near both ends: a stack on each side, between the fighters and the danger.
-    const float x = std::min(g.width * 0.5f - 6.0f, 14.0f);
+    // Cover near both ends, between the fighters and the danger, well clear of the spawn
+    // points; one block high for each two blocks of the row, so a fighter can still get over.
+    const float x = std::clamp(g.width * 0.5f - 3.5f, 9.5f, 14.0f);
     for (int side : {-1, 1})
         for (int k = 0; k < (n + 1) / 2; ++k) {
             float gx = float(side) * x, y = groundTop(g, gx);
