@@ -14,18 +14,21 @@
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReplayViewer.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
 #include "app/Signals.h"
 #include "content/QuickStart.h"
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
+#include "game/match/InstantReplay.h"
 #include "game/match/RoundLog.h"
 
 namespace app {
@@ -81,8 +84,15 @@ struct SdlSession {
     }
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
+        if (!leaveAudioToExit) {
+            SDL_Quit();
+            return;
+        }
+        // Quitting SDL's audio joins the driver's hot-plug thread, which polls in 100 ms sleeps
+        // (ALSA's): the process's exit ends it instead.
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~Uint32(SDL_INIT_AUDIO));
     }
+    bool leaveAudioToExit = false;
 
 private:
     bool controllersStarted_ = false;
@@ -102,6 +112,9 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.map = o.map;
     s.healthBars = o.healthBars ? 1 : 0;
     s.rounds = o.rounds;
+    // Instant replays hold a round end for seconds: on where a player watches a fight, never
+    // in a headless test, tool or soak, nor in the demo, unless asked.
+    s.instantReplay = (o.instantReplay ? *o.instantReplay : !o.headless && !o.demo) ? 1 : 0;
     return s;
 }
 
@@ -134,6 +147,7 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     // The device as the run saw it (a replay on another device sees the recorded one).
     if (s.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(s.deviceMemoryMB);
     runtime.device().setInternetReachable(s.networkReachable != 0);
+    game::InstantReplay::enabledForRun = s.instantReplay != 0;
     if (s.fightMode == 0) {
         runtime.loadScene(content::kStartupScene);
         return;
@@ -182,6 +196,8 @@ int run(const Options& o, const RunHooks& hooks) {
     }
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
+    // Watching a replay is a loop of its own: the run is the watch's, the window the viewer's.
+    if (o.watch) return watchReplay(o, playback, script.get(), files.screenshot);
 
     ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
     const long long frameLimit = replaying ? (long long)playback.frameCount() : o.frames;
@@ -315,12 +331,15 @@ int run(const Options& o, const RunHooks& hooks) {
         if (demoKeys) demoKeys->endFrame(runtime);
         framesRun = frame + 1;
         if (runtime.quitRequested()) break;
+        const bool lastFrame = (frameLimit >= 0 && frame + 1 >= frameLimit) || (roundLimit > 0 && roundsSeen >= roundLimit);
         if (renderer && !o.headless) {
             renderer->render();
-            sdl.startControllers();
-            // Without vertical sync the loop would spin; keep a window near 60 frames a second.
-            double spent = double(SDL_GetPerformanceCounter() - last) / freq;
-            if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+            if (!lastFrame) {   // nothing to pace after the last frame, no pads to start
+                sdl.startControllers();
+                // Without vertical sync the loop would spin; keep a window near 60 frames a second.
+                double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+                if (spent < kWindowFrame) SDL_Delay(Uint32((kWindowFrame - spent) * 1000.0));
+            }
         }
         if (script) {
             std::string error;
@@ -332,7 +351,7 @@ int run(const Options& o, const RunHooks& hooks) {
             if (runtime.quitRequested()) break;
         }
         if (StopSignals::received()) break;
-        if (roundLimit > 0 && roundsSeen >= roundLimit) break;
+        if (lastFrame) break;
     }
     const int stoppedBy = StopSignals::received();
     if (stoppedBy) {
@@ -389,6 +408,11 @@ int run(const Options& o, const RunHooks& hooks) {
     if (window) SDL_DestroyWindow(window);
     // A stopped run that did all it had to reports the signal, as a shell expects.
     if (rc == 0 && stoppedBy) rc = StopSignals::exitCode(stoppedBy);
+    if (hooks.processEndsAfterRun) {
+        // The exit waits on no sleeping thread of the sound system.
+        runtime.audio().leaveDeviceToProcessExit();
+        sdl.leaveAudioToExit = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    }
     return rc;
 }
 

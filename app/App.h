@@ -18,6 +18,9 @@ namespace app {
 // player's, and change the frame time, as a window's clock would.
 struct RunHooks {
     std::function<void(long long frame, eng::Input& input, float& frameTime)> beforeFrame;
+    // The process ends as soon as the run returns (the program itself): the sound device and
+    // SDL's audio are left for the exit to close rather than waited for.
+    bool processEndsAfterRun = false;
 };
 
 // Loads what a run with this configuration starts on: the start-up scene, or the fight it names

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "content/weapons/Catalogue.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,11 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
-    return app::run(parsed.options);
+    if (parsed.options.listWeapons) {
+        std::fputs(content::weapons::listing().c_str(), stdout);
+        return 0;
+    }
+    app::RunHooks hooks;
+    hooks.processEndsAfterRun = true;
+    return app::run(parsed.options, hooks);
 }

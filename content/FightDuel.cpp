@@ -1,22 +1,30 @@
-// The duel inside the fight scene: every weapon of both sides with its hit rules, the limb
-// components of the fighters, the health bars with their hit indicators, the rating prompt,
-// and the fight camera that frames both fighters.
+// The duel inside the fight scene: the weapon manager with the builder of the catalogue's rows
+// (it builds the weapons the selection keeps), the hit sparks, the limb components of the
+// fighters, the health bars with their hit indicators, the rating prompt, and the fight camera
+// that frames both fighters.
+#include <array>
+#include <memory>
+
 #include "content/FightRefs.h"
 #include "content/Palette.h"
-#include "content/Weapons.h"
+#include "content/weapons/Catalogue.h"
+#include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/fighters/MultiPlayerJoyStick.h"
+#include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/StickBase.h"
 #include "game/fighters/ZoomScaledHud.h"
 #include "game/fighters/skinad.h"
+#include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -33,10 +41,6 @@ struct DuelTuning {
     float cameraDelay = 0;
     Color hitFlash{0.50f, 0.13f, 0.12f, 0};  // the health lost lately, dark so a lost bar reads empty (100 steps)
     Color hitGlow{0.55f, 1.0f, 0.6f, 0};     // the line over a bar that was just hit
-    Color barBack{0.05f, 0.06f, 0.09f, 0.85f};
-    float barX = 11.0f;      // frame centres, camera-local, at the reference zoom
-    float barY = 11.3f;
-    float barWidth = 11;
 };
 
 // A weapon never touches its own fighter or the other pieces of its own side; an untouchable
@@ -65,23 +69,19 @@ SpriteRenderer& hudRect(Scene& scene, SceneObject* parent, const char* name, Vec
     return s;
 }
 
-// The bar object of the scene gets its barre; its frame gets a backing, the two hit
-// indicators and the zoom follower.
+// The bar object of the scene gets its barre, and its fill area (the bar's parent, which the
+// fight scene keeps in the HUD's top strip) the two hit indicators.
 game::barre* healthBar(Scene& scene, SceneObject* bar, bool measuresRed, const DuelTuning& t) {
     if (!bar) return nullptr;
-    SceneObject* frame = bar->parent();
+    SceneObject* area = bar->parent();
     auto& b = bar->addComponent<game::barre>();
     b.Hp = 1;
     b.HpMemo = 1;
     b.SurvivalModeOff = true;
     b.playerOne = measuresRed;
-    if (frame) {
-        frame->transform().setLocalPosition({measuresRed ? t.barX : -t.barX, t.barY, 10});
-        frame->transform().setLocalScale({t.barWidth, 1, 1});
-        hudRect(scene, frame, "Barre Fond", {1.03f, 1.35f}, {0, 0}, t.barBack, 38);
-        b.TexteRouge = &hudRect(scene, frame, "TexteRouge", {1, 0.9f}, {0, 0}, t.hitFlash, 40);
-        b.TexteVert = &hudRect(scene, frame, "TexteVert", {1.03f, 0.18f}, {0, 0.62f}, t.hitGlow, 42);
-        frame->addComponent<game::ZoomScaledHud>();
+    if (area) {
+        b.TexteRouge = &hudRect(scene, area, "TexteRouge", {1, 1}, {0, 0}, t.hitFlash, 40);
+        b.TexteVert = &hudRect(scene, area, "TexteVert", {1, 0.16f}, {0, 0.58f}, t.hitGlow, 42);
     }
     return &b;
 }
@@ -112,6 +112,50 @@ void ratingPrompt(Scene& scene, SceneObject* camera) {
     rate->addComponent<game::ZoomScaledHud>();
 }
 
+// The side's hit spark: a short burst that switches itself off.
+SceneObject* buildSpark(Scene& scene, bool red) {
+    SceneObject* o = scene.createObject(red ? "Spark Rouge" : "Spark Bleu");
+    auto& ps = o->addComponent<ParticleSystem>();
+    ps.maxParticles = 32;
+    ps.playOnEnable = true;
+    ps.duration = 0.05f;
+    ps.burstOnPlay = 16;
+    ps.startSpeed = 8;
+    ps.speedRandomness = 0.6f;
+    ps.startLifetime = 0.32f;
+    ps.lifetimeRandomness = 0.4f;
+    ps.startSize = 0.24f;
+    ps.endSize = 0;
+    ps.gravity = 12;
+    ps.startColor = {1, 0.95f, 0.6f, 1};
+    ps.endColor = weapons::inkColor(weapons::Ink::Side, red).withAlpha(0);
+    ps.sortingOrder = 60;
+    o->addComponent<game::ParticleAutoDisable>();
+    o->setActive(false);
+    return o;
+}
+
+// The weapon manager builds the rows the selection keeps, for the side that uses them, wired
+// to that side's fighter, sticks, spark and the other side's health.
+void weaponRows(Scene& scene, game::WeaponManager& wm, const FightRefs& refs, game::barre* blueBar,
+                game::barre* redBar) {
+    auto* left = refs.leftStick ? refs.leftStick->getComponent<game::LeftJoystick>() : nullptr;
+    auto* right = refs.rightStick ? refs.rightStick->getComponent<game::RightJoystick>() : nullptr;
+    auto sides = std::make_shared<std::array<weapons::WeaponSide, 2>>();
+    (*sides)[0] = {false, refs.blue, refs.red, redBar, buildSpark(scene, false), left, right};
+    (*sides)[1] = {true, refs.red, refs.blue, blueBar, buildSpark(scene, true), left, right};
+    // Where each side's pools go, the rows that have pools fill them.
+    scene.createObject(weapons::kPoolRootBlue);
+    scene.createObject(weapons::kPoolRootRed);
+    wm.buildRow = [sides](game::WeaponManager& m, int number, bool red) {
+        weapons::WeaponSide side = (*sides)[red ? 1 : 0];
+        // The bootstrap has moved a two-player survival run's red fighter to the blue layers.
+        const game::GameManager* gm = game::findGameManager(m.scene());
+        side.twoPlayerSurvival = gm && gm->Survival && gm->TwoPlayerSurvival;
+        weapons::buildRow(m.scene(), m, side, number);
+    };
+}
+
 // Every visible part of a fighter carries the limb component (its colour and the hit rules
 // of the body).
 void limbs(const FighterRefs& f, bool red, game::barre* blueBar, game::barre* redBar) {
@@ -135,18 +179,12 @@ void wireDuel(Scene& scene, FightRefs& refs) {
 
     game::barre* blueBar = healthBar(scene, refs.barLeft, false, t);
     game::barre* redBar = healthBar(scene, refs.barRight, true, t);
-    if (refs.endMessage) refs.endMessage->addComponent<game::ZoomScaledHud>();
     SceneObject* camObj = refs.camera ? &refs.camera->object() : nullptr;
     if (camObj) ratingPrompt(scene, camObj);
 
-    auto* left = refs.leftStick ? refs.leftStick->getComponent<game::LeftJoystick>() : nullptr;
-    auto* right = refs.rightStick ? refs.rightStick->getComponent<game::RightJoystick>() : nullptr;
     // After the bootstrap, so that its start (which builds the arena) runs first.
     auto& wm = scene.createObject("WeaponManager")->addComponent<game::WeaponManager>();
-    WeaponSide blue{false, &refs.blue, &refs.red, redBar, buildSpark(scene, false), left, right};
-    WeaponSide red{true, &refs.red, &refs.blue, blueBar, buildSpark(scene, true), left, right};
-    buildWeapons(scene, wm, blue);
-    buildWeapons(scene, wm, red);
+    weaponRows(scene, wm, refs, blueBar, redBar);
 
     limbs(refs.blue, false, blueBar, redBar);
     limbs(refs.red, true, blueBar, redBar);

@@ -2,6 +2,7 @@
 // clouds and sun, the boundary walls, both fighters, the scores and joysticks, and the
 // bootstrap that builds the chosen arena before the first frame.
 #include "content/Common.h"
+#include "content/FightReplay.h"
 #include "content/FightRefs.h"
 #include "content/FighterPrefab.h"
 #include "content/Palette.h"
@@ -25,6 +26,7 @@
 #include "game/arenas/Parralax.h"
 #include "game/fighters/ZoomScaledHud.h"
 #include "game/match/GameBeginManager.h"
+#include "game/match/HudPin.h"
 #include "game/match/transitionInScene.h"
 
 namespace content {
@@ -95,36 +97,126 @@ std::vector<SceneObject*> boundaryWalls(Scene& scene) {
     return walls;
 }
 
-// The round's result banner: a sprite with its own audio source; its first child holds the text.
-SceneObject* endMessage(Scene& scene, SceneObject* camera) {
+// The HUD pieces under the camera are pinned to slots of the fight canvas (HudPin), so the
+// canvas's anchors lay the whole HUD out on every screen shape and the pieces keep their
+// size on screen while the camera zooms. The pins are added once the scene is wired, after
+// the camera's follower, so that they read the camera's size of the same frame.
+struct Pins {
+    struct Spec {
+        SceneObject* object;
+        RectTransform* slot;
+        float outset;
+        bool keepAspect;
+    };
+    std::vector<Spec> specs;   // parents before their children
+
+    void add(SceneObject* o, RectTransform* slot, float outset, bool keepAspect = false) {
+        specs.push_back({o, slot, outset, keepAspect});
+    }
+    void apply() const {
+        for (const Spec& s : specs) {
+            auto& p = s.object->addComponent<game::HudPin>();
+            p.slot = s.slot;
+            p.outset = s.outset;
+            p.keepAspect = s.keepAspect;
+        }
+    }
+};
+
+RectTransform* slot(Scene& scene, SceneObject* canvas, const std::string& name, ui::Anchor a, Vec2 pos, Vec2 size) {
+    return ui::element(scene, canvas, name, a, pos, size)->getComponent<RectTransform>();
+}
+
+SpriteRenderer& hudSprite(Scene& scene, SceneObject* parent, const std::string& name, Shape shape, Color c, int order) {
+    SceneObject* o = scene.createObject(name, parent);
+    auto& s = o->addComponent<SpriteRenderer>(std::move(shape), c, order);
+    s.sortingLayer = 5;
+    return s;
+}
+
+// The round's result: "EndMessage" with its own audio source, its first child the text on a
+// dark panel edged in the winner's colour. Every way a round ends shows that child, so the
+// result looks the same after a knock-out and after an emptied bar, and reads on any arena.
+// The message's own sprite, which an emptied bar switches on in the winner's colour, is the
+// round's banner flag and draws nothing.
+struct EndLook {
+    Vec2 slotPos{0, 96};        // canvas units from the screen's centre
+    Vec2 slotSize{540, 104};
+    float edge = 0.09f;         // the winner's edge around the panel, in slot heights
+    float textSize = 0.46f;     // one line of text, in slot heights
+};
+
+SceneObject* endMessage(Scene& scene, SceneObject* camera, SceneObject* canvas, Pins& pins) {
+    const EndLook look;
     SceneObject* msg = scene.createObject(game::names::EndMessage, camera);
     msg->transform().setLocalPosition({0, 4, 10});
-    Shape banner = Shape::rounded({18, 3.6f}, 0.9f);
-    banner.outlineWidth = 0.15f;
-    banner.outlineColor = palette::Ink;
-    auto& sprite = msg->addComponent<SpriteRenderer>(banner, palette::Panel, 50);
-    sprite.sortingLayer = 5;
-    sprite.setEnabled(false);
+    auto& flag = msg->addComponent<SpriteRenderer>(Shape::rect({0, 0}), palette::Panel, 50);
+    flag.sortingLayer = 5;
+    flag.setEnabled(false);
     msg->addComponent<AudioSource>();
+    pins.add(msg, slot(scene, canvas, "EndMessage Slot", ui::Anchor::centre(), look.slotPos, look.slotSize), 0, true);
+
     SceneObject* text = scene.createObject("End Text", msg);
+    const float w = look.slotSize.x / look.slotSize.y;
+    hudSprite(scene, text, "End Accent", Shape::rounded({w + 2 * look.edge, 1 + 2 * look.edge}, 0.3f + look.edge),
+              palette::Text, 48);
+    Shape panel = Shape::rounded({w, 1}, 0.3f);
+    hudSprite(scene, text, "End Panel", panel, palette::Panel.withAlpha(0.96f), 49);
     auto& tm = text->addComponent<TextMesh>();
-    tm.characterSize = 2.0f;
+    tm.characterSize = look.textSize;
+    tm.color = palette::Text;
     tm.sortingLayer = 5;
     tm.sortingOrder = 51;
     text->setActive(false);
     return msg;
 }
 
-// A health bar: a frame at the top of the view and the fill that shrinks towards its left end.
-SceneObject* healthBar(Scene& scene, SceneObject* camera, const char* name, float x, Color fill) {
+// A health bar in the top strip, between its corner's button and its score: a light edge, a
+// dark backing and the fill area (its slot) holding the bar, which shrinks towards its left
+// end. The whole bar is one object ("... Frame") that the bootstrap shows when health bars
+// are on; "BarreGauche" / "BarreDroite" is the fill with the health.
+struct BarRefs {
+    SceneObject* frame;
+    SceneObject* bar;
+};
+
+BarRefs healthBar(Scene& scene, SceneObject* camera, SceneObject* canvas, Pins& pins, const char* name, bool right,
+                  Color fill) {
+    const ui::HudMetrics& hud = ui::kHud;
+    const float outer = hud.barOuterInset(), inner = hud.barInnerInset();
+    RectTransform* area = slot(scene, canvas, std::string(name) + " Slot",
+                               right ? ui::Anchor::topSpan(0.5f, 1) : ui::Anchor::topSpan(0, 0.5f),
+                               {(right ? inner - outer : outer - inner) * 0.5f, -hud.stripCentre()},
+                               {-(outer + inner), hud.barHeight});
     SceneObject* frame = scene.createObject(std::string(name) + " Frame", camera);
-    frame->transform().setLocalPosition({x, 11.6f, 10});
-    frame->transform().setLocalScale({14, 1, 1});
-    SceneObject* bar = scene.createObject(name, frame);
-    bar->transform().setLocalScale({1, 0.9f, 1});
+    frame->transform().setLocalPosition({0, 0, 10});
+    frame->addComponent<SpriteRenderer>(Shape::rect({1, 1}), palette::PanelEdge, 36).sortingLayer = 5;
+    pins.add(frame, area, hud.barEdge);
+    SpriteRenderer& back = hudSprite(scene, frame, "Barre Fond", Shape::rect({1, 1}), palette::Ink.withAlpha(0.92f), 37);
+    pins.add(&back.object(), area, hud.barEdge - 2);
+    SceneObject* fillArea = scene.createObject(std::string(name) + " Fill Area", frame);
+    pins.add(fillArea, area, 0);
+    SceneObject* bar = scene.createObject(name, fillArea);
     bar->addComponent<SpriteRenderer>(Shape::rect({1, 1}), fill, 41).sortingLayer = 5;
-    bar->setActive(false);
-    return bar;
+    frame->setActive(false);
+    return {frame, bar};
+}
+
+// The round wins of one side: its digit on a dark pill edged in the side's colour, readable
+// over any sky.
+Text& score(Scene& scene, SceneObject* canvas, const char* name, bool right, Color side, Color digit) {
+    const ui::HudMetrics& hud = ui::kHud;
+    Shape pill = Shape::rounded({1, 1}, hud.scoreHeight * 0.3f);
+    pill.outlineWidth = 4;
+    pill.outlineColor = side;
+    float x = (hud.scoreGap + hud.scoreWidth) * 0.5f;
+    SceneObject* o = ui::panel(scene, canvas, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}},
+                               {right ? x : -x, -hud.stripCentre()}, {hud.scoreWidth, hud.scoreHeight},
+                               palette::Panel, pill);
+    auto& t = o->addComponent<Text>("0", int(hud.scoreHeight * 0.72f), digit);
+    t.bold = true;
+    o->setActive(false);
+    return t;
 }
 
 // An on-screen stick: a faint base placed by its bottom-right corner, the ring of the knob's
@@ -167,6 +259,7 @@ void backgroundRoot(Scene& scene, SceneObject* camera, LineRenderer& sky) {
 } // namespace
 
 void buildFightScene(Scene& scene) {
+    buildInstantReplay(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);
@@ -178,26 +271,23 @@ void buildFightScene(Scene& scene) {
     std::vector<SceneObject*> walls = boundaryWalls(scene);
     FightRefs refs;
     refs.camera = &cam;
-    refs.endMessage = endMessage(scene, camObj);
+    SceneObject* canvas = ui::canvas(scene, "Fight Canvas", 10);
+    refs.canvas = canvas;
+    Pins pins;
+    refs.endMessage = endMessage(scene, camObj, canvas, pins);
 
     FighterRefs blue = buildFighter(scene, false, {-kStartX, 0});
     FighterRefs red = buildFighter(scene, true, {kStartX, 0});
     refs.blue = blue;
     refs.red = red;
 
-    SceneObject* barLeft = healthBar(scene, camObj, game::names::Blue.healthBar, -12, palette::Blue);
-    SceneObject* barRight = healthBar(scene, camObj, game::names::Red.healthBar, 12, palette::Red);
-    refs.barLeft = barLeft;
-    refs.barRight = barRight;
+    BarRefs barLeft = healthBar(scene, camObj, canvas, pins, game::names::Blue.healthBar, false, palette::Blue);
+    BarRefs barRight = healthBar(scene, camObj, canvas, pins, game::names::Red.healthBar, true, palette::Red);
+    refs.barLeft = barLeft.bar;
+    refs.barRight = barRight.bar;
 
-    SceneObject* canvas = ui::canvas(scene, "Fight Canvas", 10);
-    Text& scoreL = ui::label(scene, canvas, "ScoreGauche", "0", ui::Anchor::top(), {-80, -18}, {120, 90}, 72,
-                             palette::Blue);
-    Text& scoreR = ui::label(scene, canvas, "ScoreDroite", "0", ui::Anchor::top(), {80, -18}, {120, 90}, 72,
-                             palette::Red);
-    scoreL.object().setActive(false);
-    scoreR.object().setActive(false);
-    refs.canvas = canvas;
+    Text& scoreL = score(scene, canvas, "ScoreGauche", false, palette::Blue, palette::BlueText);
+    Text& scoreR = score(scene, canvas, "ScoreDroite", true, palette::Red, palette::RedText);
     refs.leftStick = joystick(scene, canvas, game::names::LeftJoystick, false);
     refs.rightStick = joystick(scene, canvas, game::names::RightJoystick, true);
 
@@ -221,18 +311,21 @@ void buildFightScene(Scene& scene) {
     gbm.LimiteDeLaMap = walls;
     gbm.Map = arenaTemplates();
     gbm.minMap = 0;
-    gbm.BarreGauche = barLeft;
-    gbm.BarreDroite = barRight;
+    gbm.BarreGauche = barLeft.frame;
+    gbm.BarreDroite = barRight.frame;
     gbm.ScoreGauche = &scoreL.object();
     gbm.ScoreDroite = &scoreR.object();
     gbm.Player1 = blue.root;
     gbm.Player2 = red.root;
+    gbm.changeBodyScript = blue.dressedParts;
+    gbm.wings = blue.wings;
     gbm.JoystickToErase = refs.leftStick;
     gbm.JoystickDroiteToErase = refs.rightStick;
     refs.boot = &gbm;
 
     wireControls(scene, refs);
     wireDuel(scene, refs);
+    pins.apply();
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Palette.h"
+#include "content/appearance/Appearance.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "game/fighters/AbilityGauge.h"
 #include "game/fighters/Articulation.h"
 #include "game/fighters/DefendAbility.h"
 #include "game/fighters/DestroyerManager.h"
@@ -29,8 +31,11 @@ namespace {
 using namespace eng;
 
 // Draw order inside one fighter, above its base: the far arm behind the body, the driven arm
-// in front; the outline behind everything of the fighter.
-enum Order { kOutline = 0, kBackArm = 1, kLegs = 2, kTorso = 3, kHead = 4, kEyes = 5, kFrontArm = 6, kHand = 7 };
+// in front; the outline behind everything of the fighter (appearance::Order adds the face,
+// and the wings and capes behind the fighter).
+enum Order { kOutline = appearance::kOutline, kBackArm = appearance::kBackArm, kLegs = appearance::kLegs,
+             kTorso = appearance::kTorsoOrder, kHead = appearance::kHeadOrder, kFrontArm = appearance::kFrontArm,
+             kHand = appearance::kHandOrder };
 
 // Object names of one side.
 struct Names {
@@ -59,6 +64,7 @@ public:
 private:
     // A point of the standing pose, x mirrored for the side's facing.
     Vec2 at(float x, float y) const { return {feet_.x + x * facing_, feet_.y + y}; }
+    Vec2 at(Vec2 p) const { return at(p.x, p.y); }
 
     SceneObject* part(const char* name, const char* tag, float mass) {
         SceneObject* o = scene_.createObject(name, refs_.root);
@@ -133,7 +139,7 @@ private:
         s.Player1 = red_;
     }
 
-    void eyes(SceneObject* head);
+    void dressUp(SceneObject* head, SceneObject* torso, SceneObject* torso2);
     void abilityBar(SceneObject* torso);
     void shield();
 
@@ -147,28 +153,72 @@ private:
     int layer_;
     int orderBase_;
     Color skin_;
+    SceneObject* offUpperArm_ = nullptr;
 };
 
-void Builder::eyes(SceneObject* head) {
-    // Drawn looking along the head's local +x; the head is mirrored to look the other way.
-    const float r = t_.headDiameter * 0.5f;
-    const Vec2 spots[2] = {{r * 0.22f, r * 0.16f}, {r * 0.62f, r * 0.16f}};
-    for (int i = 0; i < 2; ++i) {
-        SceneObject* e = scene_.createObject(std::string(names_.head) + (i ? " Oeil 2" : " Oeil"), head);
-        e->setLayer(layer_);
-        e->transform().setLocalPosition({spots[i].x, spots[i].y, 0});
-        e->addComponent<SpriteRenderer>(Shape::circle(t_.eyeDiameter), palette::Ink, orderBase_ + kEyes);
-    }
+// The skin, wings and accessories, drawn over the parts (content/appearance). Added after
+// the parts' hit components, so that the chosen skin is painted after their side colour.
+void Builder::dressUp(SceneObject* head, SceneObject* torso, SceneObject* torso2) {
+    namespace look = appearance;
+    look::BodyObjects body;
+    body.parts[look::kHead] = head;
+    body.parts[look::kTorso] = torso;
+    body.parts[look::kHips] = torso2;
+    body.parts[look::kUpperArm] = refs_.upperArm;
+    body.parts[look::kForearm] = refs_.forearm;
+    body.parts[look::kHand] = refs_.armTip;
+    body.parts[look::kBackUpperArm] = offUpperArm_;
+    body.parts[look::kBackForearm] = refs_.offForearm;
+    body.parts[look::kBackHand] = refs_.offHand;
+    body.parts[look::kThigh] = refs_.legs[0];
+    body.parts[look::kShin] = refs_.feet[0];
+    body.secondThigh = refs_.legs[1];
+    body.secondShin = refs_.feet[1];
+    look::DressSpec spec;
+    spec.red = red_;
+    spec.fight = true;
+    spec.mirrorParts = red_;
+    spec.orderBase = orderBase_;
+    spec.layer = layer_;
+    spec.side = skin_;
+    look::Dressing d = look::dress(scene_, body, spec, t_);
+    refs_.dressedParts = d.dressedParts;
+    refs_.face = d.face;
+    refs_.wings = d.wings;
+    refs_.accessories = d.accessories;
 }
 
+// The driver's ability bar carries the charge in its scale and colour and draws nothing;
+// the gauge beside it (AbilityGauge) is what the player sees.
 void Builder::abilityBar(SceneObject* torso) {
+    const Vec3 at{0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0};
     SceneObject* bar = scene_.createObject(names_.bar, torso);
     bar->setLayer(layer_);
-    bar->transform().setLocalPosition({0, t_.upperTorsoLength * 0.5f + t_.headDiameter + 0.75f, 0});
+    bar->transform().setLocalPosition(at);
     bar->transform().setLocalScale({0, 0, 0});
-    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({1, 1}), Color::clear(), 60);
+    auto& sprite = bar->addComponent<SpriteRenderer>(Shape::rect({0, 0}), Color::clear(), 60);
     sprite.sortingLayer = 1;
     refs_.abilityBar = &sprite;
+
+    SceneObject* gauge = scene_.createObject(std::string(names_.bar) + " Gauge", torso);
+    gauge->setLayer(layer_);
+    gauge->transform().setLocalPosition(at);
+    Shape casing = Shape::rounded({t_.abilityGaugeWidth, t_.abilityGaugeHeight}, t_.abilityGaugeHeight * 0.5f);
+    casing.outlineWidth = t_.abilityGaugeHeight * 0.2f;
+    casing.outlineColor = palette::Text;
+    auto& back = gauge->addComponent<SpriteRenderer>(casing, palette::Ink.withAlpha(0.85f), 60);
+    back.sortingLayer = 1;
+    SceneObject* fillObj = scene_.createObject(std::string(names_.bar) + " Gauge Fill", gauge);
+    fillObj->setLayer(layer_);
+    auto& fill = fillObj->addComponent<SpriteRenderer>(Shape::rect({1, 1}), skin_, 61);
+    fill.sortingLayer = 1;
+    auto& look = gauge->addComponent<game::AbilityGauge>();
+    look.casing = &back;
+    look.fill = &fill;
+    look.fillColour = lerp(skin_, Color::white(), 0.25f);
+    look.readyColour = palette::Gold;
+    look.edgeColour = palette::Text;
+    refs_.abilityGauge = &look;
 }
 
 void Builder::shield() {
@@ -204,12 +254,8 @@ FighterRefs Builder::build() {
     refs_.root->setLayer(layer_);
     const FighterTuning& t = t_;
 
-    // Key points of the standing pose.
-    const float hipY = t.shinLength + t.thighLength + t.limbWidth * 0.25f;
-    const float waistY = hipY + t.lowerTorsoLength;
-    const float neckY = waistY + t.upperTorsoLength;
-    const float shoulderY = neckY - 0.16f;
-    const Vec2 hip = at(0, hipY), waist = at(0, waistY), neck = at(0, neckY), shoulder = at(0, shoulderY);
+    const StandingPose pose = standingPose(t);
+    const Vec2 hip = at(pose.hip), waist = at(pose.waist), neck = at(pose.neck), shoulder = at(pose.shoulder);
 
     SceneObject* torso2 = limb(names_.torso2, waist, hip, t.torsoWidth, t.massTorso2, game::tags::WeakPoint, kTorso);
     SceneObject* torso = limb(names_.torso, neck, waist, t.torsoWidth, t.massTorso, game::tags::WeakPoint, kTorso);
@@ -218,15 +264,14 @@ FighterRefs Builder::build() {
     limit(limbHinge(torso2, refs_.torso), t.waist);
 
     const float r = t.headDiameter * 0.5f;
-    SceneObject* head = ball(names_.head, at(0, neckY + r + 0.06f), t.headDiameter, t.massHead, game::tags::Head, kHead);
+    SceneObject* head = ball(names_.head, at(pose.head), t.headDiameter, t.massHead, game::tags::Head, kHead);
     refs_.head = head->getComponent<RigidBody>();
     limit(hinge(head, refs_.torso, {0, -r - 0.06f}), t.neck);
-    eyes(head);
     if (red_) head->transform().setLocalScale({-1, 1, 1});
 
     // The driven arm, reaching forward; its tip carries the body driver and the weapon.
-    const Vec2 elbow = at(0.50f, shoulderY - 0.52f);
-    const Vec2 wrist = at(0.50f + 0.62f, shoulderY - 0.24f);
+    const Vec2 elbow = at(pose.elbow);
+    const Vec2 wrist = at(pose.wrist);
     SceneObject* upper = limb(names_.upperArm, shoulder, elbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kFrontArm);
     SceneObject* fore = limb(names_.forearm, elbow, wrist, t.limbWidth, t.massForearm, game::tags::Limb, kFrontArm);
     limbHinge(upper, refs_.torso);
@@ -239,9 +284,10 @@ FighterRefs Builder::build() {
     refs_.armTipBody = tip->getComponent<RigidBody>();
 
     // The other arm, hanging behind.
-    const Vec2 offElbow = at(-0.30f, shoulderY - 0.64f);
-    const Vec2 offWrist = at(-0.38f, shoulderY - 1.30f);
+    const Vec2 offElbow = at(pose.backElbow);
+    const Vec2 offWrist = at(pose.backWrist);
     SceneObject* offUpper = limb(names_.offUpperArm, shoulder, offElbow, t.limbWidth, t.massUpperArm, game::tags::Limb, kBackArm);
+    offUpperArm_ = offUpper;
     SceneObject* offFore = limb(names_.offForearm, offElbow, offWrist, t.limbWidth, t.massForearm, game::tags::Limb, kBackArm);
     // It swings backwards freely but never in front of the body; the elbow bends forwards.
     limit(limbHinge(offUpper, refs_.torso), mirrored(t.backShoulder));
@@ -255,8 +301,8 @@ FighterRefs Builder::build() {
     // Legs are built straight down, so that their hinge angles are measured from the vertical;
     // leg 0 starts in swing phase 1 and leg 1 in phase 2, and they part at once.
     for (int i = 0; i < 2; ++i) {
-        Vec2 knee = at(0, t.shinLength + t.limbWidth * 0.25f);
-        Vec2 foot = at(0, t.limbWidth * 0.5f);
+        Vec2 knee = at(pose.knee);
+        Vec2 foot = at(pose.foot);
         SceneObject* thigh = limb(i == 0 ? names_.leg1 : names_.leg2, hip, knee, t.limbWidth, t.massThigh, game::tags::Limb, kLegs);
         SceneObject* shin = limb(i == 0 ? names_.foot1 : names_.foot2, knee, foot, t.limbWidth, t.massShin, game::tags::Limb, kLegs);
         limit(limbHinge(thigh, refs_.torso2), {-t.hip.max, -t.hip.min});
@@ -280,6 +326,7 @@ FighterRefs Builder::build() {
     driver.RelativeCorpsPoint = refs_.torso;
     driver.Shield = refs_.shield;
     driver.AbilityBarre = refs_.abilityBar;
+    if (refs_.abilityGauge) refs_.abilityGauge->driver = &driver;
     driver.IsHuman = true;
     AudioSystem& audio = scene_.runtime().audio();
     driver.PowerJump = audio.clip("powerjump");
@@ -306,10 +353,31 @@ FighterRefs Builder::build() {
         refs_.footDrivers[i] = &foot;
     }
     for (SceneObject* p : refs_.parts) skin(p);
+    dressUp(head, torso, torso2);
     return refs_;
 }
 
 } // namespace
+
+StandingPose standingPose(const FighterTuning& t) {
+    StandingPose p;
+    const float hipY = t.shinLength + t.thighLength + t.limbWidth * 0.25f;
+    const float waistY = hipY + t.lowerTorsoLength;
+    const float neckY = waistY + t.upperTorsoLength;
+    const float shoulderY = neckY - 0.16f;
+    p.hip = {0, hipY};
+    p.waist = {0, waistY};
+    p.neck = {0, neckY};
+    p.shoulder = {0, shoulderY};
+    p.head = {0, neckY + t.headDiameter * 0.5f + 0.06f};
+    p.elbow = {0.50f, shoulderY - 0.52f};
+    p.wrist = {0.50f + 0.62f, shoulderY - 0.24f};
+    p.backElbow = {-0.30f, shoulderY - 0.64f};
+    p.backWrist = {-0.38f, shoulderY - 1.30f};
+    p.knee = {0, t.shinLength + t.limbWidth * 0.25f};
+    p.foot = {0, t.limbWidth * 0.5f};
+    return p;
+}
 
 FighterRefs buildFighter(Scene& scene, bool red, Vec2 position, const FighterTuning& tuning) {
     FighterRefs refs;

@@ -21,6 +21,7 @@ class SpriteRenderer;
 } // namespace eng
 
 namespace game {
+class AbilityGauge;
 class PlayerDirection;
 class Equilibre;
 class Jambe;
@@ -70,6 +71,8 @@ struct FighterTuning {
     float shieldMass = 0.1f;
     // Body sizes, units.
     float headDiameter = 0.94f;
+    float abilityGaugeWidth = 2.4f;    // the ability charge's gauge over the head
+    float abilityGaugeHeight = 0.34f;
     float limbWidth = 0.30f;
     float torsoWidth = 0.36f;
     float thighLength = 0.95f;
@@ -83,6 +86,13 @@ struct FighterTuning {
     float outlineWidth = 0.09f;        // the dark outline shown when the side's outline option is on
     float eyeDiameter = 0.17f;
 };
+
+// Key points of a fighter built with `t`, standing with its feet at the origin and facing
+// right: the joints and the head's centre (the menu's previews stand the same way).
+struct StandingPose {
+    eng::Vec2 hip, waist, neck, shoulder, head, elbow, wrist, backElbow, backWrist, knee, foot;
+};
+StandingPose standingPose(const FighterTuning& t);
 
 struct FighterRefs {
     eng::SceneObject* root = nullptr;      // "Perso" / "Perso 2"
@@ -100,11 +110,18 @@ struct FighterRefs {
     eng::SceneObject* forearm = nullptr;
     eng::SceneObject* offForearm = nullptr;   // "bras 2" / "bras 2 (3)"
     eng::SpriteRenderer* abilityBar = nullptr;
+    game::AbilityGauge* abilityGauge = nullptr;   // what the player sees of the ability bar
     game::Equilibre* balance[2] = {nullptr, nullptr};  // on "Corps" and "Corps 2"
     game::Jambe* legDrivers[2] = {nullptr, nullptr};
     game::Pied* footDrivers[2] = {nullptr, nullptr};
     game::DefendAbility* shieldBody = nullptr;
     std::vector<eng::SceneObject*> parts;  // every body part with a rigid body
+    // The dressing (content/appearance): the parts that draw the chosen skin, the face, the
+    // wings (wings n at index n) and the accessories (number n at index n - 1, inactive).
+    std::vector<eng::SceneObject*> dressedParts;
+    eng::SceneObject* face = nullptr;
+    std::vector<eng::SceneObject*> wings;
+    std::vector<eng::SceneObject*> accessories;
 };
 
 // Builds the fighter standing with its feet at `position` (the ground's top), facing the

@@ -51,25 +51,37 @@ constexpr const char* kLevelNames[9] = {"Beginner", "Amateur", "Hustler", "Semi-
 std::string levelText(int level) { return "AI: " + std::string(kLevelNames[level - 1]) + " (" + std::to_string(level) + ")"; }
 std::string barsText(bool on) { return on ? "HEALTH BARS: ON" : "HEALTH BARS: OFF"; }
 
+// The plain menu's three tiers, top to bottom: the title, the starts, the settings row.
+struct MenuLayout {
+    float titleTop = 44;      // the title's top edge below the screen's top
+    float titleHeight = 110;
+    float rowBottom = 66;     // the settings row above the screen's bottom
+    float rowHeight = 58;
+    float gap = 16;           // the least room between two tiers
+    float bandTop() const { return titleTop + titleHeight + gap; }
+    float bandBottom() const { return rowBottom + rowHeight + gap; }
+};
+
 // The two match settings of the plain menu: the AI level and the health-bar rule.
 // `built` is this visit's copy: on the first visit it becomes the configuration, later the first one stays.
-void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built) {
+void settingsRow(Scene& scene, SceneObject* parent, game::GameManager& built, const MenuLayout& layout) {
+    const float y = layout.rowBottom;
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
-    Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, 70},
-                            {380, 50}, 28, palette::TextDim);
+    Text& level = ui::label(scene, parent, "AI Level", levelText(gm.AiLevel), ui::Anchor::bottom(), {-250, y + 4},
+                            {360, layout.rowHeight - 8}, 28, palette::TextDim);
     Text* levelPtr = &level;
     auto step = [levelPtr](int d) {
         game::GameManager& g = config();
         g.AiLevel = std::clamp(g.AiLevel + d, 1, 9);
         levelPtr->text = levelText(g.AiLevel);
     };
-    ui::button(scene, parent, "AI Easier", "<", ui::Anchor::bottom(), {-470, 66}, {64, 58}, [step] { step(-1); },
+    ui::button(scene, parent, "AI Easier", "<", ui::Anchor::bottom(), {-470, y}, {64, layout.rowHeight}, [step] { step(-1); },
                palette::Button);
-    ui::button(scene, parent, "AI Harder", ">", ui::Anchor::bottom(), {-30, 66}, {64, 58}, [step] { step(1); },
+    ui::button(scene, parent, "AI Harder", ">", ui::Anchor::bottom(), {-30, y}, {64, layout.rowHeight}, [step] { step(1); },
                palette::Button);
     Text* bars = nullptr;
     eng::Button& toggle = ui::button(scene, parent, "Health Bars", barsText(gm.HealthBar), ui::Anchor::bottom(),
-                                     {300, 66}, {360, 58}, [] {}, palette::Button);
+                                     {300, y}, {360, layout.rowHeight}, [] {}, palette::Button);
     bars = toggle.object().transform().child(0).object().getComponent<Text>();
     toggle.onClick = [bars] {
         game::GameManager& g = config();
@@ -101,16 +113,21 @@ void buildMenuScene(Scene& scene) {
     auto& holder = canvas->addComponent<game::Forpanel>();
     SceneObject* main = ui::element(scene, canvas, "Main Panel", ui::Anchor::stretch(), {0, 0}, {0, 0});
     holder.mainPanel = main;
-    ui::label(scene, main, "Titre", "RAGDOLL DUEL", ui::Anchor::top(), {0, -70}, {900, 110}, 88, palette::Text)
+    const MenuLayout layout;
+    ui::label(scene, main, "Titre", "RAGDOLL DUEL", ui::Anchor::top(), {0, -layout.titleTop}, {800, layout.titleHeight},
+              88, palette::Text)
         .object()
         .addComponent<game::MenuType>();
-    ui::button(scene, main, "One Player", "1 PLAYER", ui::Anchor::centre(), {0, 60}, {380, 90},
+    // The starts sit in the band between the title and the settings row, so a short screen
+    // (21:9) brings them closer to both instead of onto the row.
+    SceneObject* column = ui::band(scene, main, "Starts", layout.bandTop(), layout.bandBottom());
+    ui::button(scene, column, "One Player", "1 PLAYER", ui::Anchor::centre(), {0, 104}, {380, 90},
                [&rt] { startOnePlayer(rt); }, palette::Blue);
-    ui::button(scene, main, "Two Players", "2 PLAYERS", ui::Anchor::centre(), {0, -50}, {380, 90},
+    ui::button(scene, column, "Two Players", "2 PLAYERS", ui::Anchor::centre(), {0, 0}, {380, 90},
                [&rt] { startTwoPlayers(rt); }, palette::Red);
-    ui::button(scene, main, "Quit", "QUIT", ui::Anchor::centre(), {0, -160}, {380, 80},
+    ui::button(scene, column, "Quit", "QUIT", ui::Anchor::centre(), {0, -104}, {380, 80},
                [&rt] { rt.device().quit(); }, palette::Button);
-    settingsRow(scene, main, built);
+    settingsRow(scene, main, built, layout);
 
     SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
                                      palette::Night, Shape::rect({1, 1}));

@@ -1,5 +1,7 @@
 #include "content/UiKit.h"
 
+#include <cmath>
+
 #include "content/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -61,5 +63,77 @@ eng::Button& button(eng::Scene& scene, eng::SceneObject* parent, const std::stri
     label(scene, o, name + " Label", text, Anchor::stretch(), {0, 0}, {0, 0}, int(size.y * 0.42f), palette::Text);
     return b;
 }
+
+eng::Button& iconButton(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, Anchor a,
+                        eng::Vec2 pos, float size, std::function<void()> onClick, eng::Color color) {
+    eng::Shape shape = eng::Shape::rounded({1, 1}, size * 0.26f);
+    shape.outlineWidth = 3;
+    shape.outlineColor = palette::PanelEdge;
+    eng::SceneObject* o = panel(scene, parent, name, a, pos, {size, size}, color, shape);
+    return o->addComponent<eng::Button>(std::move(onClick));
+}
+
+eng::SceneObject* iconPart(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vec2 pos,
+                           eng::Vec2 size, eng::Color color, eng::Shape shape) {
+    eng::SceneObject* o = panel(scene, parent, name, Anchor::centre(), pos, size, color, std::move(shape));
+    o->getComponent<eng::Image>()->raycastTarget = false;
+    return o;
+}
+
+eng::SceneObject* band(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, float top, float bottom) {
+    return element(scene, parent, name, Anchor::stretch(), {0, (bottom - top) * 0.5f}, {0, -(top + bottom)});
+}
+
+namespace icons {
+
+using eng::Vec2;
+
+eng::Shape house() {
+    return eng::Shape::polygon({{0, 0.44f},
+                                {-0.44f, 0.02f},
+                                {-0.31f, 0.02f},
+                                {-0.31f, -0.42f},
+                                {-0.09f, -0.42f},
+                                {-0.09f, -0.14f},
+                                {0.09f, -0.14f},
+                                {0.09f, -0.42f},
+                                {0.31f, -0.42f},
+                                {0.31f, 0.02f},
+                                {0.44f, 0.02f}});
+}
+
+eng::Shape speaker() {
+    return eng::Shape::polygon(
+        {{-0.42f, -0.13f}, {-0.2f, -0.13f}, {0.04f, -0.36f}, {0.04f, 0.36f}, {-0.2f, 0.13f}, {-0.42f, 0.13f}});
+}
+
+eng::Shape wave(float inner, float outer) {
+    constexpr int kSegments = 10;
+    constexpr float kHalfAngle = 0.87f;   // radians: the arc spans 100 degrees
+    const Vec2 mouth{0.06f, 0};
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= kSegments; ++i) {
+        float a = -kHalfAngle + 2 * kHalfAngle * float(i) / kSegments;
+        pts.push_back(mouth + Vec2{std::cos(a), std::sin(a)} * outer);
+    }
+    for (int i = kSegments; i >= 0; --i) {
+        float a = -kHalfAngle + 2 * kHalfAngle * float(i) / kSegments;
+        pts.push_back(mouth + Vec2{std::cos(a), std::sin(a)} * inner);
+    }
+    return eng::Shape::polygon(std::move(pts));
+}
+
+eng::Shape cross(float thickness) {
+    // A plus sign turned by 45 degrees.
+    const float h = thickness * 0.5f, l = 0.5f;
+    const Vec2 plus[] = {{h, -l}, {h, -h}, {l, -h}, {l, h}, {h, h}, {h, l},
+                         {-h, l}, {-h, h}, {-l, h}, {-l, -h}, {-h, -h}, {-h, -l}};
+    const float c = std::sqrt(0.5f);
+    std::vector<Vec2> pts;
+    for (Vec2 p : plus) pts.push_back(Vec2{p.x - p.y, p.x + p.y} * c * 0.9f);
+    return eng::Shape::polygon(std::move(pts));
+}
+
+} // namespace icons
 
 } // namespace content::ui

@@ -23,6 +23,14 @@ inline constexpr char SliceTeleportation[] = "Slice Teleportation";
 inline constexpr char MinionBlast[] = "explosion (2)";
 inline constexpr char MinionBlastField[] = "RedKnockback2";
 
+// The fighters' looks: each side's wings holder, the menu's small fighters with their weapon
+// and accessory, and the marker in the names of the menu's selection frames.
+inline constexpr char WingsBlue[] = "Wings";
+inline constexpr char WingsRed[] = "Wings2";
+inline constexpr char PreviewBlue[] = "Player Gauche";
+inline constexpr char PreviewRed[] = "PlayerEnemy";
+inline constexpr char SelectionFrameMark[] = "SelSpr";
+
 // The objects of one fighter.
 struct Side {
     const char* root;        // "Perso": every part is its direct child

@@ -46,7 +46,8 @@ AudioSystem::AudioSystem(bool headless) {
     }
     // With a device every clip is made now, on a worker, so nothing is synthesized in the
     // middle of a fight and the first frame does not wait for it; the music goes first, as the
-    // first scene with sound asks for it. Headless runs make a clip when it is first asked for.
+    // first scene with sound asks for it. Without one no clip is ever made: the null device has
+    // nothing to play them on (see clip()).
     if (device_) {
         int rate = 0, channels = 0;
         Uint16 format = 0;
@@ -68,10 +69,18 @@ AudioSystem::~AudioSystem() {
     maker_.reset();
     if (device_) {
         Mix_HaltChannel(-1);
+        // Freed under the mixer's lock; a device left open mixes silence until the end.
         for (auto& c : clips_) freeChunk(c.get());
-        Mix_CloseAudio();
+        if (!leftToExit_) Mix_CloseAudio();
     }
-    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsSdlAudio_ && !leftToExit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSystem::leaveDeviceToProcessExit() {
+    leftToExit_ = true;
+    music_ = nullptr;
+    musicOwner_ = nullptr;
+    if (device_) Mix_HaltChannel(-1);
 }
 
 const std::vector<std::string>& AudioSystem::builtInClipNames() { return synth::clipNames(); }
@@ -82,15 +91,15 @@ AudioClip* AudioSystem::clip(std::string_view name) {
             ensureLoaded(c.get());
             return c.get();
         }
-    auto samples = synth::makeClip(name);
-    if (samples.empty()) return nullptr;
+    // Only the null device gets here for a built-in name (a device has every one from the
+    // start): the clip is its name, with no samples.
+    const auto& names = synth::clipNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) return nullptr;
     auto c = std::make_unique<AudioClip>();
     c->name = std::string(name);
-    c->samples = std::move(samples);
     c->builtIn = true;
     AudioClip* raw = c.get();
     clips_.push_back(std::move(c));
-    ensureLoaded(raw);
     return raw;
 }
 
@@ -117,6 +126,8 @@ AudioClip* AudioSystem::addClip(std::unique_ptr<AudioClip> c) {
 }
 
 bool AudioSystem::ensureLoaded(AudioClip* c) {
+    // The null device plays nothing, so it makes nothing: what plays is only counted.
+    if (!device_) return true;
     MixerImage mixed;
     if (c->samples.empty() && c->builtIn) {
         std::optional<MadeClip> made = maker_ ? maker_->take(c->name) : std::nullopt;
@@ -127,7 +138,7 @@ bool AudioSystem::ensureLoaded(AudioClip* c) {
             c->samples = synth::makeClip(c->name);
         }
     }
-    if (!device_ || c->chunk || c->samples.empty()) return !c->samples.empty();
+    if (c->chunk || c->samples.empty()) return !c->samples.empty();
     if (!mixed) mixed = toMixerFormat(c->samples, *format_);
     const uint32_t size = mixed.size();
     uint8_t* bytes = mixed.release();

@@ -1,7 +1,8 @@
 #pragma once
 // Sound: clips synthesized at start-up (no sound files) on a worker thread, one-shots on audio
-// sources and a looping music source, mixed by SDL2_mixer. Headless runs use a null device that still
-// counts what was played, so tests can check that a sound was asked for.
+// sources and a looping music source, mixed by SDL2_mixer. Headless runs (and a machine without a
+// sound device) use a null device: it synthesizes nothing, and still counts what was played, so
+// tests can check that a sound was asked for.
 //
 // Mixer channels: channel 0 is the music channel (one looping sound at a time, played with
 // loops = -1); the others play one-shots, the oldest one is cut when all are busy.
@@ -22,8 +23,8 @@ struct MixerFormat;
 
 struct AudioClip {
     std::string name;
-    std::vector<int16_t> samples;   // mono, 44100 Hz
-    float length() const { return float(samples.size()) / 44100.0f; }
+    std::vector<int16_t> samples;   // mono, 44100 Hz; none on the null device
+    float length() const { return float(samples.size()) / 44100.0f; }   // 0 without samples
     void* chunk = nullptr;          // the mixer's copy, when a device is open
     // Synthesized by the audio system: releaseUnused() may drop its samples, which are made
     // again the next time the clip plays.
@@ -45,7 +46,8 @@ public:
     // "youwin", "youlose", "spark", "explosion", "music") or one added with addClip(); null
     // when unknown. The pointer stays valid for the system's lifetime. With a device, a built-in
     // clip the start-up worker has not finished is waited for, or made here when the worker has
-    // not started it: the clip returned always has its samples (and its mixer copy).
+    // not started it: the clip returned always has its samples (and its mixer copy). The null
+    // device's built-in clips have no samples: nothing would ever play them.
     AudioClip* clip(std::string_view name);
     // Adds a clip; a clip of the same name takes the new samples (pointers to it stay valid).
     AudioClip* addClip(std::unique_ptr<AudioClip> clip);
@@ -69,6 +71,12 @@ public:
     // Low-memory handling: drops the samples and mixer copies of synthesized clips that no
     // audio source refers to and nothing is playing.
     void releaseUnused();
+    // For the program's last moments, when the process ends right after this system: stops
+    // every sound and leaves the device (and SDL's audio) open for the process's exit to close.
+    // Closing it here would wait for SDL's sound thread to drain, two buffers of sleeping, and
+    // for the audio driver's own threads to wake from theirs. The mixer, halted, only mixes
+    // silence meanwhile; its callback touches nothing of the game.
+    void leaveDeviceToProcessExit();
 
 private:
     friend class AudioSource;
@@ -84,6 +92,7 @@ private:
 
     bool device_ = false;
     bool ownsSdlAudio_ = false;
+    bool leftToExit_ = false;
     std::unique_ptr<MixerFormat> format_;   // the device's, with a device
     std::unique_ptr<ClipMaker> maker_;      // the built-in clips not yet taken
     std::vector<std::unique_ptr<AudioClip>> clips_;

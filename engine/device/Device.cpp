@@ -69,6 +69,11 @@ int Device::totalMemoryMB() const {
     return SDL_GetSystemRAM();
 }
 
+bool Device::hasTouchScreen() const {
+    if (touchOverride_ >= 0) return touchOverride_ == 1;
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumTouchDevices() > 0;
+}
+
 void Device::haptic(HapticPreset preset) {
     ++haptics_;
     lastHaptic_ = preset;

@@ -28,6 +28,11 @@ public:
     bool internetReachable() const { return internet_; }
     void setInternetReachable(bool on) { internet_ = on; }
 
+    // Whether the device has a touch screen: SDL's touch devices once the video is up (none
+    // headless), or the override that tests and tools set.
+    bool hasTouchScreen() const;
+    void setTouchScreenOverride(bool on) { touchOverride_ = on ? 1 : 0; }
+
     // Plays a vibration pattern; desktops feel nothing (a debug log line), the count and the
     // last preset are kept for tests.
     void haptic(HapticPreset preset);
@@ -56,6 +61,7 @@ private:
     int memOverrideMB_ = -1;
     mutable bool memReportWarned_ = false;
     bool internet_ = false;
+    int touchOverride_ = -1;   // -1: ask SDL
     int haptics_ = 0;
     HapticPreset lastHaptic_ = HapticPreset::Selection;
     std::string lastUrl_;

@@ -41,6 +41,8 @@ constexpr const char* kLogCategory = "storage";
 // frame's time: a few milliseconds, enough for another copy of the game to finish its own
 // write. Opening and closing happen once and may wait longer.
 constexpr milliseconds kWriteWait{4};
+// A data version SQLite never reports: the copy is loaded again at the next catch-up.
+constexpr int64_t kReloadVersion = -1;
 constexpr milliseconds kOpenWait{1000};
 constexpr milliseconds kCloseWait{1000};
 // Reads check the file for other programs' writes at most this often (at the clock's tick,
@@ -271,6 +273,7 @@ struct Op {
     std::string key;     // Set, Delete
     Value value;         // Set
     PrefsChange change;  // Change
+    bool decisive = false;   // Change: stored now or withdrawn, never kept for later
     uint64_t serial = 0;
 };
 
@@ -336,6 +339,15 @@ public:
         Op op;
         op.kind = Op::Kind::Change;
         op.change = std::move(change);
+        return submit(std::move(op));
+    }
+
+    bool decide(PrefsChange change) override {
+        refresh(true);
+        Op op;
+        op.kind = Op::Kind::Change;
+        op.change = std::move(change);
+        op.decisive = true;
         return submit(std::move(op));
     }
 
@@ -474,12 +486,30 @@ private:
     bool submit(Op op) {
         if (!apply(op)) return false;
         if (!db_) return true;
+        const bool decisive = op.decisive;
         op.serial = ++serial_;
         const uint64_t mine = op.serial;
         enqueue(std::move(op));
         declined_.clear();
-        flush(locked_ ? milliseconds(0) : kWriteWait);
+        // A decided change always tries the file: its answer depends on it.
+        const int rc = flush(locked_ && !decisive ? milliseconds(0) : kWriteWait);
+        if (decisive && rc != SQLITE_OK) {
+            withdraw(mine);
+            return false;
+        }
         return std::find(declined_.begin(), declined_.end(), mine) == declined_.end();
+    }
+
+    // Takes a decided change that could not be stored back out of the queue, and the copy back
+    // to the file's values with the rest of the queue on top.
+    void withdraw(uint64_t serial) {
+        pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                      [serial](const Op& op) { return op.serial == serial; }),
+                       pending_.end());
+        logDebug(kLogCategory, what_ + ": a change was not made: the file is busy");
+        version_ = kReloadVersion;   // the next catch-up loads the file again, whatever it says
+        waitForLock(milliseconds(0));
+        catchUp();
     }
 
     bool apply(const Op& op) {
@@ -979,7 +1009,7 @@ float Prefs::raiseFloat(std::string_view key, float value, float defaultValue, F
 }
 
 bool Prefs::setIntIfUnset(std::string_view key, int value) {
-    return update([k = std::string(key), value](PrefsTransaction& t) {
+    return decide([k = std::string(key), value](PrefsTransaction& t) {
         if (t.hasKey(k)) return false;
         t.setInt(k, value);
         return true;

@@ -128,6 +128,11 @@ public:
     // Runs `change` atomically against every program sharing the file; true when it made
     // its change (it returned true on the values it ran on last).
     virtual bool update(PrefsChange change) = 0;
+    // The same for a change whose answer the caller acts on at once (an unlock that grants a
+    // reward, a purchase): true only when the change is stored now. When another program holds
+    // the file past the short write wait, the change is not kept for later (as update's are):
+    // nothing changes and the answer is false, so a caller never gives twice for one change.
+    virtual bool decide(PrefsChange change) = 0;
     // Adds `delta` to the value (the default when absent or outside `range`), stopping at the
     // ends of `range`; returns the value now stored.
     int addInt(std::string_view key, int64_t delta, int defaultValue = 0, IntRange range = {});
@@ -135,7 +140,8 @@ public:
     // range); returns the value now stored. A NaN or out-of-range `value` changes nothing.
     int raiseInt(std::string_view key, int value, int defaultValue = 0, IntRange range = {});
     float raiseFloat(std::string_view key, float value, float defaultValue = 0.0f, FloatRange range = {});
-    // Writes `value` only when the key holds nothing yet; true when this call wrote it.
+    // Writes `value` only when the key holds nothing yet; true when this call wrote it (a
+    // decided change: see decide()).
     bool setIntIfUnset(std::string_view key, int value);
 
     // Once a frame: stores changes kept in memory while the file was locked or could not

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TweenHash.h"
 
 namespace eng {
 namespace {
@@ -78,6 +80,20 @@ TweenSystem::Id TweenSystem::scaleFrom(SceneObject* obj, const TweenParams& p) {
     return add(obj, Kind::Scale, p, true);
 }
 
+namespace {
+TweenParams fromHash(const TweenHash& h) {
+    std::vector<std::string> errors;
+    TweenParams p = h.params(&errors);
+    for (const std::string& e : errors) logWarn("tween", e);
+    return p;
+}
+} // namespace
+
+TweenSystem::Id TweenSystem::moveTo(SceneObject* obj, const TweenHash& h) { return moveTo(obj, fromHash(h)); }
+TweenSystem::Id TweenSystem::moveFrom(SceneObject* obj, const TweenHash& h) { return moveFrom(obj, fromHash(h)); }
+TweenSystem::Id TweenSystem::scaleTo(SceneObject* obj, const TweenHash& h) { return scaleTo(obj, fromHash(h)); }
+TweenSystem::Id TweenSystem::scaleFrom(SceneObject* obj, const TweenHash& h) { return scaleFrom(obj, fromHash(h)); }
+
 TweenSystem::Id TweenSystem::add(SceneObject* obj, Kind kind, const TweenParams& p, bool from) {
     DUEL_ASSERT(obj, "tween a scene object, not null");
     if (!obj || obj->isPendingDestroy()) return 0;
@@ -149,10 +165,11 @@ void TweenSystem::update(float dt) {
         }
         const float time = tw.p.time;
         float eased = 1;
+        bool finished = false;
         if (time <= 0) {
-            tw.dead = true;   // no duration: straight to the end, even when looping
+            finished = true;   // no duration: straight to the end, even when looping
         } else if (tw.p.loop == LoopType::None) {
-            if (tw.elapsed >= time) tw.dead = true;
+            if (tw.elapsed >= time) finished = true;
             else eased = ease(tw.p.ease, tw.elapsed / time);
         } else if (tw.p.loop == LoopType::Loop) {
             tw.elapsed = std::fmod(tw.elapsed, time);
@@ -163,10 +180,19 @@ void TweenSystem::update(float dt) {
             float leg = tw.elapsed < time ? tw.elapsed / time : 1 - (tw.elapsed - time) / time;
             eased = ease(tw.p.ease, leg);
         }
+        if (finished) {
+            tw.dead = true;
+            if (tw.p.onComplete) completed_.push_back(std::move(tw.p.onComplete));
+        }
         write(tweens_[i], eased);
     }
     updating_ = false;
     std::erase_if(tweens_, [](const Tween& tw) { return tw.dead; });
+    // After the walk: a callback may start tweens (its own object's too) or stop them.
+    if (completed_.empty()) return;
+    std::vector<std::function<void()>> done;
+    done.swap(completed_);
+    for (auto& fn : done) fn();
 }
 
 } // namespace eng

@@ -4,8 +4,10 @@
 // A new tween of an object replaces the running one of the same kind (move or scale) on it.
 // Tweens wait while their object is inactive and end with it when it is destroyed.
 // A stopped tween leaves the object where it is.
+// The menus name their parameters in a TweenHash ("x", "time", "easetype", ...; TweenHash.h).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,7 +38,12 @@ struct TweenParams {
     bool isLocal = false;        // move in the parent's space
     EaseType ease = EaseType::EaseOutExpo;
     LoopType loop = LoopType::None;
+    // Runs once when the tween has reached its end (a looping tween never does). Not when it
+    // is stopped, replaced or its object goes first. It may start tweens, this object's too.
+    std::function<void()> onComplete;
 };
+
+class TweenHash;
 
 class TweenSystem {
 public:
@@ -51,6 +58,12 @@ public:
     Id moveFrom(SceneObject* obj, const TweenParams& p);
     Id scaleTo(SceneObject* obj, const TweenParams& p);
     Id scaleFrom(SceneObject* obj, const TweenParams& p);
+    // The same with named parameters; a name or value the tween does not know is logged
+    // (category "tween") and leaves that parameter at its default.
+    Id moveTo(SceneObject* obj, const TweenHash& h);
+    Id moveFrom(SceneObject* obj, const TweenHash& h);
+    Id scaleTo(SceneObject* obj, const TweenHash& h);
+    Id scaleFrom(SceneObject* obj, const TweenHash& h);
     void stop(SceneObject* obj);
     void stopAll();
     bool isTweening(const SceneObject* obj) const;
@@ -81,6 +94,7 @@ private:
     Id nextId_ = 1;
     bool updating_ = false;
     std::vector<Tween> tweens_;
+    std::vector<std::function<void()>> completed_;   // callbacks of this update, run after it
 };
 
 } // namespace eng

@@ -10,11 +10,29 @@
 namespace eng {
 namespace {
 
-// The rectangle an element is laid out in: its parent's, or an empty one at the origin.
-Rect parentRect(const SceneObject& obj) {
+// Elements made since the last canvas update, not yet in the layout tree. Never freed: an
+// element may outlive any other static.
+std::vector<RectTransform*>& newElements() {
+    static auto* list = new std::vector<RectTransform*>();
+    return *list;
+}
+
+// What is kept is only used while every element is in the layout tree: an element made since
+// the last canvas update may sit between an element and the one it hangs under.
+bool everyElementLinked() { return newElements().empty(); }
+
+// The rectangle an element is laid out in, from the fields alone: its parent's, or an empty
+// one at the origin.
+Rect parentRectFromFields(const SceneObject& obj) {
     if (const SceneObject* p = obj.parent())
-        if (const auto* prt = p->getComponent<RectTransform>()) return prt->rect();
+        if (const auto* prt = p->getComponent<RectTransform>()) return prt->rectFromFields();
     return {};
+}
+
+RectTransform* nearestAbove(const SceneObject& obj) {
+    for (const SceneObject* o = obj.parent(); o; o = o->parent())
+        if (auto* rt = o->getComponent<RectTransform>()) return rt;
+    return nullptr;
 }
 
 bool isScreenSpace(const SceneObject& obj) {
@@ -24,21 +42,152 @@ bool isScreenSpace(const SceneObject& obj) {
 
 } // namespace
 
-Rect RectTransform::rect() const { return rectIn(parentRect(object())); }
+LayoutVec2& LayoutVec2::operator=(Vec2 v) {
+    if (v == value()) return *this;
+    x.v_ = v.x;
+    y.v_ = v.y;
+    owner_->inputsChanged();
+    return *this;
+}
+
+RectTransform::RectTransform() {
+    // Told of reparenting and of moves made from outside the layout.
+    setListensToChanges(true);
+    auto& list = newElements();
+    newIndex_ = list.size();
+    list.push_back(this);
+}
+
+RectTransform::~RectTransform() {
+    if (!linked_) {
+        auto& list = newElements();
+        list[newIndex_] = list.back();
+        list[newIndex_]->newIndex_ = newIndex_;
+        list.pop_back();
+    }
+    unhang();
+    // Whatever hangs here goes with this object (or was moved away and hung elsewhere).
+    for (RectTransform* d : down_) d->up_ = nullptr;
+}
+
+// ---- the layout tree ----
+
+void RectTransform::linkNewElements() {
+    auto& list = newElements();
+    while (!list.empty()) {
+        RectTransform* rt = list.back();
+        list.pop_back();
+        rt->link();
+    }
+}
+
+void RectTransform::link() {
+    linked_ = true;
+    hangUnder(nearestAbove(object()));
+    // Elements already hanging further up from under this object hang here now.
+    adoptUnder(object());
+    inputsChanged();
+}
+
+void RectTransform::hangUnder(RectTransform* up) {
+    up_ = up;
+    linkedParent_ = object().parent();
+    parentHasRect_ = up && &up->object() == linkedParent_;
+    if (up) up->down_.push_back(this);
+}
+
+void RectTransform::unhang() {
+    if (up_) std::erase(up_->down_, this);
+    up_ = nullptr;
+}
+
+void RectTransform::adoptUnder(SceneObject& obj) {
+    for (SceneObject* child : obj.children()) {
+        auto* rt = child->getComponent<RectTransform>();
+        if (!rt) {
+            adoptUnder(*child);
+        } else if (rt->linked_ && rt->up_ != this) {
+            rt->unhang();
+            rt->hangUnder(this);
+            rt->inputsChanged();
+        }
+    }
+}
+
+void RectTransform::inputsChanged() {
+    markForLayout(*this);
+    flagAbove();
+}
+
+// Its rectangle and those of everything under it are no longer what is kept.
+void RectTransform::markForLayout(RectTransform& rt) {
+    rt.kept_ = false;
+    rt.needsLayout_ = true;
+    rt.below_ = !rt.down_.empty();
+    for (RectTransform* d : rt.down_) markForLayout(*d);
+}
+
+void RectTransform::flagAbove() {
+    for (RectTransform* n = up_; n && !n->below_; n = n->up_) n->below_ = true;
+}
+
+void RectTransform::onObjectChanged(unsigned flags) {
+    if (!linked_) return;   // laid out at the next canvas update anyway
+    const SceneObject* parent = object().parent();
+    // Moved to another parent, or one of its objects without a rectangle was.
+    if (parent != linkedParent_ || ((flags & ScaleChanged) && !parentHasRect_ && nearestAbove(object()) != up_)) {
+        unhang();
+        hangUnder(nearestAbove(object()));
+        inputsChanged();
+        return;
+    }
+    if (needsLayout_) return;
+    // Its own position set from outside (an object above moving leaves it as it is).
+    const Vec3 lp = transform().localPosition();
+    if (Vec2{lp.x, lp.y} != laidOutAt_) {
+        needsLayout_ = true;
+        flagAbove();
+    }
+}
+
+// ---- rectangles ----
+
+Rect RectTransform::parentRect() const {
+    if (!linked_ || !everyElementLinked()) return parentRectFromFields(object());
+    return up_ && parentHasRect_ ? up_->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+    if (kept_ && everyElementLinked()) return rect_;
+    const Rect parent = parentRect();
+    rect_ = rectIn(parent);
+    ref_ = anchorReferenceIn(parent);
+    kept_ = linked_ && everyElementLinked();
+    return rect_;
+}
+
+Rect RectTransform::rectFromFields() const { return rectIn(parentRectFromFields(object())); }
 
 Rect RectTransform::rectIn(const Rect& pr) const {
-    float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    const Vec2 min = anchorMin, max = anchorMax, piv = pivot, size = sizeDelta;
+    float w = pr.width * (max.x - min.x) + size.x;
+    float h = pr.height * (max.y - min.y) + size.y;
+    return {-piv.x * w, -piv.y * h, w, h};
 }
 
-Vec2 RectTransform::anchorReference() const { return anchorReferenceIn(parentRect(object())); }
+Vec2 RectTransform::anchorReference() const {
+    if (!(kept_ && everyElementLinked())) rect();
+    return ref_;
+}
 
 Vec2 RectTransform::anchorReferenceIn(const Rect& pr) const {
-    float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    const Vec2 min = anchorMin, max = anchorMax, piv = pivot;
+    float fx = min.x + (max.x - min.x) * piv.x;
+    float fy = min.y + (max.y - min.y) * piv.y;
     return {pr.x + pr.width * fx, pr.y + pr.height * fy};
 }
+
+// ---- placing ----
 
 Vec2 RectTransform::anchoredPosition() const {
     if (!laidOut_ && placed_) return anchoredPos_;
@@ -55,7 +204,7 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     if (laidOut_) lastRef_ = ref;
 }
 
-void RectTransform::layout() { layoutIn(parentRect(object())); }
+void RectTransform::layout() { layoutIn(parentRect()); }
 
 void RectTransform::layoutIn(const Rect& parent) {
     Vec2 ref = anchorReferenceIn(parent);
@@ -64,12 +213,37 @@ void RectTransform::layoutIn(const Rect& parent) {
     if (laidOut_) anchoredPos_ = cur - lastRef_;      // keeps a move made since the last layout
     else if (!placed_) anchoredPos_ = cur - ref;      // placed through its transform while being built
     Vec2 want = ref + anchoredPos_;
+    rect_ = rectIn(parent);
+    ref_ = ref;
+    kept_ = linked_;
+    laidOutAt_ = want;
+    // The anchored position is a difference of floats, so a layout may round a position moved
+    // from outside; one layout settles it in every case tried, and should the next one round
+    // it again, it is laid out again at the next update, as laying out everything would.
+    needsLayout_ = ref + (want - ref) != want;
     if (want != cur) transform().setLocalPosition({want.x, want.y, lp.z});
     lastRef_ = ref;
     laidOut_ = true;
 }
 
-void RectTransform::layoutTree(SceneObject& root) { layoutUnder(root, parentRect(root)); }
+void RectTransform::layoutChanged(RectTransform& root) {
+    if (root.below_) root.below_ = layoutBelow(root);
+}
+
+bool RectTransform::layoutBelow(RectTransform& rt) {
+    const Rect own = rt.rect();
+    bool waiting = false;
+    // Index loop: a layout moves transforms, and whoever follows them may add elements.
+    for (size_t i = 0; i < rt.down_.size(); ++i) {
+        RectTransform& d = *rt.down_[i];
+        if (d.needsLayout_) d.layoutIn(d.parentHasRect_ ? own : Rect{});
+        if (d.below_) d.below_ = layoutBelow(d);
+        waiting = waiting || d.needsLayout_ || d.below_;
+    }
+    return waiting;
+}
+
+void RectTransform::layoutTree(SceneObject& root) { layoutUnder(root, parentRectFromFields(root)); }
 
 // Parents first, depth first. A layout only moves transforms, so a rectangle computed for
 // a parent still holds when its children are laid out.
@@ -83,6 +257,8 @@ void RectTransform::layoutUnder(SceneObject& obj, const Rect& parent) {
     const auto& children = obj.children();
     for (size_t i = 0; i < children.size(); ++i) layoutUnder(*children[i], own);
 }
+
+// ---- geometry ----
 
 void RectTransform::getWorldCorners(Vec3 out[4]) const {
     Rect r = rect();

@@ -1,12 +1,19 @@
 #include "game/fighters/StickBase.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fighters/StickLayout.h"
 #include "game/match/GameManager.h"
+#include "game/match/endgame.h"
 
 namespace game {
 namespace {
@@ -56,6 +63,9 @@ void StickBase::start() {
     }
     bgImage = own;
     joystickKnobImage = imageOfChild(transform(), 1);
+    eng::Image* parts[3] = {own, handle, joystickKnobImage};
+    for (int i = 0; i < 3; ++i)
+        if (parts[i]) looks_[i] = {parts[i], parts[i]->color};
     rt->getWorldCorners(fourCornersArray);
     bgImageStartPosition = fourCornersArray[3].xy();
 
@@ -66,6 +76,7 @@ void StickBase::start() {
 
 void StickBase::onPointerDown(const eng::PointerEventData& e) {
     pointerHeld_ = true;
+    pointerSeen = true;
     onDrag(e);
 }
 
@@ -148,6 +159,11 @@ void StickBase::onDisable() {
 }
 
 void StickBase::update() {
+    updateLook();
+    driveFromDevice();
+}
+
+void StickBase::driveFromDevice() {
     int side = effectiveDeviceSide();
     if (side < 0 || !bgImage || pointerHeld_) return;
     eng::DeviceStick s = runtime().input().deviceStick(side);
@@ -162,6 +178,48 @@ void StickBase::update() {
         // Letting go of the keys is a stick release: zero input, not touching.
         release();
     }
+}
+
+float StickBase::lookTarget() const {
+    if (!pointerSeen && !runtime().device().hasTouchScreen()) return 0;
+    return overKnockout() ? kFaintOverZone : 1;
+}
+
+void StickBase::updateLook() {
+    if (!bgImage) return;
+    float target = lookTarget();
+    if (lookAlpha_ < 0) {
+        lookAlpha_ = target;
+    } else {
+        float step = kLookSpeed * runtime().clock().unscaledDeltaTime();
+        lookAlpha_ = target > lookAlpha_ ? std::min(target, lookAlpha_ + step) : std::max(target, lookAlpha_ - step);
+    }
+    for (const Look& l : looks_) {
+        if (!l.image) continue;
+        eng::Color c = l.colour.withAlpha(l.colour.a * lookAlpha_);
+        if (l.image->color != c) l.image->color = c;
+    }
+}
+
+// Whether the stick's background covers a knock-out zone of the arena on screen.
+bool StickBase::overKnockout() const {
+    auto* rt = getComponent<eng::RectTransform>();
+    eng::Camera* cam = eng::Camera::main(scene());
+    if (!rt || !cam) return false;
+    const eng::Rect stick = rt->worldRect();
+    bool over = false;
+    scene().forEachObjectOfType<endgame>([&](endgame& zone) {
+        if (over) return;
+        zone.object().forEachComponent<eng::Collider>([&](eng::Collider& c) {
+            eng::Vec2 lo, hi;
+            c.bounds(lo, hi);
+            if (lo == hi) return;
+            eng::Vec3 a = cam->worldToScreenPoint({lo.x, lo.y, 0}), b = cam->worldToScreenPoint({hi.x, hi.y, 0});
+            over = over || (std::max(a.x, b.x) > stick.x && std::min(a.x, b.x) < stick.x + stick.width &&
+                            std::max(a.y, b.y) > stick.y && std::min(a.y, b.y) < stick.y + stick.height);
+        });
+    });
+    return over;
 }
 
 } // namespace game

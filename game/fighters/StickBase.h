@@ -3,12 +3,17 @@
 // input vector of length at most 0.25 (x and y are +-1 at the background's edges); IsTouching
 // tells a held stick from a released one, which is how weapons see a release. Keys and game
 // pads drive the same input (the stick is drawn where they push it).
-
+//
+// How much of its look a stick shows is drawing only (its images' alpha; what takes presses
+// is the layouts' business): without a touch screen the sticks stay out of sight until a
+// finger or the mouse has used one in this run, and over a knock-out zone of the arena a
+// stick shows only faintly, so the spikes or the lava under it stay in plain sight.
 //
 // LeftJoystick and RightJoystick are the two sides' sticks; they add nothing but the side.
 
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/GameStatics.h"
 
 namespace eng {
 class Image;
@@ -19,6 +24,11 @@ namespace game {
 class StickBase : public eng::Component, public eng::PointerHandler {
 public:
     static constexpr float kReach = 0.25f;
+    static constexpr float kFaintOverZone = 0.15f;   // share of its look over a knock-out zone
+    static constexpr float kLookSpeed = 8;           // the look's fade, per second
+    // A finger or the mouse has used a stick in this run (the sticks show from then on).
+    static inline bool pointerSeen = false;
+    static inline const ResetBetweenRuns statics_{pointerSeen};
 
     bool joystickStaysInFixedPosition = true;
     int joystickHandleDistance = 4;
@@ -43,6 +53,10 @@ public:
     eng::Vec3 inputVector;
     eng::Vec3 unNormalizedInput;
 
+    // The share of its look the stick shows now, and the share it is fading to.
+    float lookAlpha() const { return lookAlpha_; }
+    float lookTarget() const;
+
 protected:
     explicit StickBase(bool right) : right_(right) {}
     void start() override;
@@ -55,6 +69,9 @@ protected:
     eng::Vec2 bgImageStartPosition;
 
 private:
+    void driveFromDevice();
+    void updateLook();
+    bool overKnockout() const;
     void placeKnob();
     // Moves the background's bottom-right corner there, kept on the stick's half of the screen.
     void moveCornerTo(eng::Vec3 corner);
@@ -63,6 +80,13 @@ private:
     bool right_;
     bool deviceDriving_ = false;   // keys or a pad hold the stick
     bool pointerHeld_ = false;     // a finger or the mouse holds it (wins over keys and pads)
+    // The background, the ring and the knob with their colours as built.
+    struct Look {
+        eng::Image* image = nullptr;
+        eng::Color colour;
+    };
+    Look looks_[3];
+    float lookAlpha_ = -1;         // -1: not drawn yet (the first frame takes the target)
 };
 
 class LeftJoystick : public StickBase {

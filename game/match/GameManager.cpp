@@ -191,6 +191,7 @@ void GameManager::volumeoffon() {
 void GameManager::applyVolume() {
     runtime().audio().masterVolume = storeOf(*this).get(keys::Volume) == 1 ? 0.0f : 1.0f;
     Volume = runtime().audio().masterVolume * VolumeMax;
+    setActive(SoundStop, runtime().audio().masterVolume == 0);   // the sound button shows the switch
 }
 
 void GameManager::goHome() {

@@ -129,7 +129,8 @@ public:
     void press(eng::AudioClip* clip, float volume);
     // The fight scene's home button: leave the match for the menu scene.
     void goHome();
-    // Applies the stored sound switch to the mixer (sound off silences every source).
+    // Applies the stored sound switch to the mixer (sound off silences every source) and
+    // shows it on the sound button (`SoundStop` while it is off).
     void applyVolume();
 
 protected:

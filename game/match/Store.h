@@ -36,9 +36,10 @@ public:
     void setNumbered(const keys::Family& family, int n, int v) { prefs_->setInt(keys::numbered(family, n), v); }
     bool isUnlocked(const keys::Family& family, int n) const { return getNumbered(family, n) == 1; }
     // Unlocks item n; true when this call did it (false: it was unlocked already, here or by
-    // another copy of the game), so a reward tied to it is given once.
+    // another copy of the game, or the file is held by another program right now and nothing
+    // changed), so a reward tied to it is given once.
     bool unlock(const keys::Family& family, int n) {
-        return prefs_->update([key = keys::numbered(family, n), range = family.range](eng::PrefsTransaction& t) {
+        return prefs_->decide([key = keys::numbered(family, n), range = family.range](eng::PrefsTransaction& t) {
             if (t.getInt(key, 0, range) == 1) return false;
             t.setInt(key, 1);
             return true;
@@ -47,7 +48,7 @@ public:
     // Unlocks item n and takes `price` coins, both or neither; true when bought now. An item
     // already unlocked is never charged, and a balance short of the price buys nothing.
     bool buy(const keys::Family& family, int n, int price) {
-        return prefs_->update([key = keys::numbered(family, n), range = family.range,
+        return prefs_->decide([key = keys::numbered(family, n), range = family.range,
                                price](eng::PrefsTransaction& t) {
             if (price < 0 || t.getInt(key, 0, range) == 1) return false;
             const int coins = t.getInt(keys::Coins.name, keys::Coins.fallback, keys::Coins.range);

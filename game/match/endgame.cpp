@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
@@ -22,7 +23,7 @@
 #include "game/match/TransitionScene.h"
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
-#include "game/weapons/Boot.h"
+#include "game/weapons/melee/Boot.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,17 @@ void setResultText(eng::SceneObject* endMessage, const std::string& text) {
     eng::SceneObject* child = endMessage->children().front();
     if (auto* tm = child->getComponent<eng::TextMesh>()) tm->text = text;
     else if (auto* t = child->getComponent<eng::Text>()) t->text = text;
+}
+
+// The result's panel is edged in the winner's colour (its head's), whichever way the round
+// ended: the knock-out and the emptied bar show the same look.
+void markWinner(eng::Scene& scene, eng::SceneObject* endMessage, bool blueLost) {
+    if (!endMessage || endMessage->children().empty()) return;
+    eng::Transform* accent = endMessage->children().front()->transform().find("End Accent");
+    auto* edge = accent ? accent->object().getComponent<eng::SpriteRenderer>() : nullptr;
+    eng::SceneObject* head = scene.find(blueLost ? "Tete (3)" : "Tete");
+    auto* headSprite = head ? head->getComponent<eng::SpriteRenderer>() : nullptr;
+    if (edge && headSprite) edge->color = headSprite->color.withAlpha(1);
 }
 
 void playJingle(eng::Component& caller, eng::SceneObject* endMessage, eng::AudioClip* clip, const char* name) {
@@ -99,6 +111,7 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
 
     GameManager* gm = GameManager::instance;
     logRound(caller, gm, blueLost, texts.reason);
+    markWinner(caller.scene(), endMessage, blueLost);
     Store store = storeOf(caller);
     // The demo (the AI on both sides) is nobody's match: the result reads as between two
     // players, and no coins, progress, analytics or ads follow from it.

@@ -20,6 +20,16 @@ public:
     static inline bool isPlayerVs = false;
     static inline const ResetBetweenRuns statics_{instance, IsCpu, _selectSkinNum, ischeckTournament, isPlayerVs};
 
+    // The appearance choices and previews that the fighters and the previews read.
+    static inline int selectSkinNum2 = 0;       // chosen skin of the red side
+    static inline int _selectWingsNum = 0;      // chosen wings of the blue side: 0 none, n + 1 wings n
+    static inline int selectWingsNum2 = 0;      // the same for the red side
+    static inline bool ischeckSkinMenu = false; // a skin was just previewed in the menu
+    static inline const ResetBetweenRuns appearance_{selectSkinNum2, _selectWingsNum, selectWingsNum2, ischeckSkinMenu};
+    bool ischeckRiteLeft = false;               // side being edited: false blue, true red
+    int selweaLeft = 0, selwearite = 0;         // last previewed weapon number of each side
+    int selskLeft = 0, selskrite = 0;           // last previewed skin number of each side
+
     eng::SceneObject* vsText = nullptr;
     eng::SceneObject* backbtn = nullptr;
 

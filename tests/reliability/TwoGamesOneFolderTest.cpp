@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -29,7 +30,6 @@ constexpr int kRounds = 400;        // per copy
 constexpr int kSkinPrice = 50;
 constexpr int kWeapons = 31;
 constexpr int kSkins = 27;
-constexpr int kFinalCoins = kStartCoins + 2 * kRounds * kWinCoins - kSkins * kSkinPrice;
 constexpr float kBestScore = 399 * 0.25f + 0.125f;   // copy 1's best
 
 struct Child {
@@ -37,8 +37,16 @@ struct Child {
     int resultFd = -1;
 };
 
-// Says it is ready, plays kRounds rounds once the parent says go, then waits until its own
-// reads show what both copies did. Returns "<items this copy unlocked> <skins it bought>" or
+// What one copy says it did: the items whose unlock or purchase it was told succeeded (a
+// purchase or unlock refused while the other copy held the file is simply not done), and the
+// balance it reads at the end without reopening anything.
+struct Outcome {
+    uint64_t weapons = 0, skins = 0;   // bit n: this copy unlocked weapon n / bought skin n
+    int coinsRead = -1;
+};
+
+// Says it is ready, plays kRounds rounds once the parent says go, says it is done and waits
+// until its own reads show that both copies are done. Returns "<weapons> <skins> <coins>" or
 // "!problem".
 std::string play(const std::string& folder, int readyFd, int goFd, int copy) {
     eng::RuntimeOptions o;
@@ -48,25 +56,30 @@ std::string play(const std::string& folder, int readyFd, int goFd, int copy) {
     game::Store store(rt.prefs());
     char go = 'r';
     if (write(readyFd, &go, 1) != 1 || read(goFd, &go, 1) != 1) return "!no start signal";
-    int unlocked = 0, bought = 0;
+    Outcome out;
     for (int i = 0; i < kRounds; ++i) {
         store.add(keys::Coins, kWinCoins);
-        unlocked += store.unlock(keys::WeaponLocked, (i + copy * 7) % kWeapons);
-        if (i % 10 == 0) bought += store.buy(keys::SkinLocked, (i / 10 + copy * 3) % kSkins, kSkinPrice);
+        const int weapon = (i + copy * 7) % kWeapons;
+        if (store.unlock(keys::WeaponLocked, weapon)) out.weapons |= uint64_t(1) << weapon;
+        const int skin = (i / 10 + copy * 3) % kSkins;
+        if (i % 10 == 0 && store.buy(keys::SkinLocked, skin, kSkinPrice)) out.skins |= uint64_t(1) << skin;
         // A survival run's score, higher or lower than the best so far.
         store.raise(keys::HighScore, float((i * 37) % kRounds) * 0.25f + float(copy) * 0.125f);
     }
+    rt.prefs().setInt("TwoGamesDone" + std::to_string(copy), 1);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto done = [&] { return store.get(keys::Coins) == kFinalCoins && store.get(keys::HighScore) == kBestScore; };
+    auto done = [&] {
+        return rt.prefs().hasKey("TwoGamesDone0") && rt.prefs().hasKey("TwoGamesDone1") &&
+               store.get(keys::HighScore) == kBestScore;
+    };
     while (!done() && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         rt.frame(0.02f);
     }
     if (!done())
-        return "!copy " + std::to_string(copy) + " reads " + std::to_string(store.get(keys::Coins)) +
-               " coins and a best score of " + std::to_string(store.get(keys::HighScore)) + ", expected " +
-               std::to_string(kFinalCoins) + " and " + std::to_string(kBestScore);
-    return std::to_string(unlocked) + " " + std::to_string(bought);
+        return "!copy " + std::to_string(copy) + " never read that both copies were done (best score read " +
+               std::to_string(store.get(keys::HighScore)) + ", expected " + std::to_string(kBestScore) + ")";
+    return std::to_string(out.weapons) + " " + std::to_string(out.skins) + " " + std::to_string(store.get(keys::Coins));
 }
 
 TEST(TwoGamesOneFolder, ProgressMadeByBothCopiesAtOnceAddsUpExactly) {
@@ -104,8 +117,9 @@ TEST(TwoGamesOneFolder, ProgressMadeByBothCopiesAtOnceAddsUpExactly) {
     ASSERT_EQ(write(go[1], "gg", 2), 2);   // both start together, their runtimes up
     close(go[1]);
 
-    int unlocked = 0, bought = 0;
-    for (Child& c : children) {
+    Outcome outcomes[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        Child& c = children[copy];
         std::string result;
         char buf[512];
         ssize_t n;
@@ -114,25 +128,40 @@ TEST(TwoGamesOneFolder, ProgressMadeByBothCopiesAtOnceAddsUpExactly) {
         int status = 0;
         waitpid(c.pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy of the game died";
-        int u = 0, b = 0;
-        if (std::sscanf(result.c_str(), "%d %d", &u, &b) == 2) {
-            unlocked += u;
-            bought += b;
+        unsigned long long w = 0, sk = 0;
+        int coins = -1;
+        if (std::sscanf(result.c_str(), "%llu %llu %d", &w, &sk, &coins) == 3) {
+            outcomes[copy] = {w, sk, coins};
         } else {
             ADD_FAILURE() << result;
         }
     }
-    EXPECT_EQ(unlocked, kWeapons) << "each weapon is unlocked by exactly one of the copies";
-    EXPECT_EQ(bought, kSkins) << "each skin is bought (and paid) by exactly one of the copies";
+    EXPECT_EQ(outcomes[0].weapons & outcomes[1].weapons, 0u) << "a weapon was unlocked by both copies";
+    EXPECT_EQ(outcomes[0].skins & outcomes[1].skins, 0u) << "a skin was bought (and paid) by both copies";
 
     auto prefs = eng::Prefs::open(settings, "settings");
     game::Store store(*prefs);
-    EXPECT_EQ(store.get(keys::Coins), kFinalCoins) << "coins were lost or charged twice between the two copies";
+    const uint64_t unlocked = outcomes[0].weapons | outcomes[1].weapons;
+    const uint64_t bought = outcomes[0].skins | outcomes[1].skins;
+    for (int n = 0; n < kWeapons; ++n)
+        EXPECT_EQ(store.isUnlocked(keys::WeaponLocked, n), ((unlocked >> n) & 1) != 0)
+            << "weapon " << n << " is stored as unlocked exactly when a copy was told it unlocked it";
+    int paid = 0;
+    for (int n = 0; n < kSkins; ++n) {
+        const bool b = ((bought >> n) & 1) != 0;
+        EXPECT_EQ(store.isUnlocked(keys::SkinLocked, n), b) << "skin " << n;
+        paid += b ? kSkinPrice : 0;
+    }
+    // Nearly every item is unlocked in 400 rounds; the odd refusal while the other copy held the
+    // file is retried by the copy's later rounds.
+    EXPECT_GE(std::popcount(unlocked), kWeapons - 2);
+    const int expected = kStartCoins + 2 * kRounds * kWinCoins - paid;
+    EXPECT_EQ(store.get(keys::Coins), expected) << "coins were lost or charged twice between the two copies";
+    for (const Outcome& o : outcomes)
+        EXPECT_EQ(o.coinsRead, expected) << "a copy reads the other's progress without reopening the store";
     EXPECT_EQ(store.get(keys::HighScore), kBestScore);
-    for (int n = 0; n < kWeapons; ++n) EXPECT_TRUE(store.isUnlocked(keys::WeaponLocked, n)) << "weapon " << n;
-    for (int n = 0; n < kSkins; ++n) EXPECT_TRUE(store.isUnlocked(keys::SkinLocked, n)) << "skin " << n;
     std::printf("two copies played %d rounds each at once: %d coins (%d won, %d paid), none lost\n", kRounds,
-                store.get(keys::Coins), 2 * kRounds * kWinCoins, kSkins * kSkinPrice);
+                store.get(keys::Coins), 2 * kRounds * kWinCoins, paid);
 }
 
 } // namespace

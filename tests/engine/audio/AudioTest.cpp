@@ -1,7 +1,8 @@
-// Sound: the synthesized clips are there and clean, sources play (or stay silent) as asked,
-// and the null device counts what was played.
+// Sound: the synthesized clips are clean, sources play (or stay silent) as asked, and the null
+// device counts what was played without making a single sample.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,22 +28,15 @@ const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1"
 
 // ---- the clips ----
 
-class SynthesizedClip : public ::testing::TestWithParam<std::string> {
-protected:
-    static AudioSystem& audio() {
-        static AudioSystem system(true);
-        return system;
-    }
-};
+class SynthesizedClip : public ::testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(Audio, SynthesizedClip, ::testing::ValuesIn(AudioSystem::builtInClipNames()),
                          [](const auto& p) { return p.param; });
 
 TEST_P(SynthesizedClip, IsCleanAtBothEndsAndBelowFullScale) {
-    AudioClip* c = audio().clip(GetParam());
-    ASSERT_NE(c, nullptr);
-    ASSERT_FALSE(c->samples.empty());
-    const auto& s = c->samples;
+    const std::vector<int16_t> s = eng::synth::makeClip(GetParam());
+    ASSERT_FALSE(s.empty());
+    const float length = float(s.size()) / float(eng::synth::kSampleRate);
     const int nearZero = 32768 / 100;   // a jump from silence larger than this clicks
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_LE(std::abs(int(s[i])), nearZero) << "sample " << i;
@@ -58,10 +52,10 @@ TEST_P(SynthesizedClip, IsCleanAtBothEndsAndBelowFullScale) {
     EXPECT_GT(peak, 32767 / 4) << "too quiet to hear beside the others";
     EXPECT_LT(std::fabs(sum / double(s.size())), 0.02 * 32767) << "offset from zero";
     if (GetParam() == "music") {
-        EXPECT_GE(c->length(), 8.0f);
-        EXPECT_LE(c->length(), 16.0f);
+        EXPECT_GE(length, 8.0f);
+        EXPECT_LE(length, 16.0f);
     } else {
-        EXPECT_LE(c->length(), 2.0f) << "sound effects are short";
+        EXPECT_LE(length, 2.0f) << "sound effects are short";
     }
 }
 
@@ -116,11 +110,31 @@ TEST(AudioClips, EveryClipTheGameUsesExistsAndUnknownNamesDoNot) {
         EXPECT_EQ(audio.clip(name), c) << "one clip per name";
     }
     EXPECT_EQ(audio.clip("no such sound"), nullptr);
-    // Each run sounds the same.
-    EXPECT_EQ(audio.clip("hit2")->samples, eng::synth::makeClip("hit2"));
     // Variants of a sound are different sounds.
-    EXPECT_NE(audio.clip("hit1")->samples, audio.clip("hit2")->samples);
-    EXPECT_NE(audio.clip("clash1")->samples, audio.clip("clash3")->samples);
+    EXPECT_NE(eng::synth::makeClip("hit1"), eng::synth::makeClip("hit2"));
+    EXPECT_NE(eng::synth::makeClip("clash1"), eng::synth::makeClip("clash3"));
+}
+
+// A headless run never hears a sound: its clips are names without samples, made in no time,
+// and everything the game does with them is still counted.
+TEST(AudioClips, TheNullDeviceMakesNoSamplesAndStillCountsWhatPlays) {
+    AudioSystem audio(true);
+    ASSERT_FALSE(audio.hasDevice());
+    for (const std::string& name : AudioSystem::builtInClipNames()) {
+        AudioClip* c = audio.clip(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->samples.empty()) << name << " was synthesized for nothing";
+        EXPECT_EQ(c->chunk, nullptr) << name;
+        audio.playOneShot(c, 0.5f);
+        EXPECT_EQ(audio.lastClipPlayed(), name);
+        EXPECT_TRUE(c->samples.empty()) << name << " was synthesized when played";
+    }
+    EXPECT_EQ(audio.oneShotsPlayed(), int(AudioSystem::builtInClipNames().size()));
+    EXPECT_FLOAT_EQ(audio.lastOneShotVolume(), 0.5f);
+    audio.playMusic(audio.clip("music"), 1);
+    EXPECT_EQ(audio.currentMusic(), audio.clip("music"));
+    audio.releaseUnused();   // nothing to release, nothing breaks
+    EXPECT_EQ(audio.clip("hit1")->name, "hit1");
 }
 
 TEST(AudioClips, AnAddedClipReplacesSamplesBehindTheSamePointer) {
@@ -221,18 +235,6 @@ TEST_F(AudioSources, AMusicSourceLoopsUntilStoppedDisabledOrDestroyed) {
     EXPECT_EQ(audio.currentMusic(), nullptr);
 }
 
-TEST_F(AudioSources, ReleaseUnusedKeepsWhatSourcesHoldAndRemakesTheRest) {
-    AudioSource& source = makeSource();
-    source.clip = audio.clip("whoosh");
-    AudioClip* spark = audio.clip("spark");
-    const auto sparkSamples = spark->samples;
-    audio.releaseUnused();
-    EXPECT_FALSE(source.clip->samples.empty());
-    EXPECT_TRUE(spark->samples.empty());
-    source.playOneShot(spark);
-    EXPECT_EQ(spark->samples, sparkSamples) << "a released clip is made again when it plays";
-}
-
 // ---- a real mixer device (SDL's dummy driver in tests) ----
 
 class AudioDevice : public ::testing::Test {
@@ -241,6 +243,26 @@ protected:
         if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 };
+
+TEST_F(AudioDevice, ReleaseUnusedKeepsWhatSourcesHoldAndRemakesTheRest) {
+    eng::RuntimeOptions options;
+    options.headless = false;   // no window, but the mixer
+    eng::Runtime runtime(options);
+    AudioSystem& audio = runtime.audio();
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver here";
+    auto* obj = runtime.scene().createObject("SoundEffect");
+    auto& source = obj->addComponent<AudioSource>();
+    runtime.scene().commit();
+    source.clip = audio.clip("whoosh");
+    AudioClip* spark = audio.clip("spark");
+    const auto sparkSamples = spark->samples;
+    ASSERT_FALSE(sparkSamples.empty());
+    audio.releaseUnused();
+    EXPECT_FALSE(source.clip->samples.empty());
+    EXPECT_TRUE(spark->samples.empty());
+    source.playOneShot(spark);
+    EXPECT_EQ(spark->samples, sparkSamples) << "a released clip is made again when it plays";
+}
 
 TEST_F(AudioDevice, PlaysOneShotsAndMusicOnTheMixer) {
     AudioSystem audio(false);
@@ -257,6 +279,29 @@ TEST_F(AudioDevice, PlaysOneShotsAndMusicOnTheMixer) {
     audio.stopMusic();
 }
 
+// The program's last moments: the device stays open, silent, for the exit to close, so the
+// system goes without waiting for SDL's sound thread.
+TEST_F(AudioDevice, LeftToTheProcessExitTheDeviceGoesSilentAndStaysOpen) {
+    {
+        AudioSystem audio(false);
+        if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver here";
+        audio.playMusic(audio.clip("music"), 1);
+        audio.playOneShot(audio.clip("clash1"), 1);
+        audio.leaveDeviceToProcessExit();
+        EXPECT_EQ(Mix_Playing(-1), 0) << "every sound stopped";
+        EXPECT_EQ(audio.currentMusic(), nullptr);
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the mixer's device is still open";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    // What the exit would have done.
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(AudioDevice, ADeviceThatFailsToOpenLeavesASilentGameThatStillCounts) {
     std::string previous = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -270,6 +315,7 @@ TEST_F(AudioDevice, ADeviceThatFailsToOpenLeavesASilentGameThatStillCounts) {
         audio.playOneShot(audio.clip("hit3"), 1);
         EXPECT_EQ(audio.oneShotsPlayed(), 1);
         EXPECT_EQ(audio.lastClipPlayed(), "hit3");
+        EXPECT_TRUE(audio.clip("hit3")->samples.empty()) << "a silent game makes no sounds";
     }
     eng::Log::setSink({});
     eng::Log::setLevel(level);

@@ -258,6 +258,37 @@ TEST_F(TwoConnections, AWriteUnderAnotherProgramsLockIsKeptAndStoredWhenItIsFree
     EXPECT_EQ(rec.lines.size(), 2u) << "one line says the changes are stored again\n" << rec.all();
 }
 
+// An unlock or a purchase is acted on at once (a reward given, an item shown as owned): under
+// another program's lock it is refused and changes nothing, never kept and answered "yes" for a
+// change the other program may make first.
+TEST_F(TwoConnections, ADecidedChangeUnderAnotherProgramsLockChangesNothing) {
+    a->setInt("Coins", 1000);
+    auto unlock = [](Prefs& p, const std::string& key) {
+        return p.decide([key](eng::PrefsTransaction& t) {
+            if (t.getInt(key, 0) == 1) return false;
+            t.setInt(key, 1);
+            return true;
+        });
+    };
+    {
+        // The other program unlocks the item inside its transaction.
+        storetest::LockHolder lock(path, "INSERT OR REPLACE INTO prefs VALUES('WeaponLocked4', 0, 1)");
+        ASSERT_TRUE(lock.holding());
+        a->addInt("Coins", 100, 0, kBalance);
+        EXPECT_FALSE(unlock(*a, "WeaponLocked4")) << "not known to be this call's unlock";
+        EXPECT_FALSE(a->setIntIfUnset("FirstRun", 1));
+        EXPECT_EQ(a->getInt("WeaponLocked4"), 0) << "the refused change left no trace in this copy";
+        EXPECT_EQ(a->getInt("Coins"), 1100) << "a plain add is kept for later as before";
+        ASSERT_TRUE(lock.release());
+    }
+    EXPECT_FALSE(unlock(*a, "WeaponLocked4")) << "the other program unlocked it: it is never unlocked twice";
+    EXPECT_TRUE(a->setIntIfUnset("FirstRun", 1));
+    auto check = Prefs::open(path, "check");
+    EXPECT_EQ(check->getInt("Coins"), 1100);
+    EXPECT_EQ(check->getInt("WeaponLocked4"), 1);
+    EXPECT_EQ(check->getInt("FirstRun"), 1);
+}
+
 TEST_F(TwoConnections, ChangesKeptUnderALockAreStoredAtClose) {
     storetest::LockHolder lock(path);
     ASSERT_TRUE(lock.holding());
