@@ -24,7 +24,8 @@ using eng::AudioSystem;
 
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
-                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "bowdraw", "bowdash", "bombthrow", "bombblast", "shieldcharge", "shockwave"};
 
 // ---- the clips ----
 
@@ -87,6 +88,12 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"bowdraw", 27342, 0x451d4c92c839d330ull},
+    {"bowdash", 14994, 0xdf564e20b85dca4bull},
+    {"bombthrow", 18522, 0x9beb86fa284b5ecbull},
+    {"bombblast", 46304, 0xc8a0e2c5192e3576ull},
+    {"shieldcharge", 35280, 0xca91fc408aadd9baull},
+    {"shockwave", 33075, 0x342173572e5c078bull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
