@@ -43,4 +43,4 @@ TEST_P(ShooterAi, BothSidesFireThePowerInADemoDuel) {
 
 INSTANTIATE_TEST_SUITE_P(Shooters, ShooterAi,
                          ::testing::Values(AiCase{"Bow", 7}, AiCase{"Bombs", 15}, AiCase{"Shield", 22}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });

@@ -56,7 +56,6 @@ protected:
         bombObject->setActive(true);
         frames(1);   // its first step: started
     }
-    int blastSounds = 0;
 };
 
 struct ContactCase {
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"AFighter", layers::RedParts, tags::Head, 20, 60},
                       ContactCase{"AWeapon", layers::RedWeapon, tags::Weapon, 7, 21},
                       ContactCase{"InTheFirstStep", layers::RedParts, tags::Head, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(BombBlastTest, ContactsMultiplyAgainAndTheBombGoesOffTheStepAfterItsFuseIsRun) {
     thrown({3, 1});

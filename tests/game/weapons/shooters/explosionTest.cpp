@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"UntouchableSolid", layers::Untouchable, false, false},
                       TouchCase{"AWeapon", layers::RedWeapon, false, false},
                       TouchCase{"TheGround", layers::Ground, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ExplosionTest, ASecondBlastStartsAsTheFirstDid) {
     blastObject->setActive(true);
