@@ -88,6 +88,10 @@ void buildShield(const WeaponBuild& b) {
     const FighterRefs& f = b.side.own;
     Piece piece = buildPiece(b, {"Bouclier", false, &look, t.body, t.hit, Mount::Hands, t.aim});
     fillSlot(b, {&W::Bouclier1, &W::Bouclier2}, piece.object);
+    // Not a bullet: a shield driven through a crowd of parts by its charge would make Box2D's
+    // time-of-impact loop begin and end hundreds of contacts in one step; the disc is too large
+    // to pass through a part between two steps.
+    piece.body->setContinuous(false);
 
     PowerObjectSpec wave = waveSpec(t);
     wave.name += b.red() ? " Rouge" : " Bleu";
