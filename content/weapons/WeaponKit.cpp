@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kOutline = 0.05f;
 constexpr float kFootwearPlay = 5;   // degrees a boot may turn on its ankle
+constexpr int kSymbolOrder = 6;      // a readiness symbol is drawn on its weapon
 
 Shape outlined(Shape s) {
     s.outlineWidth = kOutline;
@@ -218,6 +219,28 @@ Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
     addHits(b, *o, spec.hit);
     o->setActive(false);
     return {o, &rb};
+}
+
+SpriteRenderer* buildSymbol(const WeaponBuild& b, SceneObject& piece, Vec2 at, const PieceLook& glyph) {
+    DUEL_ASSERT(!glyph.parts.empty(), "a symbol has its painted part");
+    SceneObject* o = b.scene.createObject("symboleUlt", &piece);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(piece.layer());
+    o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    PieceLook look = glyph;
+    look.colliders.clear();
+    for (Part& p : look.parts) p.order += kSymbolOrder;
+    addLook(*o, look, b.red());
+    return o->getComponent<SpriteRenderer>();
+}
+
+SceneObject* buildEffect(const WeaponBuild& b, SceneObject& parent, const char* name, Vec2 at) {
+    SceneObject* o = b.scene.createObject(name, &parent);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(parent.layer());
+    o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    o->setActive(false);
+    return o;
 }
 
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {

@@ -24,6 +24,7 @@ class PointEffector;
 class RigidBody;
 class Scene;
 class SceneObject;
+class SpriteRenderer;
 struct AudioClip;
 } // namespace eng
 
@@ -177,6 +178,18 @@ struct PieceSpec {
 // A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
 // side's weapon layer, with its looks, colliders and hit component; switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+
+// The readiness symbol of a weapon with a cool-down: a child of `piece` at `at` (the piece's
+// own units, mirrored for the red side). Its first part is the painted one (the weapon paints
+// it in its ready and cool-down colours; the part's ink is only its colour before the first
+// paint), the others are drawn on it in their own inks. Tagged as a weapon part, so a fighter
+// turned into a ghost keeps its weapon whole.
+eng::SpriteRenderer* buildSymbol(const WeaponBuild& b, eng::SceneObject& piece, eng::Vec2 at, const PieceLook& glyph);
+
+// An effect of a weapon (a blaze, a trail, a burst): an empty child of `parent` at `at` (its
+// own units, mirrored for the red side), tagged as a weapon part, switched off until the
+// weapon's power switches it on.
+eng::SceneObject* buildEffect(const WeaponBuild& b, eng::SceneObject& parent, const char* name, eng::Vec2 at);
 
 // The common start fields of a driver on `piece`: its side and sticks.
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& driver);
