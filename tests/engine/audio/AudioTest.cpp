@@ -24,7 +24,8 @@ using eng::AudioSystem;
 
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
-                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "blaze", "reap",       "slam",        "sawrev", "throw",   "scoop"};
 
 // ---- the clips ----
 
@@ -87,6 +88,12 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"blaze", 33075, 0x1f71fb40cf37e672ull},
+    {"reap", 39690, 0x18c35480522a0b7bull},
+    {"slam", 48510, 0x9abcea1f0ed7aed6ull},
+    {"sawrev", 35280, 0xa4cc554396933e0aull},
+    {"throw", 22050, 0xf2321ea09a34673eull},
+    {"scoop", 18522, 0xb5d77d95f47b175cull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
