@@ -1,15 +1,13 @@
 // The axe (row 19): a wooden haft with a broad head in the side's colour and a steel edge;
 // three diamond symbols along the haft; the shock of its landing: rock shards bursting out
-// around the head, a dust ring and a knock-back that throws the other fighter off.
+// around the head in a ring of dust, solid, so that it throws off what it comes out under.
 #include <cmath>
 
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/weapons/KnockBack.h"
 #include "game/weapons/melee/Hache.h"
 
 namespace content::weapons {
@@ -24,14 +22,12 @@ struct AxeTuning {
     float maniment = 380;      // steers the arm that holds the axe
     Vec2 head{0.42f, 2.15f};   // the head's centre, the axe's own units
     Vec2 headTrigger{1.0f, 1.3f};   // the head's feel for the ground
-    float symbolsFrom = 0.45f, symbolsStep = 0.34f;
+    float symbolsFrom = 0.4f, symbolsStep = 0.5f;
     // The leap and the slam, per step (the design's values).
     float leapForward = 150, leapUp = 1000, slamForward = 150, slamDown = -300, axeSlamDown = -500;
     // The shock: around the head where it lands.
     float shockDiameter = 2.6f;
     HitTuning shockHit{0.12f, 2.4f, 2.4f, 1.8f, 1.8f};
-    float shockPush = 900;     // knock-back force on the other fighter's parts
-    float shockReach = 1.9f;   // its radius
     int shockLife = 30;        // steps
     int dust = 40;
 };
@@ -81,8 +77,6 @@ SceneObject* buildShock(const WeaponBuild& b, const AxeTuning& t) {
     spec.hit = t.shockHit;
     SceneObject* shock = buildPowerObject(b, spec);
     shock->getComponent<RigidBody>()->setType(BodyType::Kinematic);
-    KnockBackField field = buildKnockBackField(b, *shock, t.head);
-    game::setKnockBack(field.effector, field.area, t.shockPush, t.shockReach);
 
     SceneObject* at = b.scene.createObject("Poussiere", shock);
     at->transform().setLocalPosition({b.red() ? -t.head.x : t.head.x, t.head.y, 0});

@@ -24,6 +24,7 @@ namespace {
 constexpr float kOutline = 0.05f;
 constexpr float kFootwearPlay = 5;   // degrees a boot may turn on its ankle
 constexpr int kSymbolOrder = 6;      // a readiness symbol is drawn on its weapon
+constexpr float kSymbolScale = 1.6f; // glyphs are drawn about 0.4 across: big enough to read in a fight
 
 Shape outlined(Shape s) {
     s.outlineWidth = kOutline;
@@ -227,6 +228,7 @@ SpriteRenderer* buildSymbol(const WeaponBuild& b, SceneObject& piece, Vec2 at, c
     o->setTag(game::tags::Weapon);
     o->setLayer(piece.layer());
     o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    o->transform().setLocalScale({kSymbolScale, kSymbolScale, 1});
     PieceLook look = glyph;
     look.colliders.clear();
     for (Part& p : look.parts) p.order += kSymbolOrder;
