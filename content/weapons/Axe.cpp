@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/weapons/melee/Hache.h"
 
 namespace content::weapons {
@@ -72,28 +71,16 @@ SceneObject* buildShock(const WeaponBuild& b, const AxeTuning& t) {
     spec.name = objectName(b, "Montagne", false);
     spec.look = shockLook(t);
     spec.lifeSteps = t.shockLife;
-    spec.gravityScale = 0;
+    spec.kinematic = true;
     spec.hits = true;
     spec.hit = t.shockHit;
     SceneObject* shock = buildPowerObject(b, spec);
-    shock->getComponent<RigidBody>()->setType(BodyType::Kinematic);
 
     SceneObject* at = b.scene.createObject("Poussiere", shock);
     at->transform().setLocalPosition({b.red() ? -t.head.x : t.head.x, t.head.y, 0});
-    auto& dust = at->addComponent<ParticleSystem>();
-    dust.maxParticles = t.dust;
-    dust.playOnEnable = true;
-    dust.duration = 0.1f;
-    dust.burstOnPlay = t.dust;
-    dust.startSpeed = 8;
-    dust.speedRandomness = 0.6f;
-    dust.gravity = 14;
-    dust.startLifetime = 0.6f;
-    dust.startSize = 0.3f;
-    dust.endSize = 0.08f;
-    dust.startColor = inkColor(Ink::Wood, b.red());
-    dust.endColor = inkColor(Ink::SteelDark, b.red()).withAlpha(0);
-    dust.sortingOrder = kWeaponOrder + 3;
+    addParticles(*at, {.burst = t.dust, .speed = 8, .speedRandomness = 0.6f, .lifetime = 0.6f, .size = 0.3f, .endSize = 0.08f,
+                       .gravity = 14, .from = inkColor(Ink::Wood, b.red()), .to = inkColor(Ink::SteelDark, b.red()).withAlpha(0),
+                       .order = kWeaponOrder + 3});
     return shock;
 }
 

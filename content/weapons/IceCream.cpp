@@ -4,7 +4,6 @@
 
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/weapons/melee/IceCream.h"
 
 namespace content::weapons {
@@ -68,20 +67,9 @@ SceneObject* buildScoop(const WeaponBuild& b, const IceCreamTuning& t) {
 
     SceneObject* trail = b.scene.createObject("Vermicelles", scoop);
     trail->transform().setLocalPosition({0, c.y, 0});
-    auto& p = trail->addComponent<ParticleSystem>();
-    p.maxParticles = 40;
-    p.loop = true;
-    p.playOnEnable = true;
-    p.rateOverTime = float(t.sprinkleRate);
-    p.startSpeed = 1.2f;
-    p.startLifetime = 0.4f;
-    p.startSize = 0.12f;
-    p.endSize = 0.08f;
-    p.spawnRadius = d * 0.4f;
-    p.gravity = 6;
-    p.startColor = inkColor(Ink::Gold, b.red());
-    p.endColor = inkColor(Ink::SideLight, b.red()).withAlpha(0);
-    p.sortingOrder = kWeaponOrder + 2;
+    addParticles(*trail, {.rate = float(t.sprinkleRate), .speed = 1.2f, .lifetime = 0.4f, .size = 0.12f, .endSize = 0.08f,
+                          .spawnRadius = d * 0.4f, .gravity = 6, .from = inkColor(Ink::Gold, b.red()),
+                          .to = inkColor(Ink::SideLight, b.red()).withAlpha(0), .order = kWeaponOrder + 2});
     return scoop;
 }
 

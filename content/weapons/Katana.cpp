@@ -3,7 +3,6 @@
 // flames licking off it.
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/melee/katana.h"
 
@@ -65,20 +64,9 @@ PieceLook flameSymbol() {
 void flames(const WeaponBuild& b, SceneObject& fire, const KatanaTuning& t, Vec2 at, float spread) {
     SceneObject* o = buildEffect(b, fire, "Flammes", at);
     o->setActive(true);   // lit whenever the blaze is
-    auto& p = o->addComponent<ParticleSystem>();
-    p.maxParticles = 56;
-    p.loop = true;
-    p.playOnEnable = true;
-    p.rateOverTime = float(t.flameRate);
-    p.startLifetime = t.flameLifetime;
-    p.startSpeed = 1.0f;
-    p.spawnRadius = spread;
-    p.gravity = -t.flameRise;
-    p.startSize = t.flameSize;
-    p.endSize = 0.06f;
-    p.startColor = t.flameStart;
-    p.endColor = t.flameEnd;
-    p.sortingOrder = kWeaponOrder + 4;
+    addParticles(*o, {.rate = float(t.flameRate), .lifetime = t.flameLifetime, .size = t.flameSize, .endSize = 0.06f,
+                      .spawnRadius = spread, .gravity = -t.flameRise, .from = t.flameStart, .to = t.flameEnd,
+                      .order = kWeaponOrder + 4});
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/melee/Faux.h"
 #include "game/weapons/melee/WaveRing.h"
@@ -72,11 +71,10 @@ SceneObject* buildWave(const WeaponBuild& b, const ScytheTuning& t) {
     spec.name = objectName(b, "Vague", false);
     spec.look.colliders = {circleCollider(2 * game::Faux::kWaveRadius, {0, 0})};
     spec.lifeSteps = t.waveLife;
-    spec.gravityScale = 0;
+    spec.kinematic = true;
     spec.hits = true;
     spec.hit = t.waveHit;
     SceneObject* wave = buildPowerObject(b, spec);
-    wave->getComponent<RigidBody>()->setType(BodyType::Kinematic);
     wave->transform().setLocalScale({t.waveScale, t.waveScale, 1});
 
     const bool red = b.red();
@@ -89,19 +87,9 @@ SceneObject* buildWave(const WeaponBuild& b, const ScytheTuning& t) {
     look.wave = wave->getComponent<CircleCollider>();
     look.fullRadius = game::Faux::kWaveRadius;
 
-    auto& wisps = wave->addComponent<ParticleSystem>();
-    wisps.maxParticles = t.wisps;
-    wisps.playOnEnable = true;
-    wisps.duration = 0.1f;
-    wisps.burstOnPlay = t.wisps;
-    wisps.startSpeed = 9;
-    wisps.speedRandomness = 0.5f;
-    wisps.startLifetime = 0.45f;
-    wisps.startSize = 0.35f;
-    wisps.endSize = 0.05f;
-    wisps.startColor = inkColor(Ink::SideLight, red);
-    wisps.endColor = inkColor(Ink::SideDark, red).withAlpha(0);
-    wisps.sortingOrder = kWeaponOrder - 1;
+    addParticles(*wave, {.burst = t.wisps, .speed = 9, .speedRandomness = 0.5f, .lifetime = 0.45f, .size = 0.35f,
+                         .from = inkColor(Ink::SideLight, red), .to = inkColor(Ink::SideDark, red).withAlpha(0),
+                         .order = kWeaponOrder - 1});
     return wave;
 }
 

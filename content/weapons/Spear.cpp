@@ -4,7 +4,6 @@
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/weapons/melee/Lancier.h"
 #include "game/weapons/melee/PointFirst.h"
 
@@ -65,19 +64,9 @@ SceneObject* buildThrownSpear(const WeaponBuild& b, const SpearTuning& t) {
 
     SceneObject* streak = b.scene.createObject("Trainee", spear);
     streak->transform().setLocalPosition({0, 0.4f, 0});
-    auto& p = streak->addComponent<ParticleSystem>();
-    p.maxParticles = 40;
-    p.loop = true;
-    p.playOnEnable = true;
-    p.rateOverTime = float(t.streakRate);
-    p.startSpeed = 0.3f;
-    p.startLifetime = 0.3f;
-    p.startSize = 0.3f;
-    p.endSize = 0.02f;
-    p.spawnRadius = 0.1f;
-    p.startColor = inkColor(Ink::SideLight, b.red());
-    p.endColor = inkColor(Ink::Side, b.red()).withAlpha(0);
-    p.sortingOrder = kWeaponOrder - 1;
+    addParticles(*streak, {.rate = float(t.streakRate), .speed = 0.3f, .lifetime = 0.3f, .endSize = 0.02f, .spawnRadius = 0.1f,
+                           .from = inkColor(Ink::SideLight, b.red()), .to = inkColor(Ink::Side, b.red()).withAlpha(0),
+                           .order = kWeaponOrder - 1});
     return spear;
 }
 

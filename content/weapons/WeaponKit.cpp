@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponKit.h"
 
+#include <cmath>
+
 #include "content/Palette.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
@@ -245,6 +248,29 @@ SceneObject* buildEffect(const WeaponBuild& b, SceneObject& parent, const char* 
     return o;
 }
 
+ParticleSystem& addParticles(SceneObject& o, const Particles& p) {
+    auto& ps = o.addComponent<ParticleSystem>();
+    const bool burst = p.burst > 0;
+    // Room for every particle alive at once, reserved now: the fight allocates nothing for them.
+    ps.maxParticles = burst ? p.burst : int(std::ceil(p.rate * p.lifetime)) + 8;
+    ps.loop = !burst;
+    ps.playOnEnable = true;
+    ps.duration = burst ? 0.1f : 1.0f;
+    ps.burstOnPlay = p.burst;
+    ps.rateOverTime = p.rate;
+    ps.startSpeed = p.speed;
+    ps.speedRandomness = p.speedRandomness;
+    ps.startLifetime = p.lifetime;
+    ps.startSize = p.size;
+    ps.endSize = p.endSize;
+    ps.spawnRadius = p.spawnRadius;
+    ps.gravity = p.gravity;
+    ps.startColor = p.from;
+    ps.endColor = p.to;
+    ps.sortingOrder = p.order;
+    return ps;
+}
+
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {
     d.PlayerOneOrTwo = b.red();
     d.leftJoystick = b.side.leftStick;
@@ -291,8 +317,8 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     SceneObject* o = b.scene.createObject(spec.name, spec.parent);
     o->setTag(game::tags::Weapon);
     o->setLayer(b.weaponLayer());
-    RigidBody::Def def{BodyType::Dynamic, spec.mass};
-    def.gravityScale = spec.gravityScale;
+    RigidBody::Def def{spec.kinematic ? BodyType::Kinematic : BodyType::Dynamic, spec.mass};
+    def.gravityScale = spec.kinematic ? 0.0f : spec.gravityScale;
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());

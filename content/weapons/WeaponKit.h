@@ -20,6 +20,7 @@
 
 namespace eng {
 class CircleCollider;
+class ParticleSystem;
 class PointEffector;
 class RigidBody;
 class Scene;
@@ -191,6 +192,21 @@ eng::SpriteRenderer* buildSymbol(const WeaponBuild& b, eng::SceneObject& piece, 
 // weapon's power switches it on.
 eng::SceneObject* buildEffect(const WeaponBuild& b, eng::SceneObject& parent, const char* name, eng::Vec2 at);
 
+// The particles of a weapon's effect or power object, playing whenever their object is on: a
+// burst when it is switched on (`burst` particles at once), or else a stream of `rate` a second.
+struct Particles {
+    int burst = 0;
+    float rate = 0;
+    float speed = 1, speedRandomness = 0.3f;
+    float lifetime = 0.4f;
+    float size = 0.3f, endSize = 0.05f;
+    float spawnRadius = 0;
+    float gravity = 0;            // downwards; negative rises
+    eng::Color from{1, 1, 1, 1}, to{1, 1, 1, 0};
+    int order = kWeaponOrder;
+};
+eng::ParticleSystem& addParticles(eng::SceneObject& o, const Particles& p);
+
 // The common start fields of a driver on `piece`: its side and sticks.
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& driver);
 template <class Driver> Driver& addDriver(const WeaponBuild& b, const Piece& piece, float maniment) {
@@ -252,6 +268,7 @@ struct PowerObjectSpec {
     int lifeSteps = 0;          // required: a power object always ends (eng::Lifetime)
     float mass = 0.3f;
     float gravityScale = 1.0f;
+    bool kinematic = false;     // stays where it is put (a wave, a shock): moved by its weapon alone
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
