@@ -789,6 +789,11 @@ const std::vector<std::string>& clipNames() {
     return names;
 }
 
+bool madeOnDemand(std::string_view name) {
+    static const std::string_view powers[] = {"blaze", "reap", "slam", "sawrev", "throw", "scoop"};
+    return std::find(std::begin(powers), std::end(powers), name) != std::end(powers);
+}
+
 std::vector<int16_t> makeClip(std::string_view name) {
     for (auto& [n, make] : makers())
         if (n == name) return make();
