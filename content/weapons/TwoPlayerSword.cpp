@@ -33,7 +33,7 @@ struct TwoPlayerSwordTuning {
     float pointLength = 0.5f;
     float fullerWidth = 0.12f;
     float guardWidth = 1.15f;
-    float guardDrop = 0.22f;     // how far the quillons sweep down to the grip
+    float guardDrop = 0.22f;     // how far the guard's ends curl down towards the grip
     float gripLength = 0.85f;
     float pommel = 0.3f;
     float gaugeWidth = 0.08f;
@@ -56,7 +56,7 @@ PieceLook bladeLook(const TwoPlayerSwordTuning& t) {
     const float bladeEnd = bladeStart + t.bladeLength;
     const float w = t.bladeWidth * 0.5f;
     const float f = t.fullerWidth * 0.5f;
-    const float g = t.guardWidth * 0.5f;
+    const float g = t.guardWidth * 0.5f - 0.06f;
     PieceLook look;
     look.parts = {
         ring(t.pommel, 0.09f, {0, -gripTop - t.pommel * 0.35f}, Ink::Gold, 1),
@@ -67,16 +67,18 @@ PieceLook bladeLook(const TwoPlayerSwordTuning& t) {
         glow(poly({{-f, bladeStart + 0.1f}, {f, bladeStart + 0.1f}, {f, bladeEnd - 0.1f}, {0, bladeEnd + t.pointLength * 0.4f},
                    {-f, bladeEnd - 0.1f}},
                   Ink::Side, 1)),
-        // Quillons sweeping down from the blade to the grip, with a gem at each end.
-        poly({{-g, gripTop - t.guardDrop}, {-g + 0.16f, gripTop - t.guardDrop}, {0, bladeStart - 0.03f}, {g - 0.16f, gripTop - t.guardDrop},
-              {g, gripTop - t.guardDrop}, {0, bladeStart + 0.1f}},
-             Ink::Gold, 3),
-        disc(0.17f, {-g, gripTop - t.guardDrop}, Ink::Side, 4),
-        disc(0.17f, {g, gripTop - t.guardDrop}, Ink::Side, 4),
+        // A broad gold guard whose ends curl down to the grip, a gem at each end and one at the
+        // blade's root.
+        rounded({t.guardWidth, 0.17f}, {0, gripTop + 0.04f}, 0.08f, Ink::Gold, 3),
+        disc(0.24f, {-g, gripTop - t.guardDrop * 0.5f}, Ink::Gold, 3),
+        disc(0.24f, {g, gripTop - t.guardDrop * 0.5f}, Ink::Gold, 3),
+        disc(0.12f, {-g, gripTop - t.guardDrop * 0.5f}, Ink::Side, 4),
+        disc(0.12f, {g, gripTop - t.guardDrop * 0.5f}, Ink::Side, 4),
+        disc(0.22f, {0, gripTop + 0.04f}, Ink::Side, 4),
     };
     look.colliders = {boxCollider({t.bladeWidth, t.bladeLength + t.pointLength * 0.7f},
                                   {0, bladeStart + (t.bladeLength + t.pointLength * 0.7f) * 0.5f}),
-                      boxCollider({t.guardWidth, 0.16f}, {0, gripTop - t.guardDrop * 0.5f})};
+                      boxCollider({t.guardWidth, 0.17f}, {0, gripTop + 0.04f})};
     return look;
 }
 

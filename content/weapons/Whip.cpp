@@ -22,23 +22,23 @@ using namespace eng;
 struct WhipTuning {
     // A light tip with some drag: the cube-law spring flings it out and lets it swing past
     // the target and back, rather than orbiting it.
-    BodyTuning body{0.22f, 0.2f, 1.1f, 1.5f};
+    BodyTuning body{0.35f, 0.15f, 2.0f, 1.5f};
     HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
-    float speed = 1400;          // direct push: 7 units of force at full reach
+    float speed = 1200;          // direct push: 6 units of force at full reach
     float springReach = 14;      // the target is at most 10 from the arm; the tip may trail it by as much again
     int yoyoPower = 0;           // nothing holds the tip at the start
     int readyAfter = 100;        // Cooldown at the start: ready when the fight's weapons may arm
-    float tipDiameter = 0.44f;
+    float tipDiameter = 0.56f;
     // The rope: thin at the tip, thick at the hand, from the side's colour to the leather.
     int ropePoints = game::fouet::kRopePoints;
-    float ropeTipWidth = 0.07f;
-    float ropeHandWidth = 0.17f;
+    float ropeTipWidth = 0.09f;
+    float ropeHandWidth = 0.22f;
     Color leather{0.36f, 0.22f, 0.12f, 1};
     // The trail of the tip: pale until the whip is ready, then the side's colour.
     Color trailUnready{0.85f, 0.85f, 0.88f, 0.8f};
     int trailRate = 70;
     float trailLifetime = 0.28f;
-    float trailSize = 0.3f;
+    float trailSize = 0.42f;
     Color signUnready{0.42f, 0.43f, 0.48f, 1};
     float signDiameter = 0.18f;
     // The crack: a star burst along the tip's flight with a spray of sparks.

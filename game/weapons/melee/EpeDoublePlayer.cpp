@@ -113,7 +113,7 @@ void EpeDoublePlayer::onCollisionEnter(const eng::Collision& c) {
 
     if (other->compareTag(tags::Weapon)) {
         // Halves to the even neighbour (the default rounding mode).
-        choctime = std::min(int(std::nearbyint(rv * kFreezePerSpeed)), kMaxFreeze);
+        choctime = std::min(int(std::nearbyint(rv / kSpeedPerFrozenStep)), kMaxFreeze);
         for (int i = 0; i < c.pointCount; ++i) {
             const eng::Vec2 p = c.points[i];
             if (rv > kSparkFromSpeed) showHit(p);

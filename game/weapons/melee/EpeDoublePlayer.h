@@ -34,7 +34,7 @@ public:
     static constexpr int kSteersFrom = 30;            // the blade is steered while RecupHit is at most this
     static constexpr float kArmLength = 0.2f;         // direction length that arms
     static constexpr int kMaxFreeze = 70;             // choctime's ceiling
-    static constexpr float kFreezePerSpeed = 1 / 1.5f;
+    static constexpr float kSpeedPerFrozenStep = 1.5f;   // a clash freezes the steering rv / 1.5 steps
     static constexpr float kSparkFromSpeed = 15;      // a clash shows the hit effect above this speed
     static constexpr float kSparkFromStrength = 5;    // a weak-point hit shows it above this strength
     static constexpr double kRefillFirstDelay = 0.7;
@@ -58,10 +58,11 @@ public:
     // One tick of the gauge refill (on the timer, during the dash too).
     void recupstate();
 
+    void onCollisionEnter(const eng::Collision& c) override;
+
 protected:
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const eng::Collision& c) override;
 
 private:
     void showGauge();

@@ -1,6 +1,7 @@
 #include "game/weapons/melee/fouet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
@@ -21,12 +22,15 @@ void fouet::start() {
 }
 
 eng::Vec2 fouet::springForce(eng::Vec3 d) const {
-    const float distance = d.magnitude();
-    const float held = std::min(distance, springReach);
-    if (held <= 0) return {};
-    // d * |d|^2 within the reach; beyond it the same pull as at the reach, along d.
-    const float scale = held * held * (held / distance);
-    return eng::Vec2{d.x, d.y} * (scale * stepLength());
+    // The offset's length is measured on the offset scaled down by its largest component, so
+    // that no square overflows however far out the tip is.
+    const float scale = std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
+    if (!(scale > 0) || !std::isfinite(scale)) return {};
+    const eng::Vec3 u = d / scale;
+    const float length = u.magnitude();
+    // d * |d|^2 within the reach; beyond it the pull at the reach, along d.
+    const float held = std::min(scale * length, springReach);
+    return eng::Vec2{u.x, u.y} * (held * held * held / length * stepLength());
 }
 
 void fouet::fixedUpdate() {

@@ -57,11 +57,12 @@ public:
     // included: d * |d|^2 * dt, with |d| taken no further than springReach.
     eng::Vec2 springForce(eng::Vec3 d) const;
 
+    void onCollisionEnter(const eng::Collision& c) override;
+
 protected:
     void start() override;
     void fixedUpdate() override;
     void lateUpdate() override;
-    void onCollisionEnter(const eng::Collision& c) override;
     // Step 7: the trail and the ready sign in the side's colours.
     void paintReady() override;
 };
