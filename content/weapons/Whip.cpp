@@ -22,7 +22,7 @@ using namespace eng;
 struct WhipTuning {
     // A light tip with some drag: the cube-law spring flings it out and lets it swing past
     // the target and back, rather than orbiting it.
-    BodyTuning body{0.35f, 0.15f, 2.0f, 1.5f};
+    BodyTuning body{0.3f, 0.15f, 1.4f, 1.5f};
     HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
     float speed = 1200;          // direct push: 6 units of force at full reach
     float springReach = 14;      // the target is at most 10 from the arm; the tip may trail it by as much again
@@ -42,8 +42,9 @@ struct WhipTuning {
     Color signUnready{0.42f, 0.43f, 0.48f, 1};
     float signDiameter = 0.18f;
     // The crack: a star burst along the tip's flight with a spray of sparks.
-    float crackSpeed = 22;
+    float crackSpeed = 20;
     int crackRearm = 25;
+    float flashSize = 1.7f;
     int flashSteps = 9;
     int flashSparks = 16;
 };
@@ -55,21 +56,23 @@ PieceLook tipLook(const WhipTuning& t) {
     return look;
 }
 
-PieceLook flashLook() {
+// A five-pointed burst, its long point along the tip's flight, in a ring of the side's colour.
+PieceLook flashLook(const WhipTuning& t) {
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? (i == 0 ? 1.1f : 0.6f) : 0.18f;
+        const float r = t.flashSize * (i % 2 == 0 ? (i == 0 ? 1.0f : 0.6f) : 0.17f);
         const float a = float(i) * 36.0f * kDeg2Rad;
-        star.push_back({-std::sin(a) * r * 0.7f, std::cos(a) * r});
+        star.push_back({-std::sin(a) * r * 0.75f, std::cos(a) * r});
     }
     PieceLook look;
-    look.parts = {glow(poly(star, Ink::White, 4)), glow(disc(0.34f, {0, 0}, Ink::SideLight, 5))};
+    look.parts = {glow(ring(t.flashSize * 1.1f, 0.12f, {0, 0}, Ink::SideLight, 3)), glow(poly(star, Ink::White, 4)),
+                  glow(disc(t.flashSize * 0.3f, {0, 0}, Ink::SideLight, 5))};
     return look;
 }
 
 SceneObject* buildFlash(const WeaponBuild& b, const WhipTuning& t) {
     SceneObject* o = b.scene.createObject(objectName(b, "Fouet Claque", false));
-    addLook(*o, flashLook(), b.red());
+    addLook(*o, flashLook(t), b.red());
     auto& sparks = o->addComponent<ParticleSystem>();
     sparks.maxParticles = 32;
     sparks.playOnEnable = true;
