@@ -32,6 +32,8 @@ struct TwoPlayerSwordTuning {
     float bladeWidth = 0.38f;
     float pointLength = 0.5f;
     float fullerWidth = 0.12f;
+    int waves = 4;               // the flame-shaped edges' waves along the blade
+    float waveDepth = 0.05f;
     float guardWidth = 1.15f;
     float guardDrop = 0.22f;     // how far the guard's ends curl down towards the grip
     float gripLength = 0.85f;
@@ -41,20 +43,33 @@ struct TwoPlayerSwordTuning {
     float gaugeHalo = 0.75f;
     float gaugeFill = 0.85f;     // share of the blade a full gauge covers
     Color gaugeReady{1.0f, 0.9f, 0.45f, 1};
-    int jetRate = 120;
-    float jetSpeed = 7.5f;
-    float jetLifetime = 0.24f;
-    float jetSize = 0.42f;
+    int jetRate = 170;
+    float jetSpeed = 9;
+    float jetLifetime = 0.3f;
+    float jetSize = 0.55f;
     Color jetStart{1.0f, 0.88f, 0.4f, 1};
 };
 
 float guardTop(const TwoPlayerSwordTuning& t) { return t.gripLength * 0.5f + 0.12f; }
 
+// The flame-shaped blade: both edges wave from the guard to the point.
+std::vector<Vec2> wavyBlade(const TwoPlayerSwordTuning& t, float bladeStart, float bladeEnd) {
+    const float w = t.bladeWidth * 0.5f;
+    std::vector<Vec2> right, outline;
+    for (int i = 0; i <= t.waves * 4; ++i) {
+        const float u = float(i) / float(t.waves * 4);
+        right.push_back({w + t.waveDepth * std::sin(u * float(t.waves) * 2 * kPi), bladeStart + u * (bladeEnd - bladeStart)});
+    }
+    outline = right;
+    outline.push_back({0, bladeEnd + t.pointLength});
+    for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back({-it->x, it->y});
+    return outline;
+}
+
 PieceLook bladeLook(const TwoPlayerSwordTuning& t) {
     const float gripTop = t.gripLength * 0.5f;
     const float bladeStart = guardTop(t);
     const float bladeEnd = bladeStart + t.bladeLength;
-    const float w = t.bladeWidth * 0.5f;
     const float f = t.fullerWidth * 0.5f;
     const float g = t.guardWidth * 0.5f - 0.06f;
     PieceLook look;
@@ -63,7 +78,7 @@ PieceLook bladeLook(const TwoPlayerSwordTuning& t) {
         rounded({0.19f, t.gripLength}, {0, 0}, 0.07f, Ink::Dark, 1),
         glow(box({0.2f, 0.07f}, {0, -gripTop * 0.45f}, Ink::SideDark, 2)),
         glow(box({0.2f, 0.07f}, {0, gripTop * 0.3f}, Ink::SideDark, 2)),
-        poly({{-w, bladeStart}, {w, bladeStart}, {w, bladeEnd}, {0, bladeEnd + t.pointLength}, {-w, bladeEnd}}, Ink::Steel, 0),
+        poly(wavyBlade(t, bladeStart, bladeEnd), Ink::Steel, 0),
         glow(poly({{-f, bladeStart + 0.1f}, {f, bladeStart + 0.1f}, {f, bladeEnd - 0.1f}, {0, bladeEnd + t.pointLength * 0.4f},
                    {-f, bladeEnd - 0.1f}},
                   Ink::Side, 1)),
@@ -124,7 +139,7 @@ SceneObject* buildJet(const WeaponBuild& b, const TwoPlayerSwordTuning& t, Scene
     gaz->transform().setLocalPosition({0, -t.gripLength * 0.5f - t.pommel * 0.5f, 0});
     gaz->transform().setLocalAngle(180);
     auto& jet = gaz->addComponent<ParticleSystem>();
-    jet.maxParticles = 64;
+    jet.maxParticles = 80;
     jet.loop = true;
     jet.duration = 1;
     jet.playOnEnable = true;
