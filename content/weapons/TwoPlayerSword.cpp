@@ -139,7 +139,7 @@ SceneObject* buildJet(const WeaponBuild& b, const TwoPlayerSwordTuning& t, Scene
     gaz->transform().setLocalPosition({0, -t.gripLength * 0.5f - t.pommel * 0.5f, 0});
     gaz->transform().setLocalAngle(180);
     auto& jet = gaz->addComponent<ParticleSystem>();
-    jet.maxParticles = 80;
+    jet.maxParticles = 64;   // the capacity every particle system reserves when built: none at the first dash
     jet.loop = true;
     jet.duration = 1;
     jet.playOnEnable = true;
