@@ -3,11 +3,13 @@
 // bootstrap that builds the chosen arena before the first frame.
 #include "content/Arenas.h"
 #include "content/Common.h"
+#include "content/FightReplay.h"
 #include "content/FightRefs.h"
 #include "content/FighterPrefab.h"
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -238,6 +240,8 @@ SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool 
 } // namespace
 
 void buildFightScene(Scene& scene) {
+    buildInstantReplay(scene);
+    drawModeChoices(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);
@@ -303,6 +307,7 @@ void buildFightScene(Scene& scene) {
     wireControls(scene, refs);
     wireDuel(scene, refs);
     pins.apply();
+    wireModes(scene, refs);
 }
 
 } // namespace content

@@ -20,6 +20,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"
+#include "game/menus/SelectItemsScript.h"
+#include "game/modes/ForOnlineMOde.h"
 
 namespace content {
 namespace {
@@ -103,6 +105,10 @@ void fadeOverlay(Scene& scene, SceneObject* camera) {
 
 void buildMenuScene(Scene& scene) {
     Runtime& rt = scene.runtime();
+    // A visit to the menu ends story play and the online-style match (their flags belong to
+    // the main menu's instance, which this plain menu does not have yet).
+    game::SelectItemsScript::ischeckTournament = false;
+    game::ForOnlineMOde::ischeckOnlinemode = false;
     Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
     game::GameManager& built = buildGameManager(scene);

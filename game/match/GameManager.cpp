@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/Forpanel.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"

@@ -66,6 +66,9 @@ Replay sample() {
     r.setup.rounds = (int64_t(1) << 31) + 5;
     r.setup.deviceMemoryMB = 1024;
     r.setup.networkReachable = 1;
+    r.setup.instantReplay = 1;
+    r.setup.mode = 2;   // story level 9
+    r.setup.level = 9;
     for (const ReplayFrame& f : sampleFrames()) add(r, f);
     eng::PrefsEntry coins{"Coins", eng::PrefsEntry::Type::Int, 1400, 0, {}};
     eng::PrefsEntry score{"HighScore", eng::PrefsEntry::Type::Float, 0, 12.5, {}};
@@ -120,7 +123,8 @@ template <class T> std::vector<uint8_t> patched(std::vector<uint8_t> bytes, size
 }
 
 // Offsets of the setup's fields in the file (after the magic, the version and the length).
-constexpr size_t kWidthAt = 28, kMapAt = 53, kRoundsAt = 58, kMemoryAt = 66;
+constexpr size_t kWidthAt = 28, kMapAt = 53, kRoundsAt = 58, kMemoryAt = 66, kInstantReplayAt = 71, kModeAt = 72,
+                 kLevelAt = 73;
 
 } // namespace
 
@@ -132,6 +136,9 @@ TEST(Replay, RoundTripKeepsEveryFieldBitExact) {
     EXPECT_EQ(b.setup.rounds, (int64_t(1) << 31) + 5) << "a round limit past 2^31 does not wrap";
     EXPECT_EQ(b.setup.deviceMemoryMB, 1024);
     EXPECT_EQ(b.setup.networkReachable, 1);
+    EXPECT_EQ(b.setup.instantReplay, 1);
+    EXPECT_EQ(b.setup.mode, 2);
+    EXPECT_EQ(b.setup.level, 9);
     EXPECT_EQ(b.finalHash, a.finalHash);
     EXPECT_EQ(b.frameCount(), 20u);
     expectSameFrames(b.frameList(), sampleFrames());
@@ -301,6 +308,12 @@ TEST(Replay, EncoderAndDecoderAgreeOnEverySetupValue) {
         {"device memory -2", [](app::ReplaySetup& s) { s.deviceMemoryMB = -2; }, false},
         {"network 2", [](app::ReplaySetup& s) { s.networkReachable = 2; }, false},
         {"seed at the maximum", [](app::ReplaySetup& s) { s.seed = ~uint64_t(0); }, true},
+        {"mode online", [](app::ReplaySetup& s) { s.mode = 4; }, true},
+        {"mode 5", [](app::ReplaySetup& s) { s.mode = 5; }, false},
+        {"story level 32", [](app::ReplaySetup& s) { s.mode = 2, s.level = 32; }, true},
+        {"story level 33", [](app::ReplaySetup& s) { s.mode = 2, s.level = 33; }, false},
+        {"story level -1", [](app::ReplaySetup& s) { s.mode = 2, s.level = -1; }, false},
+        {"a level in survival", [](app::ReplaySetup& s) { s.mode = 1, s.level = 3; }, false},
     };
     const fs::path dir = fs::temp_directory_path() / ("duel-setup-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -335,7 +348,10 @@ TEST(Replay, EncoderAndDecoderAgreeOnEverySetupValue) {
                           Held{patched(good, kMapAt, int32_t(-1)), "map -1"},
                           Held{patched(good, kRoundsAt, int64_t(0)), "round limit 0"},
                           Held{patched(good, kWidthAt, int32_t(0)), "screen width 0"},
-                          Held{patched(good, kMemoryAt, int32_t(-7)), "device memory -7"}}) {
+                          Held{patched(good, kMemoryAt, int32_t(-7)), "device memory -7"},
+                          Held{patched(good, kInstantReplayAt, uint8_t(2)), "instant-replay switch 2"},
+                          Held{patched(good, kModeAt, uint8_t(9)), "mode 9"},
+                          Held{patched(good, kLevelAt, int32_t(40)), "story level 40"}}) {
         Replay r;
         std::string error;
         EXPECT_FALSE(Replay::decode(h.bytes, r, error));
@@ -382,12 +398,35 @@ TEST(Replay, FlippedBytesAreRefused) {
     EXPECT_EQ(refused, int(bytes.size() - 8)) << "the checksum catches what the field checks let through";
 }
 
+// Recordings of version 3 (before the modes and the instant replays) still play, and write back
+// as they were read; a mode, a story level or instant replays are more than they can hold.
+TEST(Replay, AVersionThreeRecordingReadsAsADuelWithoutInstantReplaysAndWritesBackAsItWas) {
+    Replay r = sample();
+    r.version = 3;
+    std::string error;
+    EXPECT_FALSE(r.check(error));
+    EXPECT_NE(error.find("version 3 has no mode, story level or instant replays"), std::string::npos) << error;
+    r.setup.mode = 0;
+    r.setup.level = 0;
+    EXPECT_FALSE(r.check(error)) << "the instant replays are still on";
+    r.setup.instantReplay = 0;
+    ASSERT_TRUE(r.check(error)) << error;
+    const std::vector<uint8_t> bytes = r.encode();
+    EXPECT_EQ(bytes.size(), sample().encode().size() - 6) << "no instant-replay switch, no mode byte, no level";
+    const Replay back = decoded(bytes);
+    EXPECT_EQ(back.version, 3u);
+    EXPECT_EQ(back.setup.mode, 0);
+    EXPECT_EQ(back.setup.instantReplay, 0);
+    EXPECT_EQ(back.frameCount(), r.frameCount());
+    EXPECT_EQ(back.encode(), bytes) << "written back in its own layout";
+}
+
 TEST(Replay, NotAReplayAndOtherVersionsSayWhy) {
     Replay r;
     std::string error;
     EXPECT_FALSE(Replay::decode({'h', 'e', 'l', 'l', 'o'}, r, error));
     EXPECT_EQ(error, "it is not a replay file");
-    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // the format before this one, and a later one
+    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // the format before the oldest read, and a later one
         std::vector<uint8_t> bytes = sample().encode();
         bytes[8] = version;
         EXPECT_FALSE(Replay::decode(bytes, r, error));
