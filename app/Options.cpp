@@ -9,6 +9,7 @@
 #include "app/Printable.h"
 #include "content/weapons/Catalogue.h"
 #include "content/modes/Modes.h"
+#include "services/common/DeviceTime.h"
 
 namespace app {
 namespace {
@@ -70,6 +71,16 @@ std::string usage() {
            "                        a window's fights, off headless and in the demo)\n"
            "  --watch               with --replay: watch it with a progress bar, pause, step, speed and\n"
            "                        seeking (the keys are in the README)\n"
+           "  --ads FILE            what each ad network does (a JSON script; default: networks that fill)\n"
+           "  --no-ads              ad networks that fill nothing\n"
+           "  --remote-config FILE  the remote configuration server's values and answers (JSON)\n"
+           "  --consent SCRIPT      what the consent service and its form do (JSON)\n"
+           "  --offline             the device has no network connection\n"
+           "  --now TIME            the device clock starts at TIME (2025-03-30T09:00:00, with Z or +02:00,\n"
+           "                        or @seconds) and runs on with the game\n"
+           "  --analytics-log FILE  write what the analytics services were told, one JSON line each\n"
+           "                        (the outside services run in a window from the splash; headless, when\n"
+           "                        one of these options asks for them)\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -171,6 +182,29 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file name");
             o.script = v;
+        } else if (a == "--ads") {
+            if (!value(v) || v.empty()) return fail("--ads needs the file of an ads script");
+            o.ads = v;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--remote-config") {
+            if (!value(v) || v.empty()) return fail("--remote-config needs a file name");
+            o.remoteConfig = v;
+        } else if (a == "--consent") {
+            if (!value(v) || v.empty()) return fail("--consent needs the file of a consent script");
+            o.consent = v;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--now") {
+            if (!value(v)) return fail("--now needs a time, like 2025-03-30T09:00:00 or @1743325200");
+            auto t = services::parseMoment(v);
+            if (!t) return fail("--now: " + printable(t.error()));
+            if (t.value() < 0 || t.value() > Options::kLatestNow)
+                return fail("--now needs a time from 1970-01-01 to 9998-12-31");
+            o.now = t.value();
+        } else if (a == "--analytics-log") {
+            if (!value(v) || v.empty()) return fail("--analytics-log needs a file name");
+            o.analyticsLog = v;
         } else if (a == "--device-memory") {
             if (!value(v) || !parseNumber(v, o.deviceMemoryMB) || o.deviceMemoryMB < 0)
                 return fail("--device-memory needs a number of megabytes");
@@ -179,6 +213,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
+    if (!o.ads.empty() && o.noAds) return fail("--ads and --no-ads cannot be used together");
     if (o.demo && !o.fight.empty() && !o.isMode())
         return fail("--demo and --fight " + o.fight + " cannot be used together (the demo plays the duel, or a mode: "
                     "survival, story, tournament or online)");
@@ -196,7 +231,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         // A replay runs as it was recorded, on a store of its own, with the input it recorded.
         for (const char* option : {"--seed", "--size", "--device-memory", "--prefs", "--frames", "--rounds", "--fight",
                                    "--level", "--demo", "--ai-level", "--blue-ai-level", "--weapons", "--map",
-                                   "--no-health-bars", "--instant-replay"})
+                                   "--no-health-bars", "--instant-replay", "--ads", "--no-ads", "--remote-config",
+                                   "--consent", "--offline", "--now"})
             if (has(option))
                 return fail(std::string(option) + " cannot be used with --replay: the replay runs as it was recorded");
         // A watched replay takes a script as the viewer's input; a plain one has its own input.
@@ -208,6 +244,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return r;
     }
     const bool fightStarts = o.demo || !o.fight.empty();
+    // The demo shows no ads (it pays no coins) and a quick fight skips the start-up that brings
+    // the outside services up: neither has them.
+    for (const char* option : {"--ads", "--no-ads", "--remote-config", "--consent", "--offline", "--now", "--analytics-log"})
+        if (has(option) && fightStarts)
+            return fail(std::string(option) + " needs the game's own start from the splash: --demo and --fight run "
+                                              "without the outside services");
     // A script can start a fight from the menu, as a player would: the round limit applies there too.
     if (has("--rounds") && !fightStarts && o.script.empty())
         return fail("--rounds needs a fight to count: --fight, --demo, or a --script that starts one");

@@ -42,13 +42,31 @@ struct Options {
     std::optional<bool> instantReplay;
     bool watch = false;              // watch the --replay with seek and rewind
 
-    // A recording keeps the round limit as a 32-bit number.
-    static constexpr long long kMaxRounds = 2'147'483'647;
     // A story level is played on arena level - 1: levels 1 to 32.
     static constexpr int kMaxLevel = 32;
 
     // A fight of one of the game's modes (the AI may play it alone with --demo).
     bool isMode() const { return fight == "survival" || fight == "story" || fight == "tournament" || fight == "online"; }
+    // The outside services' stand-ins (a run from the splash: in a window always, headless
+    // when one of these options asks for them).
+    std::string ads;                 // --ads FILE: what each ad network does
+    bool noAds = false;              // networks that fill nothing
+    std::string remoteConfig;        // the remote configuration server's file
+    std::string consent;             // the consent service's script
+    bool offline = false;            // the device has no network connection
+    std::optional<int64_t> now;      // the device clock's start, seconds since 1970
+    std::string analyticsLog;        // the analytics records, one JSON line each
+
+    // A recording keeps the round limit as a 32-bit number.
+    static constexpr long long kMaxRounds = 2'147'483'647;
+    // The device clock can start from 1970 to the end of 9998.
+    static constexpr int64_t kLatestNow = 253'370'764'799;
+
+    // One of the options of the outside services was given.
+    bool asksForServices() const {
+        return !ads.empty() || noAds || !remoteConfig.empty() || !consent.empty() || offline || now ||
+               !analyticsLog.empty();
+    }
 };
 
 struct ParseResult {

@@ -129,6 +129,30 @@ const LineCase kLines[] = {
     {"AiLevelInTheAisSurvival", {"--demo", "--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
     {"TheDemoOfAOnePlayerFight", {"--demo", "--fight", "one-player"}, "cannot be used together"},
     {"AnUnknownMode", {"--fight", "arcade"}, "--fight needs one-player, two-player, survival, story, tournament or online"},
+
+    // The outside services.
+    {"EveryServiceOptionFromTheSplash",
+     {"--headless", "--ads", "a.json", "--remote-config", "r.json", "--consent", "c.json", "--offline", "--now",
+      "2025-03-30T09:00:00+02:00", "--analytics-log", "a.jsonl"},
+     nullptr},
+    {"NoAdsInAWindow", {"--no-ads", "--now", "@1743318000"}, nullptr},
+    {"AnalyticsLogOfAReplay", {"--replay", "a.rpl", "--analytics-log", "a.jsonl"}, nullptr},
+    {"AdsWithoutFile", {"--ads"}, "--ads needs the file"},
+    {"AdsAndNoAds", {"--ads", "a.json", "--no-ads"}, "--ads and --no-ads cannot be used together"},
+    {"NowNotATime", {"--now", "tomorrow"}, "--now: time 'tomorrow'"},
+    {"NowNoSuchDate", {"--now", "2025-02-30"}, "no such date"},
+    {"NowBefore1970", {"--now", "1969-12-31T23:59:59Z"}, "--now needs a time from 1970-01-01 to 9998-12-31"},
+    {"NowInTheLastYear", {"--now", "9999-06-01"}, "--now needs a time from 1970-01-01"},
+    {"AdsInADemo", {"--demo", "--ads", "a.json"}, "--ads needs the game's own start from the splash"},
+    {"OfflineInAQuickFight", {"--fight", "one-player", "--offline"}, "--offline needs the game's own start"},
+    {"NowInADemo", {"--demo", "--now", "@0"}, "--now needs the game's own start"},
+    {"AnalyticsLogOfADemo", {"--demo", "--analytics-log", "a.jsonl"}, "--analytics-log needs the game's own start"},
+    {"ReplayWithAnAdsScript", {"--replay", "a.rpl", "--ads", "a.json"}, "--ads cannot be used with --replay"},
+    {"ReplayWithNoAds", {"--replay", "a.rpl", "--no-ads"}, "--no-ads cannot be used with --replay"},
+    {"ReplayWithARemoteFile", {"--replay", "a.rpl", "--remote-config", "r.json"}, "--remote-config cannot be used"},
+    {"ReplayWithAConsentScript", {"--replay", "a.rpl", "--consent", "c.json"}, "--consent cannot be used"},
+    {"ReplayOffline", {"--replay", "a.rpl", "--offline"}, "--offline cannot be used with --replay"},
+    {"ReplayAtAnotherTime", {"--replay", "a.rpl", "--now", "@5"}, "--now cannot be used with --replay"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(kLines),
@@ -174,6 +198,15 @@ TEST(Options, AModeLeavesRedsWeaponToItself) {
     }
     auto story = parseOptions({"--fight", "story", "--level", "5"});
     EXPECT_EQ(story.options.level, 5);
+}
+
+TEST(Options, TheServiceOptionsAreRead) {
+    auto o = parseOptions({"--now", "2025-03-30T09:00:00Z", "--offline", "--consent", "c.json"});
+    ASSERT_TRUE(o.ok()) << o.error;
+    EXPECT_EQ(*o.options.now, 1743325200);
+    EXPECT_TRUE(o.options.offline);
+    EXPECT_TRUE(o.options.asksForServices());
+    EXPECT_FALSE(parseOptions({"--headless"}).options.asksForServices());
 }
 
 } // namespace
