@@ -335,7 +335,9 @@ TEST_P(EpePush, PushesThePartHitByItsTag) {
     sword->onCollisionEnter(contact(other, c.speed, {2, 0}));
     EXPECT_EQ(sword->rbautre, c.force > 0 ? &other : nullptr);
     EXPECT_EQ(effect->activeSelf(), c.shows || c.effectShowing);
-    if (c.shows) EXPECT_EQ(effect->transform().position(), Vec3(2, 0, 0)) << "at the contact";
+    if (c.shows) {
+        EXPECT_EQ(effect->transform().position(), Vec3(2, 0, 0)) << "at the contact";
+    }
     steps(1);
     EXPECT_NEAR(other.velocity().x, c.force * 0.02f, 1e-3f) << "a force of " << c.force;
     EXPECT_NEAR(other.velocity().y, 0, 1e-4f);
