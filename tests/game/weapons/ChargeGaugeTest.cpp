@@ -70,11 +70,11 @@ TEST_F(ChargeGaugeTest, TheReadyLookShowsExactlyAtAFullCharge) {
 TEST_F(ChargeGaugeTest, AGaugeThatMayFireBeforeFullShowsReadyFromThere) {
     gauge->readyAt = -3.1f;
     const std::pair<float, bool> cases[] = {{-3.0f, false}, {-3.1f, true}, {-3.4f, true}, {0.0f, false}};
-    for (auto [charge, ready] : cases) {
+    for (auto [charge, readyThere] : cases) {
         SCOPED_TRACE(charge);
         line->setPosition(1, {0, charge, 0});
         rt.frame(0.02f);
-        EXPECT_EQ(gauge->ready(), ready);
+        EXPECT_EQ(gauge->ready(), readyThere);
     }
     EXPECT_EQ(casing->getPosition(1), Vec3(0, game::Sword::kGaugeFull, 0)) << "the casing still spans a full charge";
 }
