@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponKit.h"
 
+#include <cmath>
+
 #include "content/Palette.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -9,9 +11,11 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/weapons/ChargeGauge.h"
 #include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
@@ -208,16 +212,60 @@ Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
     def.continuous = true;
     auto& rb = o->addComponent<RigidBody>(def);
     addLook(*o, *spec.look, b.red());
-    auto& hinge = o->addComponent<HingeJoint>();
-    hinge.setConnectedBody(holder);
-    hinge.setAnchor({0, 0});
-    if (onFoot) {
-        hinge.setUseLimits(true);
-        hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+    if (spec.hinged) {
+        auto& hinge = o->addComponent<HingeJoint>();
+        hinge.setConnectedBody(holder);
+        hinge.setAnchor({0, 0});
+        if (onFoot) {
+            hinge.setUseLimits(true);
+            hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+        }
     }
     addHits(b, *o, spec.hit);
     o->setActive(false);
     return {o, &rb};
+}
+
+RigidBody* holderOf(const WeaponBuild& b, Mount mount, int index) { return holderBody(b.side.own, mount, index); }
+
+Vec2 holdingPoint(const WeaponBuild& b, Mount mount, int index) {
+    return holderPoint(b.side.own, mount, index, holderBody(b.side.own, mount, index));
+}
+
+LineRenderer& buildChargeLine(const WeaponBuild& b, SceneObject& piece, const ChargeLineSpec& spec) {
+    Scene& scene = b.scene;
+    const bool red = b.red();
+    SceneObject* gauge = scene.createObject(spec.name, &piece);
+    gauge->transform().setLocalPosition({spec.at.x, spec.at.y, 0});
+    // The charge runs from 0 towards `full`; turned and stretched so that it grows along +y.
+    gauge->transform().setLocalAngle(spec.full < 0 ? 180 : 0);
+    const float fill = spec.length / std::abs(spec.full);
+    gauge->transform().setLocalScale({1, fill, 1});
+    auto line = [&](const std::string& name, float width, Color c, int order) -> LineRenderer& {
+        SceneObject* holder = name.empty() ? gauge : scene.createObject(name, gauge);
+        auto& l = holder->addComponent<LineRenderer>();
+        l.useWorldSpace = false;
+        l.points = {{0, 0, 0}, {0, 0, 0}};
+        l.startWidth = l.endWidth = width / std::sqrt(fill);
+        l.startColor = l.endColor = c;
+        l.sortingOrder = order;
+        return l;
+    };
+    const Color fillEnd = lerp(inkColor(Ink::Side, red), Color::white(), 0.3f);
+    const std::string base = spec.name;
+    LineRenderer& halo = line(base + " Halo", spec.halo, inkColor(Ink::SideLight, red), kWeaponOrder - 1);
+    LineRenderer& casing =
+        line(base + " Casing", spec.casing, inkColor(Ink::SideDark, red).withAlpha(0.7f), kWeaponOrder + 2);
+    LineRenderer& charge = line("", spec.width, inkColor(Ink::Side, red), kWeaponOrder + 2);
+    charge.endColor = fillEnd;
+    auto& reads = gauge->addComponent<game::ChargeGauge>();
+    reads.line = &charge;
+    reads.full = spec.full;
+    reads.casing = &casing;
+    reads.halo = &halo;
+    reads.fillEnd = fillEnd;
+    reads.readyColour = spec.ready;
+    return charge;
 }
 
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {

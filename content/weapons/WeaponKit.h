@@ -20,6 +20,7 @@
 
 namespace eng {
 class CircleCollider;
+class LineRenderer;
 class PointEffector;
 class RigidBody;
 class Scene;
@@ -172,11 +173,33 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
+    bool hinged = true;         // false: the weapon's file joins it to its holder (a string, a chain)
 };
 
-// A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
-// side's weapon layer, with its looks, colliders and hit component; switched off.
+// A weapon piece: a dynamic body at its holder, hinged to it at the grip unless the spec says
+// otherwise, tagged "arme" on the side's weapon layer, with its looks, colliders and hit
+// component; switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+// The body a piece of `mount` hangs from (index 1: the second object's holder), and the point
+// where it holds it, in the world.
+eng::RigidBody* holderOf(const WeaponBuild& b, Mount mount, int index);
+eng::Vec2 holdingPoint(const WeaponBuild& b, Mount mount, int index);
+
+// The charge line of a weapon with a gauge (the sword, the hammer): the weapon writes its
+// charge into the line's second point (0, charge, 0), from 0 (empty) to `full`; drawn along the
+// piece's +y from `at`, reaching `length` when full, in a dark casing of that length, with a
+// halo that pulses once the charge is full (game::ChargeGauge reads it so).
+struct ChargeLineSpec {
+    const char* name = "";      // the line's object; "<name> Casing" and "<name> Halo" under it
+    eng::Vec2 at;               // where the empty charge starts, the piece's units
+    float length = 1;           // how far along the piece a full charge reaches
+    float full = -1;            // the second point's y at a full charge (the weapon's own scale)
+    float width = 0.09f;
+    float casing = 0.13f;
+    float halo = 0.7f;
+    eng::Color ready{1.0f, 0.9f, 0.45f, 1};   // the line's far end once full
+};
+eng::LineRenderer& buildChargeLine(const WeaponBuild& b, eng::SceneObject& piece, const ChargeLineSpec& spec);
 
 // The common start fields of a driver on `piece`: its side and sticks.
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& driver);
