@@ -90,7 +90,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {1, "sword", F::Melee, 1, "", "Sword",
      buildSword, swordPicture, kBuilt},
     {2, "hammer", F::Melee, 2, "", "Hammer",
-     buildHammer, hammerPicture, kPlain},
+     buildHammer, hammerPicture, kBuilt},
     {3, "grapple", F::Space, 2, "", "grappin",
      buildGrapple, grapplePicture, kPlain},
     {4, "pistol", F::Shooters, 1, "", "Gun",
