@@ -98,7 +98,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {5, "wand", F::Space, 2, "", "Baguette",
      buildWand, wandPicture, kPlain},
     {6, "yoyo", F::Melee, 1, "", "Yoyo",
-     buildYoyo, yoyoPicture, kPlain},
+     buildYoyo, yoyoPicture, kBuilt},
     {7, "bow", F::Shooters, 1, "arrows", "Arc",
      buildBow, bowPicture, kPlain},
     {8, "boots", F::Melee, 2, "", "Boot",

@@ -12,6 +12,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
@@ -134,6 +135,9 @@ PlainTuning::~PlainTuning() = default;
 PowerObjectSpec::PowerObjectSpec() = default;
 PowerObjectSpec::PowerObjectSpec(const PowerObjectSpec&) = default;
 PowerObjectSpec::~PowerObjectSpec() = default;
+BlastSpec::BlastSpec() = default;
+BlastSpec::BlastSpec(const BlastSpec&) = default;
+BlastSpec::~BlastSpec() = default;
 
 Part box(Vec2 size, Vec2 at, Ink ink, int order) { return placed(Shape::rect(size), at, ink, order); }
 Part rounded(Vec2 size, Vec2 at, float radius, Ink ink, int order) {
@@ -349,6 +353,57 @@ KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2
     field.forceMode = EffectorForceMode::Constant;
     field.colliderMask = layerBit(b.enemyPartsLayer());
     return {&field, &area};
+}
+
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
+    const bool red = b.red();
+    Blast blast;
+    SceneObject* looks = b.scene.createObject(spec.name, spec.parent);
+    auto& flash = looks->addComponent<ParticleSystem>();
+    flash.maxParticles = 4;
+    flash.playOnEnable = true;
+    flash.duration = 0.02f;
+    flash.burstOnPlay = 2;
+    flash.startSpeed = 0;
+    flash.startLifetime = spec.flashSeconds;
+    flash.lifetimeRandomness = 0;
+    flash.startSize = spec.flashDiameter * 0.6f;
+    flash.endSize = spec.flashDiameter;
+    flash.startColor = inkColor(spec.flash, red).withAlpha(0.95f);
+    flash.endColor = inkColor(Ink::Side, red).withAlpha(0);
+    flash.sortingOrder = kWeaponOrder + 5;
+    auto& sparks = looks->addComponent<ParticleSystem>();
+    sparks.maxParticles = spec.sparks + 4;
+    sparks.playOnEnable = true;
+    sparks.duration = 0.02f;
+    sparks.burstOnPlay = spec.sparks;
+    sparks.startSpeed = spec.sparkSpeed;
+    sparks.speedRandomness = 0.6f;
+    sparks.startLifetime = spec.sparkSeconds;
+    sparks.lifetimeRandomness = 0.4f;
+    sparks.startSize = 0.34f;
+    sparks.endSize = 0.04f;
+    sparks.gravity = 9;
+    sparks.startColor = inkColor(spec.spark, red);
+    sparks.endColor = inkColor(Ink::Side, red).withAlpha(0);
+    sparks.sortingOrder = kWeaponOrder + 6;
+    looks->addComponent<Lifetime>(spec.lookSteps);
+    looks->setActive(false);
+    blast.looks = looks;
+
+    PowerObjectSpec hits;
+    hits.name = spec.name + " Collider";
+    hits.look.parts = {glow(ring(spec.hitDiameter, 0.08f, {0, 0}, spec.flash))};
+    hits.look.colliders = {circleCollider(spec.hitDiameter, {0, 0})};
+    hits.lifeSteps = spec.hitSteps;
+    hits.gravityScale = 0;
+    hits.hits = true;
+    hits.hit = spec.hit;
+    blast.hits = buildPowerObject(b, hits);
+    // It stands where it went off, whatever it meets.
+    blast.hits->getComponent<RigidBody>()->setConstraints(FreezeAll);
+    blast.field = buildKnockBackField(b, *blast.hits, {0, 0});
+    return blast;
 }
 
 } // namespace content::weapons

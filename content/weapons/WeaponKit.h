@@ -288,4 +288,33 @@ struct KnockBackField {
 };
 KnockBackField buildKnockBackField(const WeaponBuild& b, eng::SceneObject& head, eng::Vec2 at);
 
+// A blast (a yoyo's, a kick's): what it looks like, a flash that swells and fades with a burst of
+// sparks, and what it hits, a still disc that hurts the other side (HitTuning) with the knock-back
+// field round it, for a few steps. Both are power objects with their lifetimes, switched off
+// until the weapon puts them where it goes off (game::placePower).
+struct BlastSpec {
+    std::string name;                      // the looks; what it hits is "<name> Collider"
+    eng::SceneObject* parent = nullptr;    // the looks' parent (null: the looks stay where they went off)
+    float flashDiameter = 2.6f;            // the flash at its largest
+    float flashSeconds = 0.32f;
+    int sparks = 26;
+    float sparkSpeed = 9;
+    float sparkSeconds = 0.45f;
+    Ink flash = Ink::SideLight;
+    Ink spark = Ink::Gold;
+    int lookSteps = 30;                    // the looks' life
+    float hitDiameter = 1.4f;              // the disc that hurts
+    int hitSteps = 4;                      // its life; the knock-back field lives as long
+    HitTuning hit;
+    BlastSpec();
+    BlastSpec(const BlastSpec&);
+    ~BlastSpec();
+};
+struct Blast {
+    eng::SceneObject* looks = nullptr;
+    eng::SceneObject* hits = nullptr;
+    KnockBackField field;
+};
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec);
+
 } // namespace content::weapons

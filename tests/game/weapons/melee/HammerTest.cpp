@@ -11,13 +11,9 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
-#include "game/SceneNames.h"
 #include "game/fighters/Jambe.h"
-#include "game/fighters/StickBase.h"
 #include "game/weapons/melee/Hammer.h"
-#include "support/GameFixture.h"
-
-namespace names = game::names;
+#include "StickFixture.h"
 
 using namespace eng;
 using game::Hammer;
@@ -31,11 +27,10 @@ constexpr float kKnockBack = 1035;
 constexpr float kKnockBackRadius = 1.1f;
 } // namespace design
 
-class HammerTest : public testsupport::GameTest {
+class HammerTest : public testsupport::StickFixture {
 protected:
     static constexpr float kSpeed2 = 2000;
     static constexpr float kManiment = 400;
-    game::LeftJoystick* left = nullptr;
     game::Jambe* legs[2] = {};
     Hammer* hammer = nullptr;
     RigidBody* head = nullptr;
@@ -45,9 +40,7 @@ protected:
     CircleCollider* area = nullptr;
 
     void SetUp() override {
-        makeGameManager().OnePlayer = false;
-        left = &scene().createObject(names::LeftJoystick)->addComponent<game::LeftJoystick>();
-        scene().createObject(names::RightJoystick)->addComponent<game::RightJoystick>();
+        StickFixture::SetUp();
         // Upright and weightless: the head's own axis is the world's x.
         SceneObject* o = scene().createObject("Marteau1");
         head = &o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 0.8f, 0.0f});
@@ -76,22 +69,11 @@ protected:
         hammer->Jambe2 = l2;
         scene().commit();
     }
-    void hold(Vec2 v) {
-        left->inputVector = {v.x, v.y, 0};
-        left->IsTouching = true;
-    }
-    void release() {
-        left->inputVector = {};
-        left->IsTouching = false;
-    }
     // Armed and released with a full gauge: the power starts in the release step.
     void fire(Vec2 aim) {
         steps(110);
         hammer->Propulsion = design::kGaugeFull;
-        hold(aim);
-        steps(2);
-        release();
-        steps(1);
+        pushAndRelease(aim);
         ASSERT_EQ(hammer->RecupHit, Hammer::kDashSteps);
     }
 };
@@ -115,7 +97,7 @@ class HammerPush : public HammerTest, public ::testing::WithParamInterface<PushC
 
 TEST_P(HammerPush, ThePowerPushesAcrossTheHandleTowardsTheSideOfTheAim) {
     const PushCase& c = GetParam();
-    fire(c.aim * 0.25f);
+    fire(c.aim);
     const float before = hammer->Propulsion;
     head->setVelocity({});
     steps(1);
@@ -144,7 +126,7 @@ TEST_F(HammerTest, TheStickSteersTheHeadOutsideThePowerOnly) {
     EXPECT_NEAR(head->velocity().x, 0, 1e-6f);
 
     release();
-    fire({0, 0.25f});   // straight up: the power gives no push ...
+    fire({0, 1});   // straight up: the power gives no push ...
     hold({0.25f, 0});
     head->setVelocity({});
     steps(5);
@@ -152,7 +134,7 @@ TEST_F(HammerTest, TheStickSteersTheHeadOutsideThePowerOnly) {
 }
 
 TEST_F(HammerTest, ARefillingGaugeHoldsTheLegsPushAtZeroAllTheWayToFull) {
-    fire({0.25f, 0});
+    fire({1, 0});
     int guard = 0;
     while (!hammer->zeroAtteintGaz && ++guard < 200) steps(1);
     ASSERT_TRUE(hammer->zeroAtteintGaz) << "the gauge passed 0 and the power ended";
