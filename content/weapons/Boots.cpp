@@ -1,5 +1,11 @@
-// The boots (row 8): one on each foot.
+// The footwear rows, both driven by Boot, each with its own tuning: the boots (row 8), heavy
+// and loud, and the sneakers (row 11), light and quick. One on each foot; the first carries the
+// driver with a trail and the explosion of a live kick, the second a switched-off Boot so that
+// it loses the round at a knock-out as well.
 #include "content/weapons/WeaponKit.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/fighters/Jambe.h"
 #include "game/weapons/melee/Boot.h"
 
 namespace content::weapons {
@@ -8,34 +14,133 @@ namespace {
 using namespace eng;
 using W = game::WeaponManager;
 
-PlainTuning bootsTuning() {
-    PlainTuning t;
+struct FootwearTuning {
+    const char* base = "";
+    Slots main, second;
+    BodyTuning body;
+    HitTuning hit;
+    PieceLook look;          // origin at the ankle, toe forward
+    // The trail behind the kicking boot, in the side's colour while the kick is ready.
+    int trailRate = 40;      // per second
+    float trailSeconds = 0.25f;
+    float trailSize = 0.45f;
+    // The explosion of a live kick at its next contact: looks, the disc that hurts, the field.
+    const char* explosion = "";
+    float flashDiameter = 3.4f;
+    int sparks = 34;
+    Ink sparkInk = Ink::Gold;
+    int blastLookSteps = 32;
+    float blastHitDiameter = 1.8f;
+    int blastHitSteps = 4;
+    HitTuning blastHit;
+    const char* kickSound = "";
+    const char* explosionSound = "explosion";
+    FootwearTuning();
+    ~FootwearTuning();
+};
+FootwearTuning::FootwearTuning() = default;
+FootwearTuning::~FootwearTuning() = default;
+
+FootwearTuning bootsTuning() {
+    FootwearTuning t;
     t.base = "Boot";
     t.main = {&W::Boot1, &W::Boot2};
     t.second = {&W::Boot11, &W::Boot22};
-    t.mount = Mount::Feet;
     t.body = {0.4f, 1.0f, 0.3f, 1.5f};
-    t.maniment = 0;
-    // Origin at the ankle, toe forward. The collider stays above the lower leg's cap, so the
-    // leg itself still lands on the ground (its foot contact lifts the fighter).
-    PieceLook b;
-    b.parts = {poly({{-0.23f, -0.14f}, {0.52f, -0.14f}, {0.52f, 0.06f}, {0.2f, 0.14f}, {0.2f, 0.62f}, {-0.23f, 0.62f}}, Ink::Side),
-               box({0.8f, 0.09f}, {0.14f, -0.14f}, Ink::Dark, 1), box({0.52f, 0.11f}, {-0.015f, 0.62f}, Ink::SideDark, 1),
-               glow(box({0.12f, 0.05f}, {0.38f, -0.02f}, Ink::SideLight, 2))};
-    b.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
-    t.mainLook = b;
-    t.secondLook = b;
+    t.hit = {0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    // The collider stays above the lower leg's cap, so the leg itself still lands on the ground
+    // (its foot contact lifts the fighter).
+    t.look.parts = {poly({{-0.23f, -0.14f}, {0.52f, -0.14f}, {0.52f, 0.06f}, {0.2f, 0.14f}, {0.2f, 0.62f}, {-0.23f, 0.62f}},
+                         Ink::Side),
+                    box({0.8f, 0.09f}, {0.14f, -0.14f}, Ink::Dark, 1), box({0.52f, 0.11f}, {-0.015f, 0.62f}, Ink::SideDark, 1),
+                    glow(box({0.12f, 0.05f}, {0.38f, -0.02f}, Ink::SideLight, 2))};
+    t.look.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
+    t.explosion = "Explosion Boot";
+    t.blastHit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    t.kickSound = "bootkick";
     return t;
+}
+
+FootwearTuning sneakersTuning() {
+    FootwearTuning t;
+    t.base = "Chaussure";
+    t.main = {&W::Chaussure1, &W::Chaussure2};
+    t.second = {&W::Chaussure11, &W::Chaussure22};
+    t.body = {0.3f, 1.0f, 0.3f, 1.5f};
+    t.hit = {0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    t.look.parts = {rounded({0.74f, 0.3f}, {0.14f, -0.01f}, 0.13f, Ink::Side), box({0.8f, 0.08f}, {0.14f, -0.14f}, Ink::White, 1),
+                    glow(box({0.22f, 0.05f}, {0.08f, 0.07f}, Ink::White, 2)),
+                    glow(box({0.22f, 0.05f}, {0.2f, 0.03f}, Ink::White, 2))};
+    t.look.colliders = {boxCollider({0.4f, 0.3f}, {0, 0.15f})};
+    // A lighter shoe: a longer, thinner trail and a smaller burst of white dust.
+    t.trailRate = 55;
+    t.trailSeconds = 0.35f;
+    t.trailSize = 0.3f;
+    t.explosion = "Explosion Chaussure";
+    t.flashDiameter = 3.0f;
+    t.sparks = 28;
+    t.sparkInk = Ink::White;
+    t.blastHitDiameter = 1.6f;
+    t.blastHit = {0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
+    t.kickSound = "sneakerkick";
+    return t;
+}
+
+void buildFootwear(const WeaponBuild& b, const FootwearTuning& t) {
+    const bool red = b.red();
+    // Boots count as the fighter's own feet at a knock-out.
+    const int layer = b.specialWeaponLayer();
+    Piece main = buildPiece(b, {t.base, false, &t.look, t.body, t.hit, Mount::Feet, 0, layer});
+    Piece second = buildPiece(b, {t.base, true, &t.look, t.body, t.hit, Mount::Feet, 0, layer});
+    fillSlot(b, t.main, main.object);
+    fillSlot(b, t.second, second.object);
+
+    auto& trail = main.object->addComponent<ParticleSystem>();
+    trail.maxParticles = 24;
+    trail.loop = true;
+    trail.playOnEnable = true;
+    trail.rateOverTime = float(t.trailRate);
+    trail.startSpeed = 0;
+    trail.startLifetime = t.trailSeconds;
+    trail.startSize = t.trailSize;
+    trail.endSize = 0.04f;
+    trail.startColor = inkColor(Ink::White, red).withAlpha(0.7f);
+    trail.endColor = inkColor(Ink::White, red).withAlpha(0);
+    trail.sortingOrder = kWeaponOrder - 2;
+
+    BlastSpec blast;
+    blast.name = std::string(t.explosion) + (red ? " Rouge" : " Bleu");
+    blast.flashDiameter = t.flashDiameter;
+    blast.sparks = t.sparks;
+    blast.spark = t.sparkInk;
+    blast.lookSteps = t.blastLookSteps;
+    blast.hitDiameter = t.blastHitDiameter;
+    blast.hitSteps = t.blastHitSteps;
+    blast.hit = t.blastHit;
+    blast.hitsWithLooks = true;
+    Blast boom = buildBlast(b, blast);
+
+    auto& boot = addDriver<game::Boot>(b, main, 0);
+    boot.vite = b.side.own.legDrivers[0];
+    boot.vite2 = b.side.own.legDrivers[1];
+    boot.YOYO = main.object;
+    boot.TrailYOYO = &trail;
+    boot.ExplosionYoyo = boom.looks;
+    boot.IsBlue = !red;
+    boot.KnockBack = boom.field.effector;
+    boot.KnockBackTaille = boom.field.area;
+    boot.PowerAbility = b.clip(t.kickSound);
+    boot.PowerAbilityExplosion = b.clip(t.explosionSound);
+    // The other foot's boot loses the round on a knock-out as well.
+    markAs<game::Boot>(b, second);
 }
 
 } // namespace
 
-PieceLook bootsPicture() { return bootsTuning().mainLook; }
+PieceLook bootsPicture() { return bootsTuning().look; }
+PieceLook sneakersPicture() { return sneakersTuning().look; }
 
-void buildBoots(const WeaponBuild& b) {
-    PlainPieces p = buildPlainWeapon(b, bootsTuning(), &plainDriver<game::Boot>);
-    // The other foot's boot loses the round on a knock-out as well.
-    markAs<game::Boot>(b, p.second);
-}
+void buildBoots(const WeaponBuild& b) { buildFootwear(b, bootsTuning()); }
+void buildSneakers(const WeaponBuild& b) { buildFootwear(b, sneakersTuning()); }
 
 } // namespace content::weapons

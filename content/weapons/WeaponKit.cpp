@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/fighters/explsionActiveKnockBack.h"
 #include "game/weapons/ChargeGauge.h"
 #include "game/weapons/PlainWeapon.h"
 
@@ -399,7 +400,9 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
     hits.gravityScale = 0;
     hits.hits = true;
     hits.hit = spec.hit;
+    if (spec.hitsWithLooks) hits.parent = looks;
     blast.hits = buildPowerObject(b, hits);
+    if (spec.hitsWithLooks) looks->addComponent<game::explsionActiveKnockBack>().KnockBack = blast.hits;
     // It stands where it went off, whatever it meets.
     blast.hits->getComponent<RigidBody>()->setConstraints(FreezeAll);
     blast.field = buildKnockBackField(b, *blast.hits, {0, 0});

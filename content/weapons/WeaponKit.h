@@ -306,6 +306,9 @@ struct BlastSpec {
     float hitDiameter = 1.4f;              // the disc that hurts
     int hitSteps = 4;                      // its life; the knock-back field lives as long
     HitTuning hit;
+    // What it hits as a child of the looks, switched on with them (explsionActiveKnockBack):
+    // a weapon that puts out one explosion object puts out both.
+    bool hitsWithLooks = false;
     BlastSpec();
     BlastSpec(const BlastSpec&);
     ~BlastSpec();
