@@ -126,7 +126,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {19, "axe", F::Melee, 1, "", "Hache",
      buildAxe, axePicture, kPlain},
     {20, "lance", F::Melee, 1, "", "Lance",
-     buildLance, lancePicture, kPlain},
+     buildLance, lancePicture, kBuilt},
     {21, "sniper", F::Shooters, 1, "", "Sniper",
      buildSniper, sniperPicture, kPlain},
     {22, "shield", F::Shooters, 1, "", "Bouclier",
