@@ -50,9 +50,9 @@ void Yoyo::fire() {
     powerFired();
 }
 
-// The design clears the constraints once yoyoPower has run out and then freezes the yoyo again
-// while the 50 steps last: what the yoyo ends the step with is set once here, so a frozen yoyo
-// is not let go and caught again within a step (which would restart its contacts).
+// Once yoyoPower has run out the constraints are cleared, and while the 50 steps last the yoyo is
+// frozen: what it ends the step with is set once, so a frozen yoyo is not let go and caught
+// again within a step.
 void Yoyo::holdOrSteer() {
     if (!rb) return;
     unsigned held = rb->constraints();
