@@ -41,7 +41,7 @@ struct HammerTuning {
     int sparkRate = 90;        // per second
     float sparkSpeed = 6;
     float sparkLifetime = 0.3f;
-    float sparkSize = 0.22f;
+    float sparkSize = 0.3f;
     const char* sound = "hammer";
 };
 

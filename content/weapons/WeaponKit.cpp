@@ -370,7 +370,7 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
     flash.lifetimeRandomness = 0;
     flash.startSize = spec.flashDiameter * 0.6f;
     flash.endSize = spec.flashDiameter;
-    flash.startColor = inkColor(spec.flash, red).withAlpha(0.95f);
+    flash.startColor = lerp(inkColor(spec.flash, red), Color::white(), 0.5f).withAlpha(0.95f);
     flash.endColor = inkColor(Ink::Side, red).withAlpha(0);
     flash.sortingOrder = kWeaponOrder + 5;
     auto& sparks = looks->addComponent<ParticleSystem>();

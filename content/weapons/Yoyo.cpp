@@ -30,7 +30,7 @@ struct YoyoTuning {
     float trailSize = 0.5f;
     // The blast: a flash a bit wider than the knock-back field's reach, sparks, and the disc that
     // hurts for 4 steps (the field with it).
-    float flashDiameter = 2.8f;
+    float flashDiameter = 3.2f;
     int sparks = 30;
     int blastLookSteps = 30;
     float blastHitDiameter = 1.5f;
