@@ -21,18 +21,11 @@ struct FootwearTuning {
     HitTuning hit;
     PieceLook look;          // origin at the ankle, toe forward
     // The trail behind the kicking boot, in the side's colour while the kick is ready.
-    int trailRate = 40;      // per second
-    float trailSeconds = 0.25f;
-    float trailSize = 0.45f;
-    // The explosion of a live kick at its next contact: looks, the disc that hurts, the field.
-    const char* explosion = "";
-    float flashDiameter = 3.4f;
-    int sparks = 34;
-    Ink sparkInk = Ink::Gold;
-    int blastLookSteps = 32;
-    float blastHitDiameter = 1.8f;
-    int blastHitSteps = 4;
-    HitTuning blastHit;
+    StreamSpec trail{.rate = 40, .seconds = 0.25f, .size = 0.45f, .endSize = 0.04f};
+    // The explosion of a live kick at its next contact: looks, the disc that hurts, the field,
+    // put out as one object.
+    BlastSpec blast{.flashDiameter = 3.4f, .sparks = 34, .lookSteps = 32, .hitDiameter = 1.8f, .hitSteps = 4,
+                    .hitsWithLooks = true};
     const char* kickSound = "";
     const char* explosionSound = "explosion";
     FootwearTuning();
@@ -55,8 +48,8 @@ FootwearTuning bootsTuning() {
                     box({0.8f, 0.09f}, {0.14f, -0.14f}, Ink::Dark, 1), box({0.52f, 0.11f}, {-0.015f, 0.62f}, Ink::SideDark, 1),
                     glow(box({0.12f, 0.05f}, {0.38f, -0.02f}, Ink::SideLight, 2))};
     t.look.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
-    t.explosion = "Explosion Boot";
-    t.blastHit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    t.blast.name = "Explosion Boot";
+    t.blast.hit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
     t.kickSound = "bootkick";
     return t;
 }
@@ -73,15 +66,15 @@ FootwearTuning sneakersTuning() {
                     glow(box({0.22f, 0.05f}, {0.2f, 0.03f}, Ink::White, 2))};
     t.look.colliders = {boxCollider({0.4f, 0.3f}, {0, 0.15f})};
     // A lighter shoe: a longer, thinner trail and a smaller burst of white dust.
-    t.trailRate = 55;
-    t.trailSeconds = 0.35f;
-    t.trailSize = 0.3f;
-    t.explosion = "Explosion Chaussure";
-    t.flashDiameter = 3.0f;
-    t.sparks = 28;
-    t.sparkInk = Ink::White;
-    t.blastHitDiameter = 1.6f;
-    t.blastHit = {0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
+    t.trail.rate = 55;
+    t.trail.seconds = 0.35f;
+    t.trail.size = 0.3f;
+    t.blast.name = "Explosion Chaussure";
+    t.blast.flashDiameter = 3.0f;
+    t.blast.sparks = 28;
+    t.blast.spark = Ink::White;
+    t.blast.hitDiameter = 1.6f;
+    t.blast.hit = {0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
     t.kickSound = "sneakerkick";
     return t;
 }
@@ -95,30 +88,8 @@ void buildFootwear(const WeaponBuild& b, const FootwearTuning& t) {
     fillSlot(b, t.main, main.object);
     fillSlot(b, t.second, second.object);
 
-    auto& trail = main.object->addComponent<ParticleSystem>();
-    trail.maxParticles = 24;
-    trail.loop = true;
-    trail.playOnEnable = true;
-    trail.rateOverTime = float(t.trailRate);
-    trail.startSpeed = 0;
-    trail.startLifetime = t.trailSeconds;
-    trail.startSize = t.trailSize;
-    trail.endSize = 0.04f;
-    trail.startColor = inkColor(Ink::White, red).withAlpha(0.7f);
-    trail.endColor = inkColor(Ink::White, red).withAlpha(0);
-    trail.sortingOrder = kWeaponOrder - 2;
-
-    BlastSpec blast;
-    blast.name = std::string(t.explosion) + (red ? " Rouge" : " Bleu");
-    blast.flashDiameter = t.flashDiameter;
-    blast.sparks = t.sparks;
-    blast.spark = t.sparkInk;
-    blast.lookSteps = t.blastLookSteps;
-    blast.hitDiameter = t.blastHitDiameter;
-    blast.hitSteps = t.blastHitSteps;
-    blast.hit = t.blastHit;
-    blast.hitsWithLooks = true;
-    Blast boom = buildBlast(b, blast);
+    ParticleSystem& trail = addStream(b, *main.object, t.trail);
+    Blast boom = buildBlast(b, t.blast);
 
     auto& boot = addDriver<game::Boot>(b, main, 0);
     boot.vite = b.side.own.legDrivers[0];

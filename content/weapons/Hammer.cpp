@@ -38,10 +38,9 @@ struct HammerTuning {
     Color gaugeReady{1.0f, 0.9f, 0.45f, 1};
     // While the power runs: the reach of the knock-back field drawn round the head, and sparks.
     float auraAlpha = 0.28f;
-    int sparkRate = 90;        // per second
-    float sparkSpeed = 6;
-    float sparkLifetime = 0.3f;
-    float sparkSize = 0.3f;
+    StreamSpec sparks{.rate = 90, .seconds = 0.3f, .size = 0.3f, .endSize = 0.05f, .speed = 6, .speedRandomness = 0.5f,
+                      .spawnRadius = 0.39f, .from = Ink::Gold, .fromAlpha = 1, .to = Ink::Side,
+                      .order = kWeaponOrder + 4, .capacity = 48};
     const char* sound = "hammer";
 };
 
@@ -74,19 +73,7 @@ SceneObject* buildSwing(const WeaponBuild& b, SceneObject& head, const HammerTun
                                       inkColor(Ink::SideLight, red).withAlpha(t.auraAlpha), kWeaponOrder - 1);
     gaz->addComponent<SpriteRenderer>(Shape::ring(game::Hammer::kKnockBackRadius * 2, 0.07f),
                                       inkColor(Ink::Side, red).withAlpha(0.8f), kWeaponOrder - 1);
-    auto& sparks = gaz->addComponent<ParticleSystem>();
-    sparks.maxParticles = 48;
-    sparks.loop = true;
-    sparks.playOnEnable = true;
-    sparks.rateOverTime = float(t.sparkRate);
-    sparks.startSpeed = t.sparkSpeed;
-    sparks.speedRandomness = 0.5f;
-    sparks.spawnRadius = t.headSize.y * 0.5f;
-    sparks.startLifetime = t.sparkLifetime;
-    sparks.startSize = t.sparkSize;
-    sparks.startColor = inkColor(Ink::Gold, red);
-    sparks.endColor = inkColor(Ink::Side, red).withAlpha(0);
-    sparks.sortingOrder = kWeaponOrder + 4;
+    addStream(b, *gaz, t.sparks);
     KnockBackField field = buildKnockBackField(b, *gaz, {0, 0});
     hammer.KnockBack = field.effector;
     hammer.KnockBackTaille = field.area;

@@ -25,9 +25,8 @@ struct LanceTuning {
     float pointY = 3.6f;          // the tip
     float bandY = 0.75f;          // the ready band, just above the guard
     // The streak from the point while the lance thrusts.
-    int streakRate = 70;          // per second
-    float streakSeconds = 0.18f;
-    float streakSize = 0.32f;
+    StreamSpec streak{.rate = 70, .seconds = 0.18f, .size = 0.32f, .speed = 2, .cone = 20, .fromAlpha = 0.9f,
+                      .to = Ink::SideLight, .order = kWeaponOrder - 1};
     const char* sound = "lance";
 };
 
@@ -61,19 +60,7 @@ void buildLance(const WeaponBuild& b) {
     SceneObject* streak = b.scene.createObject("Lance Thrust", o);
     streak->transform().setLocalPosition({0, t.pointY - 0.2f, 0});
     streak->transform().setLocalAngle(180);
-    auto& ps = streak->addComponent<ParticleSystem>();
-    ps.maxParticles = 24;
-    ps.loop = true;
-    ps.playOnEnable = true;
-    ps.rateOverTime = float(t.streakRate);
-    ps.startSpeed = 2;
-    ps.coneAngle = 20;
-    ps.startLifetime = t.streakSeconds;
-    ps.startSize = t.streakSize;
-    ps.endSize = 0.05f;
-    ps.startColor = inkColor(Ink::White, red).withAlpha(0.9f);
-    ps.endColor = inkColor(Ink::SideLight, red).withAlpha(0);
-    ps.sortingOrder = kWeaponOrder - 1;
+    addStream(b, *streak, t.streak);
     streak->setActive(false);
 
     auto& lance = addDriver<game::Lance>(b, piece, 0);

@@ -136,9 +136,6 @@ PlainTuning::~PlainTuning() = default;
 PowerObjectSpec::PowerObjectSpec() = default;
 PowerObjectSpec::PowerObjectSpec(const PowerObjectSpec&) = default;
 PowerObjectSpec::~PowerObjectSpec() = default;
-BlastSpec::BlastSpec() = default;
-BlastSpec::BlastSpec(const BlastSpec&) = default;
-BlastSpec::~BlastSpec() = default;
 
 Part box(Vec2 size, Vec2 at, Ink ink, int order) { return placed(Shape::rect(size), at, ink, order); }
 Part rounded(Vec2 size, Vec2 at, float radius, Ink ink, int order) {
@@ -356,10 +353,11 @@ KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2
     return {&field, &area};
 }
 
-Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, SceneObject* parent) {
     const bool red = b.red();
+    const std::string name = std::string(spec.name) + (red ? " Rouge" : " Bleu");
     Blast blast;
-    SceneObject* looks = b.scene.createObject(spec.name, spec.parent);
+    SceneObject* looks = b.scene.createObject(name, parent);
     auto& flash = looks->addComponent<ParticleSystem>();
     flash.maxParticles = 4;
     flash.playOnEnable = true;
@@ -393,7 +391,7 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
     blast.looks = looks;
 
     PowerObjectSpec hits;
-    hits.name = spec.name + " Collider";
+    hits.name = name + " Collider";
     hits.look.parts = {glow(ring(spec.hitDiameter, 0.08f, {0, 0}, spec.flash))};
     hits.look.colliders = {circleCollider(spec.hitDiameter, {0, 0})};
     hits.lifeSteps = spec.hitSteps;
@@ -407,6 +405,26 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec) {
     blast.hits->getComponent<RigidBody>()->setConstraints(FreezeAll);
     blast.field = buildKnockBackField(b, *blast.hits, {0, 0});
     return blast;
+}
+
+ParticleSystem& addStream(const WeaponBuild& b, SceneObject& o, const StreamSpec& spec) {
+    const bool red = b.red();
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.maxParticles = spec.capacity;
+    ps.loop = true;
+    ps.playOnEnable = true;
+    ps.rateOverTime = float(spec.rate);
+    ps.startSpeed = spec.speed;
+    ps.speedRandomness = spec.speedRandomness;
+    ps.coneAngle = spec.cone;
+    ps.spawnRadius = spec.spawnRadius;
+    ps.startLifetime = spec.seconds;
+    ps.startSize = spec.size;
+    ps.endSize = spec.endSize;
+    ps.startColor = inkColor(spec.from, red).withAlpha(spec.fromAlpha);
+    ps.endColor = inkColor(spec.to, red).withAlpha(spec.toAlpha);
+    ps.sortingOrder = spec.order;
+    return ps;
 }
 
 } // namespace content::weapons

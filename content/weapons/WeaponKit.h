@@ -21,6 +21,7 @@
 namespace eng {
 class CircleCollider;
 class LineRenderer;
+class ParticleSystem;
 class PointEffector;
 class RigidBody;
 class Scene;
@@ -293,8 +294,8 @@ KnockBackField buildKnockBackField(const WeaponBuild& b, eng::SceneObject& head,
 // field round it, for a few steps. Both are power objects with their lifetimes, switched off
 // until the weapon puts them where it goes off (game::placePower).
 struct BlastSpec {
-    std::string name;                      // the looks; what it hits is "<name> Collider"
-    eng::SceneObject* parent = nullptr;    // the looks' parent (null: the looks stay where they went off)
+    const char* name = "";                 // the looks, " Bleu" / " Rouge" added; what it hits is
+                                           // "<that> Collider"
     float flashDiameter = 2.6f;            // the flash at its largest
     float flashSeconds = 0.32f;
     int sparks = 26;
@@ -305,19 +306,37 @@ struct BlastSpec {
     int lookSteps = 30;                    // the looks' life
     float hitDiameter = 1.4f;              // the disc that hurts
     int hitSteps = 4;                      // its life; the knock-back field lives as long
-    HitTuning hit;
+    HitTuning hit{};
     // What it hits as a child of the looks, switched on with them (explsionActiveKnockBack):
     // a weapon that puts out one explosion object puts out both.
     bool hitsWithLooks = false;
-    BlastSpec();
-    BlastSpec(const BlastSpec&);
-    ~BlastSpec();
 };
 struct Blast {
     eng::SceneObject* looks = nullptr;
     eng::SceneObject* hits = nullptr;
     KnockBackField field;
 };
-Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec);
+// `parent` holds the looks (null: they stay where they went off).
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, eng::SceneObject* parent = nullptr);
+
+// A stream of particles from an object while it is on: a trail left behind a moving piece (speed
+// 0), a streak or a spray (a speed, a cone), from one colour to another over each particle's life.
+struct StreamSpec {
+    int rate = 40;                 // per second
+    float seconds = 0.3f;          // each particle's life
+    float size = 0.4f;
+    float endSize = 0.05f;
+    float speed = 0;
+    float speedRandomness = 0.3f;
+    float cone = 360;              // degrees round the object's up
+    float spawnRadius = 0;
+    Ink from = Ink::White;
+    float fromAlpha = 0.7f;
+    Ink to = Ink::White;
+    float toAlpha = 0;
+    int order = kWeaponOrder - 2;
+    int capacity = 24;
+};
+eng::ParticleSystem& addStream(const WeaponBuild& b, eng::SceneObject& o, const StreamSpec& spec);
 
 } // namespace content::weapons

@@ -24,18 +24,12 @@ struct YoyoTuning {
     float diameter = 0.95f;
     float capDiameter = 0.36f;   // the ready indicator in the middle
     float stringWidth = 0.05f;
-    // The trail: from the yoyo while it flies.
-    int trailRate = 45;          // per second
-    float trailSeconds = 0.3f;
-    float trailSize = 0.5f;
-    // The blast: a flash a bit wider than the knock-back field's reach, sparks, and the disc that
-    // hurts for 4 steps (the field with it).
-    float flashDiameter = 3.2f;
-    int sparks = 30;
-    int blastLookSteps = 30;
-    float blastHitDiameter = 1.5f;
-    int blastHitSteps = 4;
-    HitTuning blastHit{0.1f, 2.0f, 2.0f, 1.6f, 1.6f};
+    // The trail left behind the flying yoyo.
+    StreamSpec trail{.rate = 45, .seconds = 0.3f, .size = 0.5f, .fromAlpha = 0.6f};
+    // The blast: a flash wider than the knock-back field's reach, sparks, and the disc that hurts
+    // for 4 steps (the field with it).
+    BlastSpec blast{.name = "Explosion Yoyo", .flashDiameter = 3.2f, .sparks = 30, .lookSteps = 30,
+                    .hitDiameter = 1.5f, .hitSteps = 4, .hit = {0.1f, 2.0f, 2.0f, 1.6f, 1.6f}};
     const char* sound = "yoyo";
 };
 
@@ -87,29 +81,9 @@ void buildYoyo(const WeaponBuild& b) {
     fil.startColor = fil.endColor = inkColor(Ink::White, red).withAlpha(0.9f);
     fil.sortingOrder = kWeaponOrder - 1;
 
-    auto& trail = o->addComponent<ParticleSystem>();
-    trail.maxParticles = 24;
-    trail.loop = true;
-    trail.playOnEnable = true;
-    trail.rateOverTime = float(t.trailRate);
-    trail.startSpeed = 0;
-    trail.startLifetime = t.trailSeconds;
-    trail.startSize = t.trailSize;
-    trail.endSize = 0.05f;
-    trail.startColor = inkColor(Ink::White, red).withAlpha(0.6f);
-    trail.endColor = inkColor(Ink::White, red).withAlpha(0);
-    trail.sortingOrder = kWeaponOrder - 2;
-
-    BlastSpec blast;
-    blast.name = red ? "Explosion Yoyo Rouge" : "Explosion Yoyo Bleu";
-    blast.parent = o;
-    blast.flashDiameter = t.flashDiameter;
-    blast.sparks = t.sparks;
-    blast.lookSteps = t.blastLookSteps;
-    blast.hitDiameter = t.blastHitDiameter;
-    blast.hitSteps = t.blastHitSteps;
-    blast.hit = t.blastHit;
-    Blast boom = buildBlast(b, blast);
+    ParticleSystem& trail = addStream(b, *o, t.trail);
+    // The looks go off on the yoyo, which stands frozen while they last.
+    Blast boom = buildBlast(b, t.blast, o);
 
     auto& yoyo = addDriver<game::Yoyo>(b, piece, 0);
     yoyo.Bras = b.side.own.armTip;

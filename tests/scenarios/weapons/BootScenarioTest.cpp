@@ -9,7 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/fighters/Jambe.h"
 #include "game/weapons/melee/Boot.h"
-#include "scenarios/WeaponScenario.h"
+#include "MeleeScenario.h"
 
 using namespace eng;
 using weaponscenario::Side;
@@ -21,7 +21,7 @@ struct FootCase {
     int row;
 };
 
-class BootScenario : public weaponscenario::WeaponScenario, public ::testing::WithParamInterface<FootCase> {
+class BootScenario : public weaponscenario::MeleeScenario, public ::testing::WithParamInterface<FootCase> {
 protected:
     game::Boot* kick = nullptr;
 
@@ -36,12 +36,6 @@ protected:
         float p = 0;
         for (RigidBody* rb : bodies(Side::Blue)) p += rb->mass() * rb->velocity().y;
         return p;
-    }
-    void moveRed(Vec2 by) {
-        for (RigidBody* rb : bodies(Side::Red)) {
-            rb->transform().setPosition(rb->transform().position() + Vec3(by.x, by.y, 0));
-            rb->setVelocity({});
-        }
     }
 };
 
@@ -83,7 +77,7 @@ TEST_P(BootScenario, ALiveKickIntoRedExplodesAtTheBootOnce) {
     weapon(Side::Red, 1)->setActive(false);
     // Red just past the reach of blue's swinging boots, at the height a kick reaches.
     const Vec2 foot = kick->rb->position();
-    moveRed(foot + Vec2{1.6f, 0.4f} - position(part(Side::Red, names(Side::Red).torso)));
+    moveFighter(Side::Red, foot + Vec2{1.6f, 0.4f} - position(part(Side::Red, names(Side::Red).torso)));
     pinFighter(Side::Red, {0, 0});
     push(Side::Blue, {1, 0});
     step(4);

@@ -9,14 +9,14 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/weapons/melee/Hammer.h"
-#include "scenarios/WeaponScenario.h"
+#include "MeleeScenario.h"
 
 using namespace eng;
 using weaponscenario::Side;
 
 namespace {
 
-class HammerScenario : public weaponscenario::WeaponScenario {
+class HammerScenario : public weaponscenario::MeleeScenario {
 protected:
     game::Hammer* hammer = nullptr;
 
@@ -31,19 +31,7 @@ protected:
         ASSERT_LE(hammer->Propulsion, game::Sword::kGaugeFull) << "the gauge is full";
     }
     float angle() const { return hammer->rbSword->rotation(); }
-    // Pushes and lets go; the weapon reads the release one frame later (the sticks take the
-    // device's input after the frame's physics).
-    void swing(Vec2 aim) {
-        pushAndRelease(Side::Blue, aim, 4);
-        step(1);
-    }
-    // Moves red's fighter by `by`, free to move (unlike pinFighter).
-    void moveRed(Vec2 by) {
-        for (RigidBody* rb : bodies(Side::Red)) {
-            rb->transform().setPosition(rb->transform().position() + Vec3(by.x, by.y, 0));
-            rb->setVelocity({});
-        }
-    }
+    void swing(Vec2 aim) { pushAndFire(Side::Blue, aim); }
 };
 
 struct SwingCase {
@@ -84,7 +72,7 @@ TEST_F(HammerScenario, ASwingThatReachesRedTakesHealthAndThrowsRedAway) {
     readyToSwing();
     // Red stands just beyond the hammer's reach at rest, on blue's right.
     const Vec2 grip = weaponPosition(Side::Blue);
-    moveRed({grip.x + 2.6f - headPosition(Side::Red).x, 0});
+    moveFighter(Side::Red, {grip.x + 2.6f - headPosition(Side::Red).x, 0});
     step(2);
     const float redX = headPosition(Side::Red).x;
     swing({1, 0});

@@ -9,14 +9,14 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/weapons/melee/Lance.h"
-#include "scenarios/WeaponScenario.h"
+#include "MeleeScenario.h"
 
 using namespace eng;
 using weaponscenario::Side;
 
 namespace {
 
-class LanceScenario : public weaponscenario::WeaponScenario {
+class LanceScenario : public weaponscenario::MeleeScenario {
 protected:
     game::Lance* lance = nullptr;
 
@@ -77,12 +77,10 @@ TEST_F(LanceScenario, TheNextThrustWaitsOutTheCooldown) {
     aimed();
     thrust();
     step(100);
-    pushAndRelease(Side::Blue, {1, 0}, 4);
-    step(1);
+    pushAndFire(Side::Blue, {1, 0});
     EXPECT_EQ(tally(Side::Blue).powers, 1) << "still cooling";
     step(100);
-    pushAndRelease(Side::Blue, {1, 0}, 4);
-    step(1);
+    pushAndFire(Side::Blue, {1, 0});
     EXPECT_EQ(tally(Side::Blue).powers, 2);
     EXPECT_EQ(lance->Cooldown, game::Lance::kCooldown);
 }

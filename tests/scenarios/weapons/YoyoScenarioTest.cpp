@@ -6,14 +6,14 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/weapons/melee/Yoyo.h"
-#include "scenarios/WeaponScenario.h"
+#include "MeleeScenario.h"
 
 using namespace eng;
 using weaponscenario::Side;
 
 namespace {
 
-class YoyoScenario : public weaponscenario::WeaponScenario {
+class YoyoScenario : public weaponscenario::MeleeScenario {
 protected:
     game::Yoyo* yoyo = nullptr;
 
@@ -25,17 +25,7 @@ protected:
         pastTheArming();
     }
     Vec2 yoyoAt() const { return yoyo->YOYO->transform().position().xy(); }
-    // Pushes and lets go; the weapon reads the release one frame later.
-    void fire(Vec2 aim) {
-        pushAndRelease(Side::Blue, aim, 4);
-        step(1);
-    }
-    void moveRed(Vec2 by) {
-        for (RigidBody* rb : bodies(Side::Red)) {
-            rb->transform().setPosition(rb->transform().position() + Vec3(by.x, by.y, 0));
-            rb->setVelocity({});
-        }
-    }
+    void fire(Vec2 aim) { pushAndFire(Side::Blue, aim); }
 };
 
 } // namespace
@@ -85,7 +75,7 @@ TEST_F(YoyoScenario, ABlastNextToRedTakesHealthAndThrowsRedAway) {
     step(15);
     // Red's torso just beside the flung yoyo.
     const Vec2 yo = yoyoAt();
-    moveRed(yo + Vec2{0.9f, 0} - position(part(Side::Red, names(Side::Red).torso)));
+    moveFighter(Side::Red, yo + Vec2{0.9f, 0} - position(part(Side::Red, names(Side::Red).torso)));
     const float redX = headPosition(Side::Red).x;
     release(Side::Blue);
     step(2);
