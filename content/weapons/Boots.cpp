@@ -5,7 +5,6 @@
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/fighters/Jambe.h"
 #include "game/weapons/melee/Boot.h"
 
 namespace content::weapons {
@@ -26,7 +25,7 @@ struct FootwearTuning {
     // put out as one object.
     BlastSpec blast{.flashDiameter = 3.4f, .sparks = 34, .lookSteps = 32, .hitDiameter = 1.8f, .hitSteps = 4,
                     .hitsWithLooks = true};
-    const char* kickSound = "";
+    const char* kickSound = "bootkick";   // one kick sound for all footwear (every clip costs memory)
     const char* explosionSound = "explosion";
     FootwearTuning();
     ~FootwearTuning();
@@ -50,7 +49,6 @@ FootwearTuning bootsTuning() {
     t.look.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
     t.blast.name = "Explosion Boot";
     t.blast.hit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
-    t.kickSound = "bootkick";
     return t;
 }
 
@@ -75,7 +73,6 @@ FootwearTuning sneakersTuning() {
     t.blast.spark = Ink::White;
     t.blast.hitDiameter = 1.6f;
     t.blast.hit = {0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
-    t.kickSound = "sneakerkick";
     return t;
 }
 

@@ -87,11 +87,10 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
-    {"hammer", 26460, 0xfb3b6006234b6f13ull},
-    {"yoyo", 24255, 0x98ef3c519de8cd7eull},
-    {"bootkick", 15876, 0x75c71afad93b9897ull},
-    {"sneakerkick", 15876, 0xaedd7e4ae907bddbull},
-    {"lance", 11466, 0x16ed20cfcf0f5978ull},
+    {"hammer", 18522, 0x2d4723edb31e5b25ull},
+    {"yoyo", 17640, 0xbbf4127b95840255ull},
+    {"bootkick", 12348, 0xf148f50fb454d35aull},
+    {"lance", 8820, 0xdfa3549d6e412d04ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
