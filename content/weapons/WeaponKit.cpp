@@ -223,7 +223,7 @@ Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
             hinge.setLimits({-kFootwearPlay, kFootwearPlay});
         }
     }
-    addHits(b, *o, spec.hit);
+    if (spec.hits) addHits(b, *o, spec.hit);
     o->setActive(false);
     return {o, &rb};
 }

@@ -174,12 +174,14 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
-    bool hinged = true;         // false: the weapon's file joins it to its holder (a string, a chain)
+    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only,
+                                // a yoyo by its string, which the weapon's file adds)
+    bool hits = true;           // carries the hit component (a weapon that handles its own contacts has none)
 };
 
-// A weapon piece: a dynamic body at its holder, hinged to it at the grip unless the spec says
-// otherwise, tagged "arme" on the side's weapon layer, with its looks, colliders and hit
-// component; switched off.
+// A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
+// side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
+// the spec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
 // The body a piece of `mount` hangs from (index 1: the second object's holder), and the point
 // where it holds it, in the world.
