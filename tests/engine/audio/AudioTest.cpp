@@ -96,6 +96,10 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"sawrev", 35280, 0xa4cc554396933e0aull},
     {"throw", 22050, 0xf2321ea09a34673eull},
     {"scoop", 18522, 0xb5d77d95f47b175cull},
+    {"hammer", 18522, 0x2d4723edb31e5b25ull},
+    {"yoyo", 17640, 0xbbf4127b95840255ull},
+    {"bootkick", 12348, 0xf148f50fb454d35aull},
+    {"lance", 8820, 0xdfa3549d6e412d04ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
