@@ -20,6 +20,7 @@
 
 namespace eng {
 class CircleCollider;
+class LineRenderer;
 class ParticleSystem;
 class PointEffector;
 class RigidBody;
@@ -174,7 +175,8 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
-    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only)
+    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only,
+                                // a yoyo by its string, which the weapon's file adds)
     bool hits = true;           // carries the hit component (a weapon that handles its own contacts has none)
 };
 
@@ -182,6 +184,26 @@ struct PieceSpec {
 // side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
 // the spec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+// The body a piece of `mount` hangs from (index 1: the second object's holder), and the point
+// where it holds it, in the world.
+eng::RigidBody* holderOf(const WeaponBuild& b, Mount mount, int index);
+eng::Vec2 holdingPoint(const WeaponBuild& b, Mount mount, int index);
+
+// The charge line of a weapon with a gauge (the sword, the hammer): the weapon writes its
+// charge into the line's second point (0, charge, 0), from 0 (empty) to `full`; drawn along the
+// piece's +y from `at`, reaching `length` when full, in a dark casing of that length, with a
+// halo that pulses once the charge is full (game::ChargeGauge reads it so).
+struct ChargeLineSpec {
+    const char* name = "";      // the line's object; "<name> Casing" and "<name> Halo" under it
+    eng::Vec2 at;               // where the empty charge starts, the piece's units
+    float length = 1;           // how far along the piece a full charge reaches
+    float full = -1;            // the second point's y at a full charge (the weapon's own scale)
+    float width = 0.09f;
+    float casing = 0.13f;
+    float halo = 0.7f;
+    eng::Color ready{1.0f, 0.9f, 0.45f, 1};   // the line's far end once full
+};
+eng::LineRenderer& buildChargeLine(const WeaponBuild& b, eng::SceneObject& piece, const ChargeLineSpec& spec);
 
 // The readiness symbol of a weapon with a cool-down: a child of `piece` at `at` (the piece's
 // own units, mirrored for the red side). Its first part is the painted one (the weapon paints
@@ -297,5 +319,55 @@ struct KnockBackField {
     eng::CircleCollider* area = nullptr;      // KnockBackTaille
 };
 KnockBackField buildKnockBackField(const WeaponBuild& b, eng::SceneObject& head, eng::Vec2 at);
+
+// A blast (a yoyo's, a kick's): what it looks like, a flash that swells and fades with a burst of
+// sparks, and what it hits, a still disc that hurts the other side (HitTuning) with the knock-back
+// field round it, for a few steps. Both are power objects with their lifetimes, switched off
+// until the weapon puts them where it goes off (game::placePower).
+struct BlastSpec {
+    const char* name = "";                 // the looks, " Bleu" / " Rouge" added; what it hits is
+                                           // "<that> Collider"
+    float flashDiameter = 2.6f;            // the flash at its largest
+    float flashSeconds = 0.32f;
+    int sparks = 26;
+    float sparkSpeed = 9;
+    float sparkSeconds = 0.45f;
+    Ink flash = Ink::SideLight;
+    Ink spark = Ink::Gold;
+    int lookSteps = 30;                    // the looks' life
+    float hitDiameter = 1.4f;              // the disc that hurts
+    int hitSteps = 4;                      // its life; the knock-back field lives as long
+    HitTuning hit{};
+    // What it hits as a child of the looks, switched on with them (explsionActiveKnockBack):
+    // a weapon that puts out one explosion object puts out both.
+    bool hitsWithLooks = false;
+};
+struct Blast {
+    eng::SceneObject* looks = nullptr;
+    eng::SceneObject* hits = nullptr;
+    KnockBackField field;
+};
+// `parent` holds the looks (null: they stay where they went off).
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, eng::SceneObject* parent = nullptr);
+
+// A stream of particles from an object while it is on: a trail left behind a moving piece (speed
+// 0), a streak or a spray (a speed, a cone), from one colour to another over each particle's life.
+struct StreamSpec {
+    int rate = 40;                 // per second
+    float seconds = 0.3f;          // each particle's life
+    float size = 0.4f;
+    float endSize = 0.05f;
+    float speed = 0;
+    float speedRandomness = 0.3f;
+    float cone = 360;              // degrees round the object's up
+    float spawnRadius = 0;
+    Ink from = Ink::White;
+    float fromAlpha = 0.7f;
+    Ink to = Ink::White;
+    float toAlpha = 0;
+    int order = kWeaponOrder - 2;
+    int capacity = 24;
+};
+eng::ParticleSystem& addStream(const WeaponBuild& b, eng::SceneObject& o, const StreamSpec& spec);
 
 } // namespace content::weapons

@@ -793,6 +793,100 @@ std::vector<int16_t> scoop() {
     return finish(b, 0.7f, 0.001f, 0.03f);
 }
 
+// ---- powers of the hammer, the yoyo, the boots and the lance ----
+
+// The hammer's swing: a deep, slow rush of air under a struck-anvil ring.
+std::vector<int16_t> hammerSwing() {
+    Buffer b(0.42f);
+    Noise noise(141);
+    Svf band, rumble;
+    rumble.set(160, 0.8f);
+    const float ring[] = {520.0f, 1348.0f, 2210.0f};
+    float phases[3] = {0, 0.3f, 0.6f};
+    float sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.42f;
+        float swell = std::sin(kPi * std::min(u * 1.3f, 1.0f));
+        band.set(220 + 900 * swell, 1.1f);
+        float n = noise.next();
+        float air = (band.process(n).bp + 0.8f * rumble.process(n).lp) * swell * swell;
+        float metal = 0;
+        for (int k = 0; k < 3; ++k) {
+            phases[k] += ring[k] / kRate;
+            metal += std::sin(kTwoPi * phases[k]) * std::exp(-t / (0.16f - 0.04f * float(k))) / float(k + 1);
+        }
+        sub += (55 + 40 * std::exp(-t / 0.05f)) / kRate;
+        float thud = std::sin(kTwoPi * sub) * std::exp(-t / 0.12f);
+        b.s[i] = attackRamp(t, 0.001f) * (0.9f * air + 0.35f * metal + 0.7f * thud);
+    }
+    return finish(b, 0.8f, 0.001f, 0.03f);
+}
+
+// The yoyo going off: a whirring zip that rises into a bright pop with a short boom.
+std::vector<int16_t> yoyoBlast() {
+    Buffer b(0.4f);
+    Noise noise(606);
+    Svf lp, band;
+    Osc whirr;
+    float sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float zipEnv = t < 0.07f ? t / 0.07f : std::exp(-(t - 0.07f) / 0.015f);
+        float zip = whirr.next(Wave::Saw, 300 + 2600 * std::min(t / 0.07f, 1.0f)) *
+                    (0.6f + 0.4f * std::sin(kTwoPi * 38 * t)) * zipEnv;
+        float p = t - 0.07f;
+        float pop = 0;
+        if (p > 0) {
+            lp.set(300 + 7000 * std::exp(-p / 0.05f), 0.8f);
+            band.set(2400, 2.0f);
+            float n = noise.next();
+            sub += (50 + 90 * std::exp(-p / 0.04f)) / kRate;
+            pop = lp.process(n).lp * std::exp(-p / 0.11f) + 0.6f * band.process(n).bp * std::exp(-p / 0.02f) +
+                  0.9f * std::sin(kTwoPi * sub) * std::exp(-p / 0.1f);
+        }
+        b.s[i] = std::tanh(1.8f * (0.3f * zip + pop));
+    }
+    return finish(b, 0.8f, 0.002f, 0.04f);
+}
+
+// A kick: a springy upward sweep on a leathery thump.
+std::vector<int16_t> footKick(float baseHz, uint32_t seed) {
+    Buffer b(0.28f);
+    Noise noise(seed);
+    Svf dark;
+    dark.set(900, 0.8f);
+    Osc sweep;
+    float thumpPhase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        thumpPhase += (baseHz * 0.5f + baseHz * std::exp(-t / 0.03f)) / kRate;
+        float thump = std::sin(kTwoPi * thumpPhase) * std::exp(-t / 0.07f);
+        float slap = dark.process(noise.next()).lp * std::exp(-t / 0.025f);
+        float hz = baseHz * 2 * std::pow(6.0f, std::min(t / 0.18f, 1.0f));
+        float rise = sweep.next(Wave::Triangle, hz) * attackRamp(t, 0.01f) * std::exp(-t / 0.09f);
+        b.s[i] = std::tanh(1.5f * (0.9f * thump + 0.7f * slap + 0.35f * rise));
+    }
+    return finish(b, 0.75f);
+}
+
+// The lance's forward stroke: a short hiss of air and the ring of a spearhead.
+std::vector<int16_t> lanceThrust() {
+    Buffer b(0.2f);
+    Noise noise(2020);
+    Svf band;
+    Osc tip, tip2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.2f;
+        band.set(1200 + 4200 * std::exp(-u * 4), 1.6f);
+        float hiss = band.process(noise.next()).bp * std::exp(-t / 0.06f) * attackRamp(t, 0.004f);
+        float ring = (tip.next(Wave::Sine, 2650) + 0.5f * tip2.next(Wave::Sine, 3980)) * std::exp(-t / 0.07f);
+        b.s[i] = 0.9f * hiss + 0.25f * ring * attackRamp(t, 0.002f);
+    }
+    return finish(b, 0.7f);
+}
+
 // ---- the bow, the bombs and the shield ----
 
 // The bow drawn and loosed: a wooden creak that tightens for 0.3 s (the draw), then the
@@ -956,6 +1050,10 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"sawrev", sawRev},
         {"throw", spearThrow},
         {"scoop", scoop},
+        {"hammer", hammerSwing},
+        {"yoyo", yoyoBlast},
+        {"bootkick", [] { return footKick(95, 808); }},
+        {"lance", lanceThrust},
         {"bowdraw", bowDraw},
         {"bowdash", bowDash},
         {"bombthrow", bombThrow},
@@ -978,11 +1076,13 @@ const std::vector<std::string>& clipNames() {
 }
 
 bool madeOnDemand(std::string_view name) {
-    static const std::string_view powers[] = {"whipcrack", "twoplayerdash", "blaze", "reap",
-                                              "slam",      "sawrev",        "throw", "scoop",
-                                              "bowdraw",   "bowdash",       "bombthrow", "bombblast",
-                                              "shieldcharge", "shockwave"};
-    return std::find(std::begin(powers), std::end(powers), name) != std::end(powers);
+    // The game's own sounds are made at start-up; every other clip is a weapon's power sound,
+    // made when a fight whose weapons use it is built.
+    static const std::string_view atStartUp[] = {
+        "hit1",   "hit2",        "hit3",  "clash1",  "clash2", "clash3", "whoosh",
+        "dash",   "powerjump",   "powerblock", "click", "buttonpress", "wrong", "success",
+        "youwin", "youlose",     "spark", "explosion", "music"};
+    return std::find(std::begin(atStartUp), std::end(atStartUp), name) == std::end(atStartUp);
 }
 
 std::vector<int16_t> makeClip(std::string_view name) {
