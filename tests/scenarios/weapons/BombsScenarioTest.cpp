@@ -109,3 +109,22 @@ TEST_F(BombsScenario, ABombThrownIntoRedGoesOffSoonerForEachContact) {
     EXPECT_FALSE(thrown->activeSelf());
     EXPECT_LT(lived, kFuse) << "gone off before its fuse would have run";
 }
+
+TEST_F(BombsScenario, BombsThrownIntoTheVoidStillGoOffAndComeBackToTheHand) {
+    faceRedAt(3.5f);
+    int throws = 0;
+    for (int round = 0; round < 6; ++round) {
+        SceneObject* thrown = throwTowards({0, 1});
+        if (!thrown) {
+            step(10);
+            continue;
+        }
+        ++throws;
+        // Far above everything, rising: nothing to touch for the whole fuse.
+        thrown->transform().setPosition({0, 500, 0});
+        thrown->getComponent<RigidBody>()->setVelocity({0, 40});
+        step(kFuse + 2);
+        EXPECT_FALSE(thrown->activeSelf()) << "throw " << throws << ": gone off after its fuse";
+    }
+    EXPECT_GT(throws, thrower->SuperBullet.size()) << "more throws than bombs: every one came back";
+}
