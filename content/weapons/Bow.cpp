@@ -41,6 +41,7 @@ struct BowTuning {
     float dash = 70;                // impulse on the torso: a dash of a few units
     int arrows = 6;                 // per side: at most three fly at once at one shot every 50 steps
     int arrowLife = 150;            // an arrow that touches nothing retires after 3 s
+    float arrowFallsOut = -25;      // below every arena's ground and abyss line: fallen off
     float arrowMass = 0.1f;
     float arrowGravity = 1.0f;
     HitTuning arrowHit{0.08f, 1.6f, 1.8f, 1.4f, 1.4f};
@@ -176,6 +177,7 @@ void buildBow(const WeaponBuild& b) {
     for (SceneObject* a : bow.SuperBullet.objects()) {
         auto& flight = a->addComponent<game::arrow>();
         flight.angleRot = t.angleRot;
+        flight.fallsOutBelow = t.arrowFallsOut;
         flight.shootExplosion = splinters(b, t, "Fleche Eclats" + side + std::to_string(++k));
     }
 }

@@ -28,8 +28,14 @@ void arrow::retire() {
     }
 }
 
-// 3. Every physics step: the countdown, then the turn with the flight while not stuck.
+// 3. Every physics step: gone if it fell off the arena; the countdown, then the turn with the
+// flight while not stuck.
 void arrow::fixedUpdate() {
+    if (transform().position().y < fallsOutBelow) {
+        object().setActive(false);
+        if (rb) rb->setConstraints(eng::ConstraintNone);
+        return;
+    }
     TimeDestroy -= 1;
     if (TimeDestroy == kRetireAt) retire();
     if (!HasTouch && rb) {

@@ -5,7 +5,11 @@
 // effect where it was. Later contacts of a stuck arrow do not put its retirement off.
 //
 // An arrow that touches nothing has no end of its own: the pool's lifetime (eng::Lifetime on
-// the arrow object) retires it, so arrows shot into the void come back to the bow.
+// the arrow object) retires it, so arrows shot into the void come back to the bow. One that
+// falls off the arena (below `fallsOutBelow`, off an end where no abyss catches it) retires at
+// once, quietly: within its lifetime a steep shot falls 60 units.
+
+#include <limits>
 
 #include "engine/core/Component.h"
 
@@ -26,6 +30,7 @@ public:
     bool HasTouch = false;          // stuck: no longer turns with its flight
     int TimeDestroy = 0;            // retirement countdown
     eng::SceneObject* shootExplosion = nullptr;   // the effect left where the arrow retires
+    float fallsOutBelow = -std::numeric_limits<float>::infinity();   // height at which it is gone
 
 protected:
     void start() override;

@@ -96,3 +96,17 @@ TEST_F(ArrowTest, TakenAgainItFliesAsAFreshArrow) {
     frames(1);
     EXPECT_NEAR(arrowObject->transform().angle(), 0, 1e-3f) << "turning with its flight: straight up";
 }
+
+TEST_F(ArrowTest, OneThatFallsOffTheArenaIsGoneAtOnceWithoutSplinters) {
+    flight->fallsOutBelow = -25;
+    shoot({0, -20}, {5, -30});   // shot steeply down off an end, where nothing catches it
+    int steps = 0;
+    while (arrowObject->activeSelf() && steps < 50) {
+        frames(1);
+        ++steps;
+    }
+    EXPECT_FALSE(arrowObject->activeSelf()) << "back to the bow";
+    EXPECT_LT(steps, 15) << "about where it passed -25, not at the end of its life";
+    EXPECT_GE(arrowObject->transform().position().y, -27.0f);
+    EXPECT_FALSE(splinters->activeSelf()) << "nothing to show down there";
+}
