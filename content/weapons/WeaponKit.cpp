@@ -9,6 +9,7 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
@@ -288,6 +289,18 @@ ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count, std:
         if (into) into->push_back(o);
     }
     return pool;
+}
+
+Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* parent, int lifeSteps) {
+    SceneObject* o = b.scene.createObject(name, parent ? parent : poolRoot(b));
+    auto& particles = o->addComponent<ParticleSystem>();
+    particles.sortingOrder = kWeaponOrder + 1;
+    if (lifeSteps > 0) {
+        particles.playOnEnable = true;
+        o->addComponent<Lifetime>(lifeSteps);
+        o->setActive(false);
+    }
+    return {o, &particles};
 }
 
 KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2 at) {

@@ -20,6 +20,7 @@
 
 namespace eng {
 class CircleCollider;
+class ParticleSystem;
 class PointEffector;
 class RigidBody;
 class Scene;
@@ -255,6 +256,17 @@ eng::SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& 
 // pool order; also fills `into` (the manager's pool of this side) when given.
 eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
                           std::vector<eng::SceneObject*>* into = nullptr);
+
+// An effect of the side (a puff, a flash, smoke, a blast's fire): an object under `parent`
+// (null: the side's pools root, so it stays where it is put) with a particle system the
+// caller shapes, playing whenever it is switched on. With `lifeSteps` > 0 it switches itself
+// off after that many physics steps (eng::Lifetime) and starts switched off; with 0 it stays
+// on and only emits what it is asked to (a muzzle flash).
+struct Effect {
+    eng::SceneObject* object = nullptr;
+    eng::ParticleSystem* particles = nullptr;
+};
+Effect buildEffect(const WeaponBuild& b, const std::string& name, eng::SceneObject* parent, int lifeSteps);
 
 // The knock-back field on a weapon head: a point effector pushing the other fighter's parts
 // away from `at` (the head's own units), its area a trigger circle. Its strength and radius are

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effector.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Layers.h"
 #include "game/weapons/KnockBack.h"
 #include "game/weapons/PowerObjects.h"
@@ -75,6 +76,25 @@ TEST_F(WeaponKitTest, APowerObjectEndsByItsLifetimeSoItsWeaponCanFireAgain) {
     EXPECT_EQ(fire(), slash) << "the next power puts it out again, for a whole life";
     steps(29);
     EXPECT_TRUE(slash->activeSelf());
+}
+
+// An impact puff plays each time it is put out and is free again when its life is over; a
+// muzzle flash (no life) stays on and only bursts when asked.
+TEST_F(WeaponKitTest, AnEffectWithALifePlaysWhenPutOutAndEndsWithoutOneItStaysOn) {
+    kit::Effect puff = kit::buildEffect(build(blue), "Impact", nullptr, 12);
+    puff.particles->burstOnPlay = 5;
+    kit::Effect flash = kit::buildEffect(build(blue), "Muzzle", blue.own.root, 0);
+    scene().commit();
+    EXPECT_EQ(puff.object->parent(), kit::poolRoot(build(blue))) << "under the side's pools";
+    EXPECT_FALSE(puff.object->activeSelf());
+    EXPECT_TRUE(flash.object->activeSelf());
+    EXPECT_FALSE(flash.particles->isPlaying());
+    puff.object->setActive(true);
+    EXPECT_EQ(puff.particles->aliveCount(), 5) << "plays when switched on";
+    steps(11);
+    EXPECT_TRUE(puff.object->activeSelf());
+    steps(1);
+    EXPECT_FALSE(puff.object->activeSelf()) << "its life is over";
 }
 
 TEST_F(WeaponKitTest, APoolIsBuiltInOrderUnderItsSidesRootWithLifetimes) {
