@@ -149,6 +149,13 @@ Part glow(Part p) {
     return p;
 }
 
+Part streak(Vec2 size, Vec2 at, Ink ink, int order, bool headUp) {
+    const Color head = Color::white(), tail = Color::white().withAlpha(0);
+    Shape s = headUp ? Shape::gradient(size, head, tail) : Shape::gradient(size, tail, head);
+    s.offset = at;
+    return {s, ink, order};
+}
+
 ColliderSpec boxCollider(Vec2 size, Vec2 at) { return {ColliderSpec::Kind::Box, size, at}; }
 ColliderSpec circleCollider(float diameter, Vec2 at) {
     return {ColliderSpec::Kind::Circle, {diameter, diameter}, at};
@@ -272,7 +279,10 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());
-    if (spec.hits) addHits(b, *o, spec.hit);
+    if (spec.hits) {
+        addHits(b, *o, spec.hit);
+        if (!spec.stunsOwnArm) o->getComponent<game::WeaponCollisionManager>()->PlayerBout = nullptr;
+    }
     o->addComponent<Lifetime>(spec.lifeSteps);
     o->setActive(false);
     return o;

@@ -62,6 +62,9 @@ Part capsule(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0);
 Part poly(std::vector<eng::Vec2> points, Ink ink, int order = 0);
 // The same shape drawn without its outline (glows, cores, strings).
 Part glow(Part p);
+// A streak behind a projectile: a quad in its colour where the projectile is, fading out behind
+// it. `headUp`: the projectile flies along its own +y (else along -y, the tail above it).
+Part streak(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0, bool headUp = true);
 
 struct ColliderSpec {
     enum class Kind { Box, Circle } kind = Kind::Box;
@@ -242,6 +245,9 @@ struct PowerObjectSpec {
     float gravityScale = 1.0f;
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
+    // A clash of its hits with a weapon stuns its own fighter's arm, as a held weapon's does;
+    // off for what flies free of the hand (a bullet far away stuns no arm).
+    bool stunsOwnArm = true;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
     PowerObjectSpec();
     PowerObjectSpec(const PowerObjectSpec&);
