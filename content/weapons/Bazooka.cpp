@@ -24,10 +24,10 @@ using namespace eng;
 using W = game::WeaponManager;
 
 struct BazookaTuning {
-    BodyTuning body{0.9f, 0.3f, 0.3f, 1.5f};
+    BodyTuning body{0.9f, 0.3f, 0.3f, 25};   // a heavy angular drag: the tube settles on the aim
     HitTuning hit;                 // the tube itself, swung into someone
     float aim = 100;               // the mouth a little below straight ahead
-    float maniment = 300;
+    float maniment = 2600;         // swings round to the aim within a few steps
     // Kinematic moves go along the aim (and, for the rocket jump, up) times this.
     float speed = 6;
     float SpeedBull = 12;          // a shell's launch impulse: 30 units/s; the rocket gets a fifth

@@ -16,10 +16,12 @@ using namespace eng;
 using W = game::WeaponManager;
 
 struct PistolTuning {
-    BodyTuning body{0.45f, 0.3f, 0.3f, 1.5f};
+    BodyTuning body{0.45f, 0.3f, 0.3f, 25};   // a heavy angular drag: the barrel settles on the aim
     HitTuning hit;                   // the pistol itself, when it is swung into someone
     float aim = -35;
-    float maniment = 260;
+    // Steering: strong enough that the barrel swings round to the aim within a few steps while
+    // the fighter runs (a plain weapon's 260 leaves it trailing behind the hand).
+    float maniment = 1500;
     // The pistol's kinematic moves go along the aim times this: negative, so each shot kicks
     // it back towards the hand (a bullet: half of it).
     float speed = -7;

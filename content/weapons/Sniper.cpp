@@ -17,10 +17,10 @@ using namespace eng;
 using W = game::WeaponManager;
 
 struct SniperTuning {
-    BodyTuning body{0.7f, 0.3f, 0.3f, 1.5f};
+    BodyTuning body{0.7f, 0.3f, 0.3f, 25};   // a heavy angular drag: the barrel settles on the aim
     HitTuning hit;                 // the rifle itself, swung into someone
     float aim = -35;
-    float maniment = 260;
+    float maniment = 2200;         // swings round to the aim within a few steps
     // Kinematic moves go along the aim times this: negative, a kick back at every shot.
     float speed = -10;
     float Speed = 2.5f;            // a bullet's launch impulse: 50 units/s
