@@ -43,6 +43,7 @@ struct BazookaTuning {
     int puffLife = 18;
 
     float rocketMass = 0.12f;      // 20 units/s from its fifth of the impulse
+    float rocketDiameter = 0.8f;
     float rocketGravity = 0.25f;
     int rocketLife = 120;
     HitTuning rocketHit{0.25f, 2.5f, 3.0f, 2.4f, 2.4f};
@@ -211,9 +212,10 @@ void buildBazooka(const WeaponBuild& b) {
     // contact into the blast.
     PowerObjectSpec rocket;
     rocket.name = std::string("Rocket") + (red ? " Rouge" : " Bleu");
-    rocket.look.parts = {disc(0.55f, {0, 0}, Ink::Side, -1), ring(0.55f, 0.08f, {0, 0}, Ink::Dark, 0),
-                         glow(disc(0.28f, {0, 0}, Ink::Gold, 1)), glow(disc(0.12f, {-0.05f, 0.06f}, Ink::White, 2))};
-    rocket.look.colliders = {circleCollider(0.5f, {0, 0})};
+    rocket.look.parts = {disc(t.rocketDiameter, {0, 0}, Ink::Side, -1), ring(t.rocketDiameter, 0.1f, {0, 0}, Ink::Dark, 0),
+                         glow(disc(t.rocketDiameter * 0.5f, {0, 0}, Ink::Gold, 1)),
+                         glow(disc(t.rocketDiameter * 0.2f, {-0.07f, 0.09f}, Ink::White, 2))};
+    rocket.look.colliders = {circleCollider(t.rocketDiameter * 0.9f, {0, 0})};
     rocket.lifeSteps = t.rocketLife;
     rocket.mass = t.rocketMass;
     rocket.gravityScale = t.rocketGravity;

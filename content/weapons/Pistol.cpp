@@ -43,7 +43,7 @@ struct PistolTuning {
     float pelletMass = 0.1f;
     float pelletGravity = 0.4f;
     int pelletLife = 90;
-    float pelletDiameter = 0.42f;
+    float pelletDiameter = 0.56f;
     HitTuning pelletHit{0.12f, 1.5f, 1.8f, 1.4f, 1.4f};
 
     Vec2 muzzle{0, 1.9f};
@@ -160,8 +160,9 @@ void buildPistol(const WeaponBuild& b) {
 
     // The pellets of the spread: straight, +10 and -10 degrees.
     PowerObjectSpec pellet;
-    pellet.look.parts = {disc(t.pelletDiameter, {0, 0}, Ink::Side, -1), glow(disc(t.pelletDiameter * 0.5f, {0, 0.04f}, Ink::SideLight, 0)),
-                         glow(disc(t.pelletDiameter * 0.2f, {-0.04f, 0.08f}, Ink::White, 1))};
+    pellet.look.parts = {streak({t.pelletDiameter * 0.7f, 1.1f}, {0, -0.55f}, Ink::SideLight, -2),
+                         disc(t.pelletDiameter, {0, 0}, Ink::Side, -1), glow(disc(t.pelletDiameter * 0.55f, {0, 0.04f}, Ink::SideLight, 0)),
+                         glow(disc(t.pelletDiameter * 0.22f, {-0.05f, 0.09f}, Ink::White, 1))};
     pellet.look.colliders = {circleCollider(t.pelletDiameter, {0, 0})};
     pellet.lifeSteps = t.pelletLife;
     pellet.mass = t.pelletMass;

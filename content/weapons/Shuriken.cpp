@@ -20,7 +20,9 @@ struct ShurikenTuning {
     BodyTuning body{0.3f, 0.3f, 0.3f, 1.0f};
     HitTuning hit;                 // the star on its handle
     float aim = -35;
-    float maniment = 260;          // twenty times this during the fire dash
+    // Twenty times this during the fire dash: a light star steers hard, so that the dash carries
+    // the unseen fighter across the arena in about a second.
+    float maniment = 500;
     // The ready signs first show when Cooldown reaches exactly 0: 101 steps in, as the fight
     // lets the power arm.
     int Cooldown = 101;
@@ -35,7 +37,7 @@ struct ShurikenTuning {
     int thrownLife = 100;
     HitTuning thrownHit{0.12f, 1.8f, 2.2f, 1.6f, 1.6f};
 
-    int fireRate = 160;            // flame particles per second during the dash
+    int fireRate = 260;            // flame particles per second during the dash
 };
 
 std::vector<Vec2> star(float radius, Vec2 at) {
@@ -57,16 +59,16 @@ PieceLook shurikenLook(const ShurikenTuning& t) {
 }
 
 void shapeFire(ParticleSystem& p, int rate) {
-    p.maxParticles = 96;
+    p.maxParticles = 160;
     p.loop = true;
     p.duration = 1;
     p.rateOverTime = float(rate);
     p.startSpeed = 2.5f;
     p.speedRandomness = 0.6f;
-    p.spawnRadius = 0.5f;
-    p.startLifetime = 0.4f;
+    p.spawnRadius = 0.8f;
+    p.startLifetime = 0.5f;
     p.lifetimeRandomness = 0.4f;
-    p.startSize = 0.7f;
+    p.startSize = 1.1f;
     p.endSize = 0.05f;
     p.gravity = -4;   // flames rise
     p.startColor = {1, 0.85f, 0.3f, 1};

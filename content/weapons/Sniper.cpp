@@ -41,7 +41,7 @@ struct SniperTuning {
     int heavyLife = 80;
     HitTuning heavyHit{0.3f, 3.0f, 3.2f, 2.6f, 2.6f};
     int heavyPuffLife = 20;
-    int trailRate = 140;           // trail particles per second
+    int trailRate = 200;           // trail particles per second
 
     Vec2 muzzle{0, 3.4f};
 };
@@ -90,15 +90,16 @@ void shapePuff(ParticleSystem& p, bool red, int burst, float size) {
 }
 
 void shapeTrail(ParticleSystem& p, bool red, int rate) {
-    p.maxParticles = 64;
+    p.maxParticles = 160;
     p.loop = true;
     p.duration = 1;
     p.playOnEnable = true;
     p.rateOverTime = float(rate);
     p.startSpeed = 0.4f;
-    p.startLifetime = 0.35f;
+    p.startLifetime = 0.3f;
     p.lifetimeRandomness = 0.3f;
-    p.startSize = 0.3f;
+    // The bullet moves almost a unit between frames: blobs this big overlap into one streak.
+    p.startSize = 0.85f;
     p.endSize = 0.02f;
     p.startColor = inkColor(Ink::SideLight, red);
     p.endColor = inkColor(Ink::Side, red).withAlpha(0);
@@ -153,9 +154,9 @@ void buildSniper(const WeaponBuild& b) {
     // The heavy bullet flies along its own -y: its streak and trail are above it.
     PowerObjectSpec heavy;
     heavy.name = std::string("SuperBullet") + (b.red() ? " Rouge" : " Bleu");
-    heavy.look.parts = {streak({0.3f, 1.8f}, {0, 0.95f}, Ink::SideLight, -2, false), capsule({0.3f, 0.62f}, {0, 0}, Ink::Side, -1),
-                        glow(capsule({0.14f, 0.4f}, {0, -0.06f}, Ink::White, 0))};
-    heavy.look.colliders = {circleCollider(0.3f, {0, -0.12f})};
+    heavy.look.parts = {streak({0.38f, 3.0f}, {0, 1.55f}, Ink::SideLight, -2, false), capsule({0.38f, 0.8f}, {0, 0}, Ink::Side, -1),
+                        glow(capsule({0.18f, 0.5f}, {0, -0.08f}, Ink::White, 0))};
+    heavy.look.colliders = {circleCollider(0.38f, {0, -0.16f})};
     heavy.lifeSteps = t.heavyLife;
     heavy.mass = t.heavyMass;
     heavy.gravityScale = t.heavyGravity;

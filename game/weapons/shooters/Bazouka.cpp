@@ -55,7 +55,7 @@ void Bazouka::powerHit() {
     if (SuperBullet) SuperBullet->transform().setAngle(0);
     kickAlongPower();
     if (rb) rb->setConstraints(eng::FreezeRotation);
-    setActive(SuperShootParticle, true);
+    restart(SuperShootParticle);
     PowerRecul = Power.y < kDownward ? kRocketJump : kRecoil;
     flash();
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameContext.h"
+#include "game/weapons/PowerObjects.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void Gun::shootBullet() {
     if (ShootNumber == kMagazine) {
         ReloadTime = kReloadSteps;
         ShootNumber = 0;
-        setActive(Fumer, true);
+        restart(Fumer);
     }
     kickAlongPower(0.5f);
 }

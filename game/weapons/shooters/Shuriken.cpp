@@ -72,7 +72,7 @@ void Shuriken::fireDash() {
     manimentBeforeDash_ = maniment;
     maniment *= kDashSteering;
     Cooldown = kDashCooldown;
-    setActive(fire, true);
+    restart(fire);
     if (collider_) collider_->setEnabled(false);
     // Unseen and untouchable until the dash ends (endDash() gives back what was changed).
     ghost_.begin(kDashSteps, 0);

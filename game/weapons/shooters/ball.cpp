@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "game/weapons/PowerObjects.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void ball::fixedUpdate() {
     object().setActive(false);
     if (IsViolet || !shootExplosion || shootExplosion->activeSelf()) return;
     shootExplosion->transform().setPosition(at);
-    shootExplosion->setActive(true);
+    restart(shootExplosion);
     playOneShot(source, impactSound);
 }
 
