@@ -301,16 +301,33 @@ ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count, std:
     return pool;
 }
 
-Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* parent, int lifeSteps) {
+Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look) {
     SceneObject* o = b.scene.createObject(name, parent ? parent : poolRoot(b));
-    auto& particles = o->addComponent<ParticleSystem>();
-    particles.sortingOrder = kWeaponOrder + 1;
+    auto& p = o->addComponent<ParticleSystem>();
+    p.maxParticles = look.maxParticles;
+    p.burstOnPlay = look.burst;
+    p.rateOverTime = look.rate;
+    p.loop = look.rate > 0;
+    p.duration = look.rate > 0 ? 1.0f : 0.05f;
+    p.playOnEnable = lifeSteps > 0 || look.rate > 0;
+    p.startSpeed = look.speed;
+    p.speedRandomness = look.speedRandomness;
+    p.coneAngle = look.cone;
+    p.spawnRadius = look.spawnRadius;
+    p.startLifetime = look.lifetime;
+    p.lifetimeRandomness = look.lifetimeRandomness;
+    p.startSize = look.size;
+    p.endSize = look.endSize;
+    p.gravity = look.gravity;
+    p.startColor = look.start;
+    p.endColor = look.end;
+    p.sortingOrder = kWeaponOrder + look.order;
     if (lifeSteps > 0) {
-        particles.playOnEnable = true;
         o->addComponent<Lifetime>(lifeSteps);
         o->setActive(false);
     }
-    return {o, &particles};
+    return {o, &p};
 }
 
 KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2 at) {

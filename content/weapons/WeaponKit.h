@@ -263,16 +263,38 @@ eng::SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& 
 eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
                           std::vector<eng::SceneObject*>* into = nullptr);
 
+// How an effect's particles look and move: the particle system's settings, by name, as a
+// weapon's tuning holds them. A look with a rate streams for as long as its effect is on (a
+// trail, smoke, fire); one without bursts once when its effect is switched on (a puff, a
+// blast), or only when asked to (a muzzle flash: no burst either).
+struct ParticleLook {
+    int maxParticles = 32;
+    int burst = 0;                 // particles at once when it plays
+    float rate = 0;                // particles per second while it plays
+    float speed = 4;
+    float speedRandomness = 0.5f;
+    float cone = 360;              // degrees around the effect's up
+    float spawnRadius = 0;
+    float lifetime = 0.3f;         // seconds
+    float lifetimeRandomness = 0.3f;
+    float size = 0.3f;
+    float endSize = 0;
+    float gravity = 0;             // negative: they rise
+    eng::Color start = eng::Color::white();
+    eng::Color end = eng::Color::clear();
+    int order = 1;                 // on top of the weapons' drawing order
+};
+
 // An effect of the side (a puff, a flash, smoke, a blast's fire): an object under `parent`
-// (null: the side's pools root, so it stays where it is put) with a particle system the
-// caller shapes, playing whenever it is switched on. With `lifeSteps` > 0 it switches itself
-// off after that many physics steps (eng::Lifetime) and starts switched off; with 0 it stays
-// on and only emits what it is asked to (a muzzle flash).
+// (null: the side's pools root, so it stays where it is put) with particles of `look`. With
+// `lifeSteps` > 0 it switches itself off after that many physics steps (eng::Lifetime) and
+// starts switched off; with 0 it stays on (under its parent).
 struct Effect {
     eng::SceneObject* object = nullptr;
     eng::ParticleSystem* particles = nullptr;
 };
-Effect buildEffect(const WeaponBuild& b, const std::string& name, eng::SceneObject* parent, int lifeSteps);
+Effect buildEffect(const WeaponBuild& b, const std::string& name, eng::SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look = {});
 
 // The knock-back field on a weapon head: a point effector pushing the other fighter's parts
 // away from `at` (the head's own units), its area a trigger circle. Its strength and radius are

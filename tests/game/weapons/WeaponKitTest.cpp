@@ -82,8 +82,9 @@ TEST_F(WeaponKitTest, APowerObjectEndsByItsLifetimeSoItsWeaponCanFireAgain) {
 // An impact puff plays each time it is put out and is free again when its life is over; a
 // muzzle flash (no life) stays on and only bursts when asked.
 TEST_F(WeaponKitTest, AnEffectWithALifePlaysWhenPutOutAndEndsWithoutOneItStaysOn) {
-    kit::Effect puff = kit::buildEffect(build(blue), "Impact", nullptr, 12);
-    puff.particles->burstOnPlay = 5;
+    kit::ParticleLook burst;
+    burst.burst = 5;
+    kit::Effect puff = kit::buildEffect(build(blue), "Impact", nullptr, 12, burst);
     kit::Effect flash = kit::buildEffect(build(blue), "Muzzle", blue.own.root, 0);
     scene().commit();
     EXPECT_EQ(puff.object->parent(), kit::poolRoot(build(blue))) << "under the side's pools";
