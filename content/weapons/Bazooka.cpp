@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/shooters/Bazouka.h"
 #include "game/weapons/shooters/ball.h"
@@ -47,17 +46,31 @@ struct BazookaTuning {
     float rocketGravity = 0.25f;
     int rocketLife = 120;
     HitTuning rocketHit{0.25f, 2.5f, 3.0f, 2.4f, 2.4f};
-    int flameRate = 120;           // trail particles per second
 
     // The blast where the rocket bursts: its fire, and a field that throws the other fighter's
     // parts away from it for a few steps.
     int blastLife = 14;
     float blastRadius = 2.2f;
     float blastForce = 450;
-    int launchLife = 25;           // the back-blast of the launch
+    int launchLife = 25;           // the back-blast of the launch lasts half a second
 
     Vec2 mouth{0, -2.3f};
     Vec2 back{0, 0.75f};
+    ParticleLook flash{.maxParticles = 32, .speed = 6, .cone = 50, .lifetime = 0.14f, .size = 0.7f, .endSize = 0.15f,
+                       .start = {1, 0.95f, 0.6f, 1}, .end = {0.9f, 0.35f, 0.1f, 0}, .order = 4};
+    int flashParticles = 16;
+    // Smoke blown out of the back of the tube as the rocket leaves.
+    ParticleLook backBlast{.maxParticles = 48, .burst = 26, .speed = 5, .speedRandomness = 0.6f, .cone = 60,
+                           .lifetime = 0.45f, .size = 0.5f, .endSize = 1.1f, .gravity = -1,
+                           .start = {0.95f, 0.9f, 0.85f, 0.85f}, .end = {0.45f, 0.45f, 0.5f, 0}};
+    ParticleLook puff{.maxParticles = 20, .burst = 14, .speedRandomness = 0.6f, .size = 0.4f, .gravity = 4,
+                      .start = {1, 0.85f, 0.45f, 1}};
+    ParticleLook flame{.maxParticles = 64, .rate = 120, .speed = 1.5f, .cone = 30, .lifetime = 0.4f, .lifetimeRandomness = 0.4f,
+                       .size = 0.45f, .endSize = 0.9f, .gravity = -1.5f, .start = {1, 0.8f, 0.3f, 1},
+                       .end = {0.4f, 0.4f, 0.45f, 0}, .order = -2};
+    ParticleLook fire{.maxParticles = 80, .burst = 60, .speed = 9, .speedRandomness = 0.7f, .lifetime = 0.5f,
+                      .lifetimeRandomness = 0.4f, .size = 0.9f, .endSize = 0.2f, .gravity = -2, .start = {1, 0.9f, 0.4f, 1},
+                      .end = {0.85f, 0.25f, 0.08f, 0}, .order = 6};
 };
 
 // The tube comes first: it is the bazooka's own sprite, the one the power's state tints.
@@ -72,84 +85,6 @@ PieceLook bazookaLook() {
                   glow(box({0.1f, 2.0f}, {0.15f, -0.8f}, Ink::SideLight, 1))};
     look.colliders = {boxCollider({0.6f, 2.7f}, {0, -0.75f})};
     return look;
-}
-
-void shapeFlash(ParticleSystem& p) {
-    p.maxParticles = 32;
-    p.startSpeed = 6;
-    p.speedRandomness = 0.5f;
-    p.coneAngle = 50;
-    p.startLifetime = 0.14f;
-    p.lifetimeRandomness = 0.3f;
-    p.startSize = 0.7f;
-    p.endSize = 0.15f;
-    p.startColor = {1, 0.95f, 0.6f, 1};
-    p.endColor = {0.9f, 0.35f, 0.1f, 0};
-    p.sortingOrder = kWeaponOrder + 4;
-}
-
-void shapeBackBlast(ParticleSystem& p) {
-    p.maxParticles = 48;
-    p.burstOnPlay = 26;
-    p.duration = 0.25f;
-    p.rateOverTime = 60;
-    p.startSpeed = 5;
-    p.speedRandomness = 0.6f;
-    p.coneAngle = 60;
-    p.startLifetime = 0.45f;
-    p.startSize = 0.5f;
-    p.endSize = 1.1f;
-    p.gravity = -1;
-    p.startColor = {0.95f, 0.9f, 0.85f, 0.85f};
-    p.endColor = {0.45f, 0.45f, 0.5f, 0};
-}
-
-void shapePuff(ParticleSystem& p, bool red) {
-    p.maxParticles = 20;
-    p.burstOnPlay = 14;
-    p.duration = 0.05f;
-    p.startSpeed = 4;
-    p.speedRandomness = 0.6f;
-    p.startLifetime = 0.3f;
-    p.startSize = 0.4f;
-    p.endSize = 0;
-    p.gravity = 4;
-    p.startColor = {1, 0.85f, 0.45f, 1};
-    p.endColor = inkColor(Ink::SideLight, red).withAlpha(0);
-}
-
-void shapeFlame(ParticleSystem& p, int rate) {
-    p.maxParticles = 64;
-    p.loop = true;
-    p.duration = 1;
-    p.playOnEnable = true;
-    p.rateOverTime = float(rate);
-    p.startSpeed = 1.5f;
-    p.coneAngle = 30;
-    p.startLifetime = 0.4f;
-    p.lifetimeRandomness = 0.4f;
-    p.startSize = 0.45f;
-    p.endSize = 0.9f;
-    p.gravity = -1.5f;
-    p.startColor = {1, 0.8f, 0.3f, 1};
-    p.endColor = {0.4f, 0.4f, 0.45f, 0};
-    p.sortingOrder = kWeaponOrder - 2;
-}
-
-void shapeBlast(ParticleSystem& p) {
-    p.maxParticles = 80;
-    p.burstOnPlay = 60;
-    p.duration = 0.05f;
-    p.startSpeed = 9;
-    p.speedRandomness = 0.7f;
-    p.startLifetime = 0.5f;
-    p.lifetimeRandomness = 0.4f;
-    p.startSize = 0.9f;
-    p.endSize = 0.2f;
-    p.gravity = -2;
-    p.startColor = {1, 0.9f, 0.4f, 1};
-    p.endColor = {0.85f, 0.25f, 0.08f, 0};
-    p.sortingOrder = kWeaponOrder + 6;
 }
 
 } // namespace
@@ -176,17 +111,15 @@ void buildBazooka(const WeaponBuild& b) {
     bazooka.PowerAbilityBigShot = b.clip("rocketlaunch");
 
     // The muzzle flash bursts out of the mouth, along -y.
-    Effect flash = buildEffect(b, "Muzzle Flash", tube.object, 0);
+    Effect flash = buildEffect(b, "Muzzle Flash", tube.object, 0, t.flash);
     flash.object->transform().setLocalPosition(local(t.mouth));
     flash.object->transform().setLocalAngle(180);
-    shapeFlash(*flash.particles);
     bazooka.muzzleFlash = flash.particles;
-    bazooka.muzzleFlashParticles = 16;
+    bazooka.muzzleFlashParticles = t.flashParticles;
 
     // The launch's back-blast leaves the back of the tube.
-    Effect launch = buildEffect(b, "SuperShootParticle", tube.object, t.launchLife);
+    Effect launch = buildEffect(b, "SuperShootParticle", tube.object, t.launchLife, t.backBlast);
     launch.object->transform().setLocalPosition(local(t.back));
-    shapeBackBlast(*launch.particles);
     bazooka.SuperShootParticle = launch.object;
 
     // The shells (enlarged by the bazooka at its start), each with the puff where it retires.
@@ -201,12 +134,10 @@ void buildBazooka(const WeaponBuild& b) {
     shell.hit = t.shellHit;
     shell.stunsOwnArm = false;
     bazooka.arrow = buildPool(b, shell, t.shells);
-    int n = 0;
-    for (SceneObject* o : bazooka.arrow.objects()) {
-        Effect puff = buildEffect(b, "Impact " + std::to_string(++n), nullptr, t.puffLife);
-        shapePuff(*puff.particles, red);
-        o->addComponent<game::ball>().shootExplosion = puff.object;
-    }
+    ParticleLook puff = t.puff;
+    puff.end = inkColor(Ink::SideLight, red).withAlpha(0);
+    for (SceneObject* o : bazooka.arrow.objects())
+        o->addComponent<game::ball>().shootExplosion = buildEffect(b, "Impact", nullptr, t.puffLife, puff).object;
 
     // The rocket: a round warhead (it flies unturned) with its flame, bursting at its first
     // contact into the blast.
@@ -224,11 +155,9 @@ void buildBazooka(const WeaponBuild& b) {
     rocket.stunsOwnArm = false;
     rocket.parent = poolRoot(b);
     SceneObject* warhead = buildPowerObject(b, rocket);
-    Effect flame = buildEffect(b, "Flame", warhead, 0);
-    shapeFlame(*flame.particles, t.flameRate);
+    buildEffect(b, "Flame", warhead, 0, t.flame);
 
-    Effect blast = buildEffect(b, "Blast", nullptr, t.blastLife);
-    shapeBlast(*blast.particles);
+    Effect blast = buildEffect(b, "Blast", nullptr, t.blastLife, t.fire);
     blast.object->setLayer(b.weaponLayer());
     auto& area = blast.object->addComponent<CircleCollider>(t.blastRadius);
     area.setTrigger(true);

@@ -3,7 +3,6 @@
 // the spread (shells that spin the fighter they hit), the muzzle flash and the reload smoke.
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/shooters/Gun.h"
 #include "game/weapons/shooters/GunShell.h"
@@ -47,7 +46,14 @@ struct PistolTuning {
     HitTuning pelletHit{0.12f, 1.5f, 1.8f, 1.4f, 1.4f};
 
     Vec2 muzzle{0, 1.9f};
-    int smokeRate = 30;              // particles per second while reloading
+    // A bright burst out of the muzzle at every shot; the smoke that rises while it reloads;
+    // the puff where a bullet retires (fading to the side's light colour).
+    ParticleLook flash{.maxParticles = 24, .speed = 7, .cone = 40, .lifetime = 0.09f, .size = 0.5f, .endSize = 0.1f,
+                       .start = {1, 0.96f, 0.65f, 1}, .end = {1, 0.5f, 0.1f, 0}, .order = 4};
+    ParticleLook smoke{.maxParticles = 48, .rate = 30, .speed = 0.9f, .cone = 50, .lifetime = 0.9f, .size = 0.2f,
+                       .endSize = 0.7f, .gravity = -1.5f, .start = {0.78f, 0.78f, 0.82f, 0.75f}, .end = {0.5f, 0.5f, 0.55f, 0}};
+    ParticleLook puff{.maxParticles = 16, .burst = 10, .speed = 3.5f, .speedRandomness = 0.6f, .lifetime = 0.25f,
+                      .size = 0.28f, .gravity = 4, .start = {1, 0.9f, 0.5f, 1}};
 };
 
 // The slide comes first: it is the pistol's own sprite, the one the power's state tints. It is
@@ -62,49 +68,6 @@ PieceLook pistolLook() {
                   box({0.1f, 0.14f}, {-0.22f, 1.3f}, Ink::Dark, 2)};
     look.colliders = {boxCollider({0.42f, 1.8f}, {0, 0.62f}), boxCollider({0.6f, 0.3f}, {0.3f, -0.05f})};
     return look;
-}
-
-void shapeFlash(ParticleSystem& p) {
-    p.maxParticles = 24;
-    p.startSpeed = 7;
-    p.speedRandomness = 0.5f;
-    p.coneAngle = 40;
-    p.startLifetime = 0.09f;
-    p.lifetimeRandomness = 0.3f;
-    p.startSize = 0.5f;
-    p.endSize = 0.1f;
-    p.startColor = {1, 0.96f, 0.65f, 1};
-    p.endColor = {1, 0.5f, 0.1f, 0};
-    p.sortingOrder = kWeaponOrder + 4;
-}
-
-void shapeSmoke(ParticleSystem& p, int rate) {
-    p.maxParticles = 48;
-    p.loop = true;
-    p.duration = 1;
-    p.rateOverTime = float(rate);
-    p.startSpeed = 0.9f;
-    p.coneAngle = 50;
-    p.startLifetime = 0.9f;
-    p.startSize = 0.2f;
-    p.endSize = 0.7f;
-    p.gravity = -1.5f;   // it rises
-    p.startColor = {0.78f, 0.78f, 0.82f, 0.75f};
-    p.endColor = {0.5f, 0.5f, 0.55f, 0};
-}
-
-void shapePuff(ParticleSystem& p, bool red) {
-    p.maxParticles = 16;
-    p.burstOnPlay = 10;
-    p.duration = 0.05f;
-    p.startSpeed = 3.5f;
-    p.speedRandomness = 0.6f;
-    p.startLifetime = 0.25f;
-    p.startSize = 0.28f;
-    p.endSize = 0;
-    p.gravity = 4;
-    p.startColor = {1, 0.9f, 0.5f, 1};
-    p.endColor = inkColor(Ink::SideLight, red).withAlpha(0);
 }
 
 } // namespace
@@ -127,14 +90,12 @@ void buildPistol(const WeaponBuild& b) {
     gun.PowerAbility = b.clip("gunshot");
     gun.PowerAbilityBigShot = b.clip("gunspread");
 
-    Effect flash = buildEffect(b, "Muzzle Flash", pistol.object, 0);
+    Effect flash = buildEffect(b, "Muzzle Flash", pistol.object, 0, t.flash);
     flash.object->transform().setLocalPosition(muzzle);
-    shapeFlash(*flash.particles);
     gun.muzzleFlash = flash.particles;
 
-    Effect smoke = buildEffect(b, "Fumer", pistol.object, game::Gun::kReloadSteps);
+    Effect smoke = buildEffect(b, "Fumer", pistol.object, game::Gun::kReloadSteps, t.smoke);
     smoke.object->transform().setLocalPosition(muzzle);
-    shapeSmoke(*smoke.particles, t.smokeRate);
     gun.Fumer = smoke.object;
 
     // The bullets, each with the puff it leaves where it retires.
@@ -151,12 +112,10 @@ void buildPistol(const WeaponBuild& b) {
     bullet.hit = t.bulletHit;
     bullet.stunsOwnArm = false;
     gun.arrow = buildPool(b, bullet, t.bullets);
-    int n = 0;
-    for (SceneObject* o : gun.arrow.objects()) {
-        Effect puff = buildEffect(b, "Impact " + std::to_string(++n), nullptr, t.puffLife);
-        shapePuff(*puff.particles, b.red());
-        o->addComponent<game::ball>().shootExplosion = puff.object;
-    }
+    ParticleLook puff = t.puff;
+    puff.end = inkColor(Ink::SideLight, b.red()).withAlpha(0);
+    for (SceneObject* o : gun.arrow.objects())
+        o->addComponent<game::ball>().shootExplosion = buildEffect(b, "Impact", nullptr, t.puffLife, puff).object;
 
     // The pellets of the spread: straight, +10 and -10 degrees.
     PowerObjectSpec pellet;

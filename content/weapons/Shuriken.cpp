@@ -6,7 +6,6 @@
 
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/shooters/Shuriken.h"
 
@@ -37,7 +36,10 @@ struct ShurikenTuning {
     int thrownLife = 100;
     HitTuning thrownHit{0.12f, 1.8f, 2.2f, 1.6f, 1.6f};
 
-    int fireRate = 260;            // flame particles per second during the dash
+    // The fire of the dash, round the star: flames that rise as it goes.
+    ParticleLook fire{.maxParticles = 160, .rate = 260, .speed = 2.5f, .speedRandomness = 0.6f, .spawnRadius = 0.8f,
+                      .lifetime = 0.5f, .lifetimeRandomness = 0.4f, .size = 1.1f, .endSize = 0.05f, .gravity = -4,
+                      .start = {1, 0.85f, 0.3f, 1}, .end = {0.9f, 0.15f, 0.05f, 0}, .order = 5};
 };
 
 std::vector<Vec2> star(float radius, Vec2 at) {
@@ -56,24 +58,6 @@ PieceLook shurikenLook(const ShurikenTuning& t) {
                   ring(0.42f, 0.08f, {0, t.starAt}, Ink::Side, 2), disc(0.14f, {0, t.starAt}, Ink::Dark, 3)};
     look.colliders = {circleCollider(t.starRadius * 1.6f, {0, t.starAt})};
     return look;
-}
-
-void shapeFire(ParticleSystem& p, int rate) {
-    p.maxParticles = 160;
-    p.loop = true;
-    p.duration = 1;
-    p.rateOverTime = float(rate);
-    p.startSpeed = 2.5f;
-    p.speedRandomness = 0.6f;
-    p.spawnRadius = 0.8f;
-    p.startLifetime = 0.5f;
-    p.lifetimeRandomness = 0.4f;
-    p.startSize = 1.1f;
-    p.endSize = 0.05f;
-    p.gravity = -4;   // flames rise
-    p.startColor = {1, 0.85f, 0.3f, 1};
-    p.endColor = {0.9f, 0.15f, 0.05f, 0};
-    p.sortingOrder = kWeaponOrder + 5;
 }
 
 } // namespace
@@ -114,12 +98,10 @@ void buildShuriken(const WeaponBuild& b) {
     flame->setActive(false);
     shuriken.FireCooldownIndic = flame;
 
-    Effect fire = buildEffect(b, "fire", o, 0);
-    fire.object->transform().setLocalPosition(starAt);
-    shapeFire(*fire.particles, t.fireRate);
-    fire.particles->playOnEnable = true;
-    fire.object->setActive(false);
-    shuriken.fire = fire.object;
+    SceneObject* fire = buildEffect(b, "fire", o, 0, t.fire).object;
+    fire->transform().setLocalPosition(starAt);
+    fire->setActive(false);
+    shuriken.fire = fire;
 
     PowerObjectSpec thrown;
     thrown.name = std::string("Montagne") + (red ? " Rouge" : " Bleu");

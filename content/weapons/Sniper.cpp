@@ -5,7 +5,6 @@
 
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/shooters/Sniper.h"
 #include "game/weapons/shooters/ball.h"
@@ -41,9 +40,18 @@ struct SniperTuning {
     int heavyLife = 80;
     HitTuning heavyHit{0.3f, 3.0f, 3.2f, 2.6f, 2.6f};
     int heavyPuffLife = 20;
-    int trailRate = 200;           // trail particles per second
 
     Vec2 muzzle{0, 3.4f};
+    ParticleLook flash{.maxParticles = 24, .speed = 9, .cone = 25, .lifetime = 0.1f, .size = 0.55f, .endSize = 0.1f,
+                       .start = {1, 0.97f, 0.7f, 1}, .end = {1, 0.55f, 0.15f, 0}, .order = 4};
+    ParticleLook puff{.maxParticles = 16, .burst = 10, .speedRandomness = 0.6f, .size = 0.28f, .gravity = 4,
+                      .start = {1, 0.92f, 0.55f, 1}};
+    ParticleLook heavyPuff{.maxParticles = 30, .burst = 24, .speedRandomness = 0.6f, .size = 0.45f, .gravity = 4,
+                           .start = {1, 0.92f, 0.55f, 1}};
+    // The heavy bullet's trail in the side's colours; it moves almost a unit between frames,
+    // and blobs this big overlap into one streak.
+    ParticleLook trail{.maxParticles = 160, .rate = 200, .speed = 0.4f, .lifetime = 0.3f, .size = 0.85f, .endSize = 0.02f,
+                       .order = -2};
 };
 
 // The receiver comes first: it is the rifle's own sprite, the one the power's state tints,
@@ -59,51 +67,6 @@ PieceLook sniperLook() {
                   glow(disc(0.14f, {-0.3f, 1.42f}, Ink::SideLight, 3))};
     look.colliders = {boxCollider({0.36f, 3.4f}, {0, 1.2f})};
     return look;
-}
-
-void shapeFlash(ParticleSystem& p) {
-    p.maxParticles = 24;
-    p.startSpeed = 9;
-    p.speedRandomness = 0.5f;
-    p.coneAngle = 25;
-    p.startLifetime = 0.1f;
-    p.lifetimeRandomness = 0.3f;
-    p.startSize = 0.55f;
-    p.endSize = 0.1f;
-    p.startColor = {1, 0.97f, 0.7f, 1};
-    p.endColor = {1, 0.55f, 0.15f, 0};
-    p.sortingOrder = kWeaponOrder + 4;
-}
-
-void shapePuff(ParticleSystem& p, bool red, int burst, float size) {
-    p.maxParticles = burst + 6;
-    p.burstOnPlay = burst;
-    p.duration = 0.05f;
-    p.startSpeed = 4;
-    p.speedRandomness = 0.6f;
-    p.startLifetime = 0.3f;
-    p.startSize = size;
-    p.endSize = 0;
-    p.gravity = 4;
-    p.startColor = {1, 0.92f, 0.55f, 1};
-    p.endColor = inkColor(Ink::SideLight, red).withAlpha(0);
-}
-
-void shapeTrail(ParticleSystem& p, bool red, int rate) {
-    p.maxParticles = 160;
-    p.loop = true;
-    p.duration = 1;
-    p.playOnEnable = true;
-    p.rateOverTime = float(rate);
-    p.startSpeed = 0.4f;
-    p.startLifetime = 0.3f;
-    p.lifetimeRandomness = 0.3f;
-    // The bullet moves almost a unit between frames: blobs this big overlap into one streak.
-    p.startSize = 0.85f;
-    p.endSize = 0.02f;
-    p.startColor = inkColor(Ink::SideLight, red);
-    p.endColor = inkColor(Ink::Side, red).withAlpha(0);
-    p.sortingOrder = kWeaponOrder - 2;
 }
 
 } // namespace
@@ -127,10 +90,10 @@ void buildSniper(const WeaponBuild& b) {
     sniper.PowerAbility = b.clip("snipershot");
     sniper.PowerAbilityBigShot = b.clip("sniperbig");
 
-    Effect flash = buildEffect(b, "Muzzle Flash", rifle.object, 0);
+    Effect flash = buildEffect(b, "Muzzle Flash", rifle.object, 0, t.flash);
     flash.object->transform().setLocalPosition(muzzle);
-    shapeFlash(*flash.particles);
     sniper.muzzleFlash = flash.particles;
+    const Color sideFade = inkColor(Ink::SideLight, b.red()).withAlpha(0);
 
     PowerObjectSpec bullet;
     bullet.name = "Balle";
@@ -144,12 +107,10 @@ void buildSniper(const WeaponBuild& b) {
     bullet.hit = t.bulletHit;
     bullet.stunsOwnArm = false;
     sniper.arrow = buildPool(b, bullet, t.bullets);
-    int n = 0;
-    for (SceneObject* o : sniper.arrow.objects()) {
-        Effect puff = buildEffect(b, "Impact " + std::to_string(++n), nullptr, t.puffLife);
-        shapePuff(*puff.particles, b.red(), 10, 0.28f);
-        o->addComponent<game::ball>().shootExplosion = puff.object;
-    }
+    ParticleLook puff = t.puff;
+    puff.end = sideFade;
+    for (SceneObject* o : sniper.arrow.objects())
+        o->addComponent<game::ball>().shootExplosion = buildEffect(b, "Impact", nullptr, t.puffLife, puff).object;
 
     // The heavy bullet flies along its own -y: its streak and trail are above it.
     PowerObjectSpec heavy;
@@ -165,12 +126,13 @@ void buildSniper(const WeaponBuild& b) {
     heavy.stunsOwnArm = false;
     heavy.parent = poolRoot(b);
     SceneObject* super = buildPowerObject(b, heavy);
-    Effect trail = buildEffect(b, "Trail", super, 0);
-    trail.object->transform().setLocalPosition({0, 0.2f, 0});
-    shapeTrail(*trail.particles, b.red(), t.trailRate);
-    Effect puff = buildEffect(b, "Impact Super", nullptr, t.heavyPuffLife);
-    shapePuff(*puff.particles, b.red(), 24, 0.45f);
-    super->addComponent<game::ball>().shootExplosion = puff.object;
+    ParticleLook trail = t.trail;
+    trail.start = inkColor(Ink::SideLight, b.red());
+    trail.end = inkColor(Ink::Side, b.red()).withAlpha(0);
+    buildEffect(b, "Trail", super, 0, trail).object->transform().setLocalPosition({0, 0.2f, 0});
+    ParticleLook heavyPuff = t.heavyPuff;
+    heavyPuff.end = sideFade;
+    super->addComponent<game::ball>().shootExplosion = buildEffect(b, "Impact Super", nullptr, t.heavyPuffLife, heavyPuff).object;
     sniper.SuperBullet = super;
 }
 
