@@ -8,6 +8,8 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/ads/AdScreens.h"
+#include "content/ads/AdsSettings.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -20,6 +22,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"
+#include "game/menus/SelectItemsScript.h"
+#include "game/modes/ForOnlineMOde.h"
 
 namespace content {
 namespace {
@@ -55,7 +59,7 @@ std::string barsText(bool on) { return on ? "HEALTH BARS: ON" : "HEALTH BARS: OF
 struct MenuLayout {
     float titleTop = 44;      // the title's top edge below the screen's top
     float titleHeight = 110;
-    float rowBottom = 66;     // the settings row above the screen's bottom
+    float rowBottom = 96;     // the settings row above the screen's bottom, clear of the banner ad (50 high)
     float rowHeight = 58;
     float gap = 16;           // the least room between two tiers
     float bandTop() const { return titleTop + titleHeight + gap; }
@@ -103,6 +107,10 @@ void fadeOverlay(Scene& scene, SceneObject* camera) {
 
 void buildMenuScene(Scene& scene) {
     Runtime& rt = scene.runtime();
+    // A visit to the menu ends story play and the online-style match (their flags belong to
+    // the main menu's instance, which this plain menu does not have yet).
+    game::SelectItemsScript::ischeckTournament = false;
+    game::ForOnlineMOde::ischeckOnlinemode = false;
     Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
     game::GameManager& built = buildGameManager(scene);
@@ -128,6 +136,7 @@ void buildMenuScene(Scene& scene) {
     ui::button(scene, column, "Quit", "QUIT", ui::Anchor::centre(), {0, -104}, {380, 80},
                [&rt] { rt.device().quit(); }, palette::Button);
     settingsRow(scene, main, built, layout);
+    menuAds(scene, canvas, main, AdsSettings{});
 
     SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
                                      palette::Night, Shape::rect({1, 1}));

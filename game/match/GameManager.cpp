@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/ads/AdCaller.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/Forpanel.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"
@@ -200,6 +201,7 @@ void GameManager::goHome() {
     CharCustomize = false;
     TwoPlayerSurvival = false;
     SelectItemsScript::isPlayerVs = false;
+    if (AdCaller::_inst) AdCaller::_inst->callads();
     runtime().scenes().load(1);
 }
 
