@@ -17,6 +17,15 @@ class Collider;
 
 class Effector : public Component {
 public:
+    // Room made when the effector is built, so that one first switched on in the middle of a
+    // fight (a blast) allocates nothing to find its colliders and the bodies in its field.
+    static constexpr size_t kReservedColliders = 4;
+    static constexpr size_t kReservedBodies = 32;
+    Effector() {
+        colliders_.reserve(kReservedColliders);
+        bodies_.reserve(kReservedBodies);
+    }
+
     bool useColliderMask = true;
     LayerMask colliderMask = kAllLayers;
     bool acts(int layer) const { return !useColliderMask || (colliderMask & layerBit(layer)) != 0; }
