@@ -305,6 +305,7 @@ Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* p
                    const ParticleLook& look) {
     SceneObject* o = b.scene.createObject(name, parent ? parent : poolRoot(b));
     auto& p = o->addComponent<ParticleSystem>();
+    DUEL_ASSERT(look.maxParticles <= p.maxParticles, "an effect holds no more particles than a system has room for when built");
     p.maxParticles = look.maxParticles;
     p.burstOnPlay = look.burst;
     p.rateOverTime = look.rate;

@@ -268,6 +268,8 @@ eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
 // trail, smoke, fire); one without bursts once when its effect is switched on (a puff, a
 // blast), or only when asked to (a muzzle flash: no burst either).
 struct ParticleLook {
+    // At most 64 (the particle system holds that many from its construction; room for more would
+    // be made when the effect is first shown, in the middle of a fight).
     int maxParticles = 32;
     int burst = 0;                 // particles at once when it plays
     float rate = 0;                // particles per second while it plays
