@@ -37,8 +37,8 @@ struct ShurikenTuning {
     HitTuning thrownHit{0.12f, 1.8f, 2.2f, 1.6f, 1.6f};
 
     // The fire of the dash, round the star: flames that rise as it goes.
-    ParticleLook fire{.maxParticles = 160, .rate = 260, .speed = 2.5f, .speedRandomness = 0.6f, .spawnRadius = 0.8f,
-                      .lifetime = 0.5f, .lifetimeRandomness = 0.4f, .size = 1.1f, .endSize = 0.05f, .gravity = -4,
+    ParticleLook fire{.maxParticles = 64, .rate = 120, .speed = 2.5f, .speedRandomness = 0.6f, .spawnRadius = 0.8f,
+                      .lifetime = 0.5f, .lifetimeRandomness = 0.4f, .size = 1.3f, .endSize = 0.05f, .gravity = -4,
                       .start = {1, 0.85f, 0.3f, 1}, .end = {0.9f, 0.15f, 0.05f, 0}, .order = 5};
 };
 

@@ -50,7 +50,7 @@ struct SniperTuning {
                            .start = {1, 0.92f, 0.55f, 1}};
     // The heavy bullet's trail in the side's colours; it moves almost a unit between frames,
     // and blobs this big overlap into one streak.
-    ParticleLook trail{.maxParticles = 160, .rate = 200, .speed = 0.4f, .lifetime = 0.3f, .size = 0.85f, .endSize = 0.02f,
+    ParticleLook trail{.maxParticles = 64, .rate = 200, .speed = 0.4f, .lifetime = 0.3f, .size = 0.85f, .endSize = 0.02f,
                        .order = -2};
 };
 
