@@ -49,9 +49,9 @@ struct BazookaTuning {
 
     // The blast where the rocket bursts: its fire, and a field that throws the other fighter's
     // parts away from it for a few steps.
-    int blastLife = 14;
+    int blastLife = 8;
     float blastRadius = 2.2f;
-    float blastForce = 450;
+    float blastForce = 80;
     int launchLife = 25;           // the back-blast of the launch lasts half a second
 
     Vec2 mouth{0, -2.3f};
