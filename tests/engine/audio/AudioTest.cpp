@@ -87,14 +87,14 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
-    {"gunshot", 13230, 0x5e410bf7811a9afdull},
-    {"gunspread", 27342, 0xd80f2603afb26370ull},
-    {"snipershot", 26460, 0x363faf737cf59c8cull},
-    {"sniperbig", 41895, 0xd1b8c542011cf8e8ull},
-    {"bazookashot", 19845, 0x8396a032b54c4feeull},
-    {"rocketlaunch", 39690, 0x5e94d3c411d47104ull},
-    {"shurikenthrow", 14994, 0x36922702bae57ad1ull},
-    {"firedash", 37485, 0x7e85cb17baf918f9ull},
+    {"gunshot", 9702, 0xbb7020e50b600f6bull},
+    {"gunspread", 18522, 0x1fe49e27e87b02beull},
+    {"snipershot", 13230, 0xc6e687612a249ee5ull},
+    {"sniperbig", 24255, 0xb2cfddce0c901b09ull},
+    {"bazookashot", 12348, 0xfcdbe2dfc5be4591ull},
+    {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
+    {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
+    {"firedash", 22050, 0x73571cd078ca14e3ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
