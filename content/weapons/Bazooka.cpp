@@ -68,9 +68,9 @@ struct BazookaTuning {
     ParticleLook flame{.maxParticles = 64, .rate = 120, .speed = 1.5f, .cone = 30, .lifetime = 0.4f, .lifetimeRandomness = 0.4f,
                        .size = 0.45f, .endSize = 0.9f, .gravity = -1.5f, .start = {1, 0.8f, 0.3f, 1},
                        .end = {0.4f, 0.4f, 0.45f, 0}, .order = -2};
-    ParticleLook fire{.maxParticles = 64, .burst = 60, .speed = 9, .speedRandomness = 0.7f, .lifetime = 0.5f,
-                      .lifetimeRandomness = 0.4f, .size = 0.9f, .endSize = 0.2f, .gravity = -2, .start = {1, 0.9f, 0.4f, 1},
-                      .end = {0.85f, 0.25f, 0.08f, 0}, .order = 6};
+    ParticleLook fire{.maxParticles = 64, .burst = 60, .speed = 8, .speedRandomness = 0.7f, .lifetime = 0.55f,
+                      .lifetimeRandomness = 0.4f, .size = 1.5f, .endSize = 0.3f, .gravity = -2, .start = {1, 0.9f, 0.4f, 1},
+                      .end = {0.85f, 0.25f, 0.08f, 0}, .order = 25};   // over both fighters
 };
 
 // The tube comes first: it is the bazooka's own sprite, the one the power's state tints.
