@@ -1,0 +1,115 @@
+// Build index 1, "Menu": the first screen (the world's touch menu with the two previews, the
+// coin bar, the links and the settings button) and the panels of the main menu, all driven by
+// SelectItemsScript and GameManager's touch rows; keys and pads move a focus over them.
+#include "content/Common.h"
+#include "content/MatchConfig.h"
+#include "content/Palette.h"
+#include "content/SceneBuilders.h"
+#include "content/UiKit.h"
+#include "content/menu/MenuBuild.h"
+#include "engine/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/match/Forpanel.h"
+#include "game/match/GameManager.h"
+#include "game/match/TransitionScene.h"
+#include "game/menus/SelectItemsScript.h"
+#include "game/menus/WorldMenu.h"
+
+namespace content {
+namespace {
+
+using namespace eng;
+
+// The black fade that covers the screen when a fight starts.
+void fadeOverlay(Scene& scene, SceneObject* camera) {
+    SceneObject* fade = scene.createObject("Transition", camera);
+    fade->transform().setLocalPosition({0, 0, 1});
+    fade->addComponent<SpriteRenderer>(Shape::rect({400, 400}), Color(0, 0, 0, 0), 1000).sortingLayer = 10;
+    fade->addComponent<game::TransitionScene>().SpeedTrans = 0.08f;
+    fade->setActive(false);
+}
+
+// The links of the build (a setting each; nothing of the player's).
+game::MenuLinks menuLinks() {
+    game::MenuLinks l;
+    l.rateLinkPrefix = "https://store.example/apps/details?id=";
+    l.packageId = "studio.ragdollduel";
+    l.privacyPolicy = "https://ragdollduel.example/privacy";
+    l.developerPage = "https://store.example/developer/ragdoll-duel-studio";
+    l.crossPromo1 = "https://store.example/apps/details?id=studio.ragdollduel.kart";
+    l.crossPromo2 = "https://store.example/apps/details?id=studio.ragdollduel.golf";
+    return l;
+}
+
+// The frame the keys and pads move: four gold edges on a canvas above everything.
+RectTransform* focusFrame(Scene& scene) {
+    SceneObject* canvas = ui::canvas(scene, "Focus Canvas", 90);
+    SceneObject* frame = ui::element(scene, canvas, "Focus Frame", ui::Anchor::bottomLeft(), {0, 0}, {10, 10});
+    auto* rt = frame->getComponent<RectTransform>();
+    rt->setPivot({0, 0});
+    menu::uiFrame(scene, frame, "Focus Edge", palette::ButtonHot, 4, 0);
+    frame->setActive(false);
+    return rt;
+}
+
+} // namespace
+
+void buildMenuScene(Scene& scene) {
+    Runtime& rt = scene.runtime();
+    Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
+    soundEffect(scene);
+    game::GameManager& built = buildGameManager(scene);
+    // The first visit's copy becomes the configuration; a later visit's copy destroys itself
+    // and the rows go to the first one.
+    game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
+    gm.storePageUrl = "https://store.example/apps/details?id=studio.ragdollduel";
+    gm.privacyPolicyUrl = "https://ragdollduel.example/privacy";
+    fadeOverlay(scene, &cam.object());
+    music(scene, 0.35f);
+
+    SceneObject* canvas = ui::canvas(scene, "Menu Canvas", 0);
+    auto& holder = canvas->addComponent<game::Forpanel>();
+    // The controller's first child holds the customisation panel; the first screen's slots follow.
+    SceneObject* selection = ui::element(scene, canvas, "Selection", ui::Anchor::stretch(), {0, 0}, {0, 0});
+    auto& menuScript = canvas->addComponent<game::SelectItemsScript>();
+    menuScript.cam = &cam;
+    menuScript.links = menuLinks();
+    SceneObject* first = ui::element(scene, canvas, "First Screen", ui::Anchor::stretch(), {0, 0}, {0, 0});
+    holder.mainPanel = first;
+
+    menu::MenuTuning t;
+    menu::MenuRefs refs;
+    refs.camera = &cam.object();
+    refs.canvas = canvas;
+    refs.firstScreen = first;
+    refs.band = ui::band(scene, first, "Band", t.topStrip, t.bandBottom());
+    refs.config = &gm;
+    refs.menu = &menuScript;
+    SceneObject* worldMenu = scene.createObject("World Menu");
+    refs.world = &worldMenu->addComponent<game::WorldMenu>();
+    menu::buildWorldMenu(scene, refs, t);
+    menu::buildPanels(scene, refs, t);
+    (void)selection;
+
+    // The keys and pads: the screens' focus and the back key of the panels.
+    auto& nav = canvas->addComponent<FocusNavigator>();
+    nav.frame = focusFrame(scene);
+    nav.onBack = [&menuScript](int) { return menuScript.goBack(); };
+    menuScript.navigator = &nav;
+    if (SceneObject* sound = scene.find("Sound Button")) menu::focusable(sound, game::SelectItemsScript::FirstScreen);
+
+    SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
+                                     palette::Night, Shape::rect({1, 1}));
+    ui::label(scene, loading, "Loading Text", "LOADING...", ui::Anchor::centre(), {0, 0}, {600, 80}, 48, palette::Text);
+    loading->setActive(false);
+    holder.LoadingPanel = loading;
+    (void)rt;
+}
+
+} // namespace content
