@@ -8,6 +8,7 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/menu/MatchBanner.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -302,6 +303,7 @@ void buildFightScene(Scene& scene) {
 
     wireControls(scene, refs);
     wireDuel(scene, refs);
+    menu::matchBanner(scene, canvas);
     pins.apply();
 }
 

@@ -243,7 +243,7 @@ void playButtons(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
 void settingsRow(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     SceneObject* row = group(scene, refs.camera, "Bouton Selection", true);
     SceneObject* slots = ui::element(scene, refs.firstScreen, "Settings Row", Anchor::bottom(),
-                                     {0, t.bannerStrip + t.rowHeight * 0.5f}, {1040, t.rowHeight});
+                                     {0, t.bannerStrip}, {1040, t.rowHeight});
     const float h = t.rowHeight;
     float x = -520;
     auto next = [&](float w) {
