@@ -14,6 +14,7 @@
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReplayViewer.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
 #include "app/Signals.h"
@@ -27,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
+#include "game/match/InstantReplay.h"
 #include "game/match/RoundLog.h"
 
 namespace app {
@@ -110,6 +112,9 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.map = o.map;
     s.healthBars = o.healthBars ? 1 : 0;
     s.rounds = o.rounds;
+    // Instant replays hold a round end for seconds: on where a player watches a fight, never
+    // in a headless test, tool or soak, nor in the demo, unless asked.
+    s.instantReplay = (o.instantReplay ? *o.instantReplay : !o.headless && !o.demo) ? 1 : 0;
     return s;
 }
 
@@ -142,6 +147,7 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     // The device as the run saw it (a replay on another device sees the recorded one).
     if (s.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(s.deviceMemoryMB);
     runtime.device().setInternetReachable(s.networkReachable != 0);
+    game::InstantReplay::enabledForRun = s.instantReplay != 0;
     if (s.fightMode == 0) {
         runtime.loadScene(content::kStartupScene);
         return;
@@ -190,6 +196,8 @@ int run(const Options& o, const RunHooks& hooks) {
     }
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
+    // Watching a replay is a loop of its own: the run is the watch's, the window the viewer's.
+    if (o.watch) return watchReplay(o, playback, script.get(), files.screenshot);
 
     ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
     const long long frameLimit = replaying ? (long long)playback.frameCount() : o.frames;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/Printable.h"
+#include "content/weapons/Catalogue.h"
 
 namespace app {
 namespace {
@@ -30,7 +31,8 @@ std::string usage() {
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --fight MODE          start a fight at once: one-player (red is the AI) or two-player\n"
            "  --ai-level L          red AI level 1 to 9 (default 1; --fight one-player or --demo)\n"
-           "  --weapons B,R         weapon numbers of blue and red, 0 to 31 (0 = random; default 1,1: swords)\n"
+           "  --weapons B,R         weapons of blue and red: numbers 0 to 31 or names (0 or random = drawn;\n"
+           "                        default 1,1: swords), like 1,7 or hammer,katana\n"
            "  --map M               arena 0 to 31 (21 = random, the default)\n"
            "  --no-health-bars      rounds end only on a knock-out\n"
            "                        (the fight's options go with --fight or --demo)\n"
@@ -41,6 +43,11 @@ std::string usage() {
            "  --record FILE         record this run (seed, configuration, every input) for a replay\n"
            "  --replay FILE         play a recorded run back and check it ends in the same state\n"
            "  --script FILE         play the input events of a script against the run (see the README)\n"
+           "  --list-weapons        the weapon catalogue: number, name, family, whether its power is built\n"
+           "  --instant-replay on|off  replay each round's deciding moment in slow motion (default: on in\n"
+           "                        a window's fights, off headless and in the demo)\n"
+           "  --watch               with --replay: watch it with a progress bar, pause, step, speed and\n"
+           "                        seeking (the keys are in the README)\n"
            "  --verbose             debug log lines\n"
            "  --help                this text\n";
 }
@@ -68,6 +75,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--list-weapons") {
+            o.listWeapons = true;
         } else if (a == "--frames") {
             if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of frames, 0 or more");
@@ -95,11 +104,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.aiLevel) || o.aiLevel < 1 || o.aiLevel > 9)
                 return fail("--ai-level needs a level from 1 to 9");
         } else if (a == "--weapons") {
+            const char* needs = "--weapons needs two weapons, numbers 0 to 31 or names, like 1,7 or hammer,katana";
             auto c = v.npos;
-            if (!value(v) || (c = v.find(',')) == v.npos || !parseNumber(v.substr(0, c), o.weaponBlue) ||
-                !parseNumber(v.substr(c + 1), o.weaponRed) || o.weaponBlue < 0 || o.weaponBlue > 31 ||
-                o.weaponRed < 0 || o.weaponRed > 31)
-                return fail("--weapons needs two weapon numbers 0 to 31, like 1,7");
+            if (!value(v) || (c = v.find(',')) == v.npos) return fail(needs);
+            // A word is looked up as an error line would show it: no name holds a control character.
+            std::string why;
+            o.weaponBlue = content::weapons::weaponNumber(printable(std::string_view(v).substr(0, c)), &why);
+            if (o.weaponBlue >= 0) o.weaponRed = content::weapons::weaponNumber(printable(std::string_view(v).substr(c + 1)), &why);
+            if (o.weaponBlue < 0 || o.weaponRed < 0) return fail(std::string(needs) + ": " + why);
         } else if (a == "--map") {
             if (!value(v) || !parseNumber(v, o.map) || o.map < 0 || o.map > 31)
                 return fail("--map needs an arena number 0 to 31");
@@ -122,6 +134,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return fail("--replay needs a file name");
             o.replay = v;
+        } else if (a == "--instant-replay") {
+            if (!value(v) || (v != "on" && v != "off")) return fail("--instant-replay needs on or off");
+            o.instantReplay = v == "on";
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file name");
             o.script = v;
@@ -135,15 +152,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
     if (o.demo && !o.fight.empty()) return fail("--demo and --fight cannot be used together");
 
-    if (o.help) return r;
+    if (o.help || o.listWeapons) return r;
     auto has = [&given](const char* option) { return given.count(option) > 0; };
+    if (o.watch && o.replay.empty()) return fail("--watch needs --replay FILE: it watches a recorded run");
     if (!o.replay.empty()) {
         // A replay runs as it was recorded, on a store of its own, with the input it recorded.
         for (const char* option : {"--seed", "--size", "--device-memory", "--prefs", "--frames", "--rounds", "--fight",
                                    "--demo", "--ai-level", "--blue-ai-level", "--weapons", "--map", "--no-health-bars",
-                                   "--script"})
+                                   "--instant-replay"})
             if (has(option))
                 return fail(std::string(option) + " cannot be used with --replay: the replay runs as it was recorded");
+        // A watched replay takes a script as the viewer's input; a plain one has its own input.
+        if (has("--script") && !o.watch)
+            return fail("--script cannot be used with --replay: the replay runs as it was recorded "
+                        "(with --watch it drives the viewer)");
+        if (o.watch && has("--report"))
+            return fail("--report cannot be used with --watch: a watched run can play its rounds more than once");
         return r;
     }
     const bool fightStarts = o.demo || !o.fight.empty();

@@ -21,10 +21,11 @@ struct Options {
     int deviceMemoryMB = -1;         // overrides the total memory the device reports
     bool verbose = false;
     bool help = false;
+    bool listWeapons = false;        // print the weapon catalogue and stop
     // A fight started from the command line instead of the menus.
     std::string fight;               // "", "one-player" or "two-player"
     int aiLevel = 1;
-    int weaponBlue = 1, weaponRed = 1;
+    int weaponBlue = 1, weaponRed = 1;   // catalogue numbers 0 to 31 (0 = random)
     int map = 21;
     bool healthBars = true;
     bool demo = false;               // the AI plays both sides
@@ -34,6 +35,10 @@ struct Options {
     std::string record;              // write a replay of this run
     std::string replay;              // play a replay back
     std::string script;              // input events to play against the run
+                                     // (with --watch: the viewer's keys and clicks)
+    // Instant replays at round ends: unset = on in a window's fights, off headless and in the demo.
+    std::optional<bool> instantReplay;
+    bool watch = false;              // watch the --replay with seek and rewind
 
     // A recording keeps the round limit as a 32-bit number.
     static constexpr long long kMaxRounds = 2'147'483'647;

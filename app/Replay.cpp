@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "app/OutputFile.h"
 #include "engine/Runtime.h"
@@ -88,7 +89,8 @@ bool checkSetup(const ReplaySetup& s, std::string& why) {
         !inRange(s.weaponRed, 0, 31, "red weapon", why) || !inRange(s.map, 0, 31, "map", why) ||
         !inRange(s.healthBars, 0, 1, "health-bar switch", why) ||
         !inRange(s.deviceMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "device memory", why) ||
-        !inRange(s.networkReachable, 0, 1, "network switch", why))
+        !inRange(s.networkReachable, 0, 1, "network switch", why) ||
+        !inRange(s.instantReplay, 0, 1, "instant-replay switch", why))
         return false;
     if (s.rounds == -1 || s.rounds >= 1) return true;
     why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
@@ -156,7 +158,7 @@ bool checkFrame(const ReplayFrame& f, std::string& why) {
     return true;
 }
 
-void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
+void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s, uint32_t version) {
     put(out, s.seed);
     put(out, s.width);
     put(out, s.height);
@@ -170,6 +172,7 @@ void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s) {
     put(out, s.rounds);
     put(out, s.deviceMemoryMB);
     put(out, s.networkReachable);
+    if (version >= 4) put(out, s.instantReplay);
 }
 
 void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& entries) {
@@ -459,7 +462,8 @@ std::vector<ReplayFrame> Replay::frameList() const {
 
 bool Replay::check(std::string& error) const {
     std::string why;
-    if (!checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
+    if (version < 4 && setup.instantReplay != 0) why = "a version " + number(version) + " recording has no instant replays";
+    if (!why.empty() || !checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
         !checkStore(devicePreferences, "device preferences", why)) {
         error = "a recording cannot hold it: " + why;
         return false;
@@ -468,12 +472,11 @@ bool Replay::check(std::string& error) const {
 }
 
 std::vector<uint8_t> Replay::encode() const {
-    std::vector<uint8_t> out;
-    putBytes(out, kMagic, sizeof kMagic);
-    put(out, kVersion);
+    std::vector<uint8_t> out(std::begin(kMagic), std::end(kMagic));
+    put(out, version);
     const size_t lengthAt = out.size();
     put(out, uint64_t(0));   // the file's length, written below
-    putSetup(out, setup);
+    putSetup(out, setup, version);
     putStore(out, settings);
     putStore(out, devicePreferences);
     putBytes(out, stream_.data(), stream_.size());
@@ -515,19 +518,21 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         error = "it is truncated (the recording has no complete end record)";
         return false;
     }
-    if (version != kVersion) {
-        error = "its version " + std::to_string(version) + " is not supported (this game reads version " +
-                std::to_string(kVersion) + ")";
+    if (version < kOldestVersion || version > kVersion) {
+        error = "its version " + std::to_string(version) + " is not supported (this game reads versions " +
+                std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) + ")";
         return false;
     }
     if (!in.get(length)) {
         error = "it is truncated (the recording has no complete end record)";
         return false;
     }
+    out.version = version;
     ReplaySetup& s = out.setup;
     if (!in.get(s.seed) || !in.get(s.width) || !in.get(s.height) || !in.get(s.fightMode) || !in.get(s.aiLevel) ||
         !in.get(s.blueAiLevel) || !in.get(s.weaponBlue) || !in.get(s.weaponRed) || !in.get(s.map) ||
-        !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable))
+        !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable) ||
+        (version >= 4 && !in.get(s.instantReplay)))
         return ended();
     std::string why;
     if (!checkSetup(s, why)) return corrupt(why);
@@ -677,6 +682,7 @@ uint64_t runStateHash(eng::Runtime& runtime) {
     h.word(uint64_t(int64_t(runtime.qualityLevel())));   // what the renderer draws at
     const eng::Clock& clock = runtime.clock();
     h.word(uint64_t(clock.stepCount())).word(uint64_t(clock.frameCount())).real(clock.time()).real(clock.timeScale());
+    if (clock.held()) h.word(1);   // a run stopped while an instant replay plays (runs without one hash as before)
     const eng::Random::State random = runtime.random().state();
     for (uint32_t word : random.s) h.word(word);
     return h.value();

@@ -13,7 +13,8 @@
 //   "DUELRPL" 0, version u32, the file's length u64
 //   setup: seed u64, width i32, height i32, fight mode u8, AI level i32, blue AI level i32,
 //          blue weapon i32, red weapon i32, map i32, health bars u8, rounds i64,
-//          device memory MB i32, network reachable u8
+//          device memory MB i32, network reachable u8, instant replays u8 (version 4 on;
+//          a version 3 recording reads as a run without them)
 //   the settings store, then the device's preferences, as the run started:
 //          count varint, then per key: key length varint, key, type u8, value
 //          (int: i64; float: f64; string: length varint, bytes)
@@ -60,6 +61,9 @@ struct ReplaySetup {
     // replaying device's own figure) and whether the network was reachable.
     int32_t deviceMemoryMB = -1;
     uint8_t networkReachable = 0;
+    // Whether the run played instant replays at its round ends (they hold the round end, so
+    // a replay of the run must play them too).
+    uint8_t instantReplay = 0;
 };
 
 struct ReplayFrame {
@@ -103,8 +107,12 @@ class Replay {
     };
 
 public:
-    static constexpr uint32_t kVersion = 3;
+    static constexpr uint32_t kVersion = 4;
+    static constexpr uint32_t kOldestVersion = 3;   // still read
 
+    // The layout the recording is kept in: a recording read from an older file is written
+    // back in that file's layout, byte for byte.
+    uint32_t version = kVersion;
     ReplaySetup setup;
     // The game's settings and the device's preferences as the run started (unlocked items,
     // progress counters, consent answers: a run reads some of them); a replay starts its

@@ -32,7 +32,7 @@ void ReplayPlayer::feed(eng::Runtime& runtime, const ReplayFrame& f) {
 bool ReplayPlayer::frame(eng::Runtime& runtime, long long index, float& dt, std::string& error) {
     const ReplayFrame* f = cursor_ ? cursor_->next() : nullptr;
     if (!f || uint64_t(runtime.clock().stepCount()) != f->step) {
-        error = "the replay left its recording at frame " + std::to_string(index);
+        error = leftAt(index);
         return false;
     }
     feed(runtime, *f);
@@ -40,14 +40,14 @@ bool ReplayPlayer::frame(eng::Runtime& runtime, long long index, float& dt, std:
     return true;
 }
 
-bool ReplayPlayer::endsAsRecorded(uint64_t hash, std::string& line) const {
-    if (hash == replay_.finalHash) {
+bool ReplayPlayer::endsAs(uint64_t recorded, uint64_t hash, std::string& line) {
+    if (hash == recorded) {
         line = "the replay ends in the recorded state";
         return true;
     }
     char buf[128];
     std::snprintf(buf, sizeof buf, "the replay diverged: recorded %016llx, replayed %016llx",
-                  static_cast<unsigned long long>(replay_.finalHash), static_cast<unsigned long long>(hash));
+                  static_cast<unsigned long long>(recorded), static_cast<unsigned long long>(hash));
     line = buf;
     return false;
 }

@@ -30,7 +30,10 @@ public:
     // with the reason, when the run has left the recording (it ran another number of steps).
     bool frame(eng::Runtime& runtime, long long index, float& dt, std::string& error);
     // After the run: whether it ended in the recorded state, and the line that says so.
-    bool endsAsRecorded(uint64_t hash, std::string& line) const;
+    bool endsAsRecorded(uint64_t hash, std::string& line) const { return endsAs(replay_.finalHash, hash, line); }
+    static bool endsAs(uint64_t recorded, uint64_t hash, std::string& line);
+    // The line of a run that left its recording (another number of steps) at `frame`.
+    static std::string leftAt(long long frame) { return "the replay left its recording at frame " + std::to_string(frame); }
 
 private:
     Replay replay_;

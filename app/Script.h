@@ -92,6 +92,8 @@ public:
     bool afterFrame(long long frame, eng::Runtime& runtime, eng::Renderer* renderer, bool draw, std::string& error);
 
     bool hasScreenshots() const;
+    // The frame of the last event (-1 for an empty script).
+    long long lastFrame() const { return script_.events.empty() ? -1 : script_.events.back().frame; }
 
 private:
     std::string where(const ScriptEvent& e) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "content/weapons/Catalogue.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.listWeapons) {
+        std::fputs(content::weapons::listing().c_str(), stdout);
         return 0;
     }
     app::RunHooks hooks;

@@ -1,5 +1,5 @@
-// The duel's costs: building the fight scene with every weapon of both sides (a new round
-// reloads it), and one frame of a running two-player sword duel with swinging sticks, with
+// The duel's costs: building the fight scene of a sword duel (a new round reloads it; the
+// weapon selection builds the two swords), and one frame of a running two-player sword duel with swinging sticks, with
 // the heap allocations it makes (a running fight should make none per physics step).
 #include <benchmark/benchmark.h>
 

@@ -1,22 +1,30 @@
-// The duel inside the fight scene: every weapon of both sides with its hit rules, the limb
-// components of the fighters, the health bars with their hit indicators, the rating prompt,
-// and the fight camera that frames both fighters.
+// The duel inside the fight scene: the weapon manager with the builder of the catalogue's rows
+// (it builds the weapons the selection keeps), the hit sparks, the limb components of the
+// fighters, the health bars with their hit indicators, the rating prompt, and the fight camera
+// that frames both fighters.
+#include <array>
+#include <memory>
+
 #include "content/FightRefs.h"
 #include "content/Palette.h"
-#include "content/Weapons.h"
+#include "content/weapons/Catalogue.h"
+#include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/fighters/MultiPlayerJoyStick.h"
+#include "game/fighters/ParticleAutoDisable.h"
 #include "game/fighters/StickBase.h"
 #include "game/fighters/ZoomScaledHud.h"
 #include "game/fighters/skinad.h"
+#include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -104,6 +112,50 @@ void ratingPrompt(Scene& scene, SceneObject* camera) {
     rate->addComponent<game::ZoomScaledHud>();
 }
 
+// The side's hit spark: a short burst that switches itself off.
+SceneObject* buildSpark(Scene& scene, bool red) {
+    SceneObject* o = scene.createObject(red ? "Spark Rouge" : "Spark Bleu");
+    auto& ps = o->addComponent<ParticleSystem>();
+    ps.maxParticles = 32;
+    ps.playOnEnable = true;
+    ps.duration = 0.05f;
+    ps.burstOnPlay = 16;
+    ps.startSpeed = 8;
+    ps.speedRandomness = 0.6f;
+    ps.startLifetime = 0.32f;
+    ps.lifetimeRandomness = 0.4f;
+    ps.startSize = 0.24f;
+    ps.endSize = 0;
+    ps.gravity = 12;
+    ps.startColor = {1, 0.95f, 0.6f, 1};
+    ps.endColor = weapons::inkColor(weapons::Ink::Side, red).withAlpha(0);
+    ps.sortingOrder = 60;
+    o->addComponent<game::ParticleAutoDisable>();
+    o->setActive(false);
+    return o;
+}
+
+// The weapon manager builds the rows the selection keeps, for the side that uses them, wired
+// to that side's fighter, sticks, spark and the other side's health.
+void weaponRows(Scene& scene, game::WeaponManager& wm, const FightRefs& refs, game::barre* blueBar,
+                game::barre* redBar) {
+    auto* left = refs.leftStick ? refs.leftStick->getComponent<game::LeftJoystick>() : nullptr;
+    auto* right = refs.rightStick ? refs.rightStick->getComponent<game::RightJoystick>() : nullptr;
+    auto sides = std::make_shared<std::array<weapons::WeaponSide, 2>>();
+    (*sides)[0] = {false, refs.blue, refs.red, redBar, buildSpark(scene, false), left, right};
+    (*sides)[1] = {true, refs.red, refs.blue, blueBar, buildSpark(scene, true), left, right};
+    // Where each side's pools go, the rows that have pools fill them.
+    scene.createObject(weapons::kPoolRootBlue);
+    scene.createObject(weapons::kPoolRootRed);
+    wm.buildRow = [sides](game::WeaponManager& m, int number, bool red) {
+        weapons::WeaponSide side = (*sides)[red ? 1 : 0];
+        // The bootstrap has moved a two-player survival run's red fighter to the blue layers.
+        const game::GameManager* gm = game::findGameManager(m.scene());
+        side.twoPlayerSurvival = gm && gm->Survival && gm->TwoPlayerSurvival;
+        weapons::buildRow(m.scene(), m, side, number);
+    };
+}
+
 // Every visible part of a fighter carries the limb component (its colour and the hit rules
 // of the body).
 void limbs(const FighterRefs& f, bool red, game::barre* blueBar, game::barre* redBar) {
@@ -130,14 +182,9 @@ void wireDuel(Scene& scene, FightRefs& refs) {
     SceneObject* camObj = refs.camera ? &refs.camera->object() : nullptr;
     if (camObj) ratingPrompt(scene, camObj);
 
-    auto* left = refs.leftStick ? refs.leftStick->getComponent<game::LeftJoystick>() : nullptr;
-    auto* right = refs.rightStick ? refs.rightStick->getComponent<game::RightJoystick>() : nullptr;
     // After the bootstrap, so that its start (which builds the arena) runs first.
     auto& wm = scene.createObject("WeaponManager")->addComponent<game::WeaponManager>();
-    WeaponSide blue{false, &refs.blue, &refs.red, redBar, buildSpark(scene, false), left, right};
-    WeaponSide red{true, &refs.red, &refs.blue, blueBar, buildSpark(scene, true), left, right};
-    buildWeapons(scene, wm, blue);
-    buildWeapons(scene, wm, red);
+    weaponRows(scene, wm, refs, blueBar, redBar);
 
     limbs(refs.blue, false, blueBar, redBar);
     limbs(refs.red, true, blueBar, redBar);

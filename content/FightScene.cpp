@@ -3,6 +3,7 @@
 // bootstrap that builds the chosen arena before the first frame.
 #include "content/Arenas.h"
 #include "content/Common.h"
+#include "content/FightReplay.h"
 #include "content/FightRefs.h"
 #include "content/FighterPrefab.h"
 #include "content/Palette.h"
@@ -239,6 +240,7 @@ SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool 
 } // namespace
 
 void buildFightScene(Scene& scene) {
+    buildInstantReplay(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);

@@ -55,12 +55,13 @@ void Runtime::step() {
     clock_.beginFrame(Clock::kFixedDelta);
     clock_.advanceGameTime(clock_.deltaTime());
     ui_->dispatchPointerEvents();
-    runSteps(clock_.timeScale() > 0 ? 1 : 0);
+    runSteps(clock_.running() ? 1 : 0);
     endFrame();
 }
 
 void Runtime::runSteps(int count) {
-    for (int i = 0; i < count; ++i) {
+    // A hold set during a step (the instant replay starting) ends the frame's steps there.
+    for (int i = 0; i < count && !clock_.held(); ++i) {
         clock_.setInFixedStep(true);
         scene_->fixedStep(Clock::kFixedDelta);
         clock_.setInFixedStep(false);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Weapons.h"
+#include "content/weapons/Catalogue.h"
 #include "content/appearance/Looks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -207,15 +207,15 @@ PreviewFighter Builder::build() {
     // The weapon: slots, the world-space menu's weapon objects, shoes, glove and effects.
     auto& w = f.root->addComponent<game::PlayerWeaponsScript>();
     w.sideColor = sideColor(spec_.red);
-    for (int n = 1; n <= game::PlayerWeaponsScript::kWeaponCount; ++n) w.weaponsSpr.push_back(weaponPicture(n));
+    for (int n = 1; n <= game::PlayerWeaponsScript::kWeaponCount; ++n) w.weaponsSpr.push_back(weapons::weaponPicture(n));
     w.weaponGb = slot("Weapon Front", wrist, {}, look_.frontWeaponAngle, kWeaponFront);
     w._riteHandWeaponGb = slot("Weapon Right Hand", wrist, {}, look_.rightHandAngle, kFrontArm);
     w.leftHandWeaponGb = slot("Weapon Left Hand", backWrist, {}, look_.leftHandAngle, kBackArm);
-    w.frontgloves = weaponPicture(kGloveWeapon);
+    w.frontgloves = weapons::weaponPicture(kGloveWeapon);
     w.spritebox = slot("Front Glove", wrist, {}, look_.rightHandAngle, kWeaponFront);
     w.spritebox->object().setActive(false);
     const float footY = -(distance(p.knee, p.foot) * 0.5f);
-    game::Sprite shoe = weaponPicture(kShoesWeapon);
+    game::Sprite shoe = weapons::weaponPicture(kShoesWeapon);
     w._riteleg = picture("Shoe 1", shins[0], {0, footY}, 0, kLegs, shoe);
     w._leftleg = picture("Shoe 2", shins[1], {0, footY}, 0, kLegs, shoe);
     for (int n = 0; n < game::PlayerWeaponsScript::kWeaponCount; ++n) {

@@ -1,6 +1,8 @@
 #pragma once
 // Game time. One physics step is 0.02 s of game time; the time scale multiplies the
-// frame time (0 pauses physics, timed calls and routines).
+// frame time (0 pauses physics, timed calls and routines). A hold pauses game time as well,
+// whatever the time scale: the game's own pauses and slow motion keep their scale for when
+// the hold is let go (the instant replay holds a decided round while it plays).
 
 namespace eng {
 
@@ -10,6 +12,12 @@ public:
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // While held, frames advance no game time: no physics steps (a hold set during a step
+    // ends the frame's steps), timed calls, routines or tweens. Per-frame hooks still run.
+    bool held() const { return held_; }
+    void setHeld(bool held) { held_ = held; }
+    // Game time moves: not held and a time scale above 0.
+    bool running() const { return !held_ && timeScale_ > 0; }
 
     // Scaled length of the current frame, and of one physics step.
     float deltaTime() const { return deltaTime_; }
@@ -27,7 +35,7 @@ public:
     // Driven by the runtime's frame loop.
     void beginFrame(float unscaledDt) {
         unscaledDelta_ = unscaledDt;
-        deltaTime_ = unscaledDt * timeScale_;
+        deltaTime_ = held_ ? 0.0f : unscaledDt * timeScale_;
         unscaledTime_ += unscaledDt;
         ++frames_;
     }
@@ -44,6 +52,7 @@ private:
     long long steps_ = 0;
     long long frames_ = 0;
     bool inFixedStep_ = false;
+    bool held_ = false;
 };
 
 } // namespace eng

@@ -12,6 +12,9 @@
 //                  start of the next physics step or frame after it was first enabled.
 //   fixedUpdate()  every physics step (0.02 s of game time) while active-and-enabled.
 //   update()       every frame while active-and-enabled.
+//   lateUpdate()   every frame after every update(), so after the frame's physics steps and
+//                  the per-frame hooks: for what follows moving parts (a rope, a string, a
+//                  line of ink drawn between two bodies) and must read their final poses.
 //   onDisable()    every time it stops being active-and-enabled (also before destruction).
 //   onDestroy()    once, when its object is destroyed (deferred to the end of the step or
 //                  frame) or the scene is unloaded; only for components that were awoken.
@@ -67,6 +70,7 @@ protected:
     // a per-step or per-frame hook cost nothing in the hot loop.
     virtual void fixedUpdate() { wantsFixed_ = false; }
     virtual void update() { wantsUpdate_ = false; }
+    virtual void lateUpdate() { wantsLate_ = false; }
     virtual void onDestroy() {}
 
 public:
@@ -104,6 +108,7 @@ private:
     bool destroyed_ = false;
     bool wantsFixed_ = true;
     bool wantsUpdate_ = true;
+    bool wantsLate_ = true;
     bool listensToChanges_ = false;
 };
 

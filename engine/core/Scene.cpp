@@ -70,11 +70,13 @@ void Scene::HookList::erase(Component* c) {
 void Scene::hooksOn(Component* c) {
     if (c->wantsFixed_) fixedHooks_.insert(c);
     if (c->wantsUpdate_) frameHooks_.insert(c);
+    if (c->wantsLate_) lateHooks_.insert(c);
 }
 
 void Scene::hooksOff(Component* c) {
     fixedHooks_.erase(c);
     frameHooks_.erase(c);
+    lateHooks_.erase(c);
 }
 
 // Calls the hook of every listed component that has started, in creation order, as a walk
@@ -134,6 +136,10 @@ void Scene::frameUpdate() {
     runHooks(frameHooks_, [](Component* c) {
         c->update();
         return c->wantsUpdate_;
+    });
+    runHooks(lateHooks_, [](Component* c) {
+        c->lateUpdate();
+        return c->wantsLate_;
     });
 }
 
@@ -251,6 +257,7 @@ void Scene::clear() {
     components_.clear();
     fixedHooks_.items.clear();
     frameHooks_.items.clear();
+    lateHooks_.items.clear();
     unbuilt_.clear();
     objects_.clear();
     physics_ = std::make_unique<PhysicsWorld>(*this);

@@ -85,6 +85,7 @@ public:
 
     // Phases, driven by the runtime.
     void fixedStep(float dt);
+    // Every update(), then every lateUpdate(): the frame's hooks after its physics steps.
     void frameUpdate();
     void processDestroys();
     // Replaces every non-persistent object and the physics world; used by the scene loader.
@@ -115,7 +116,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> unbuilt_;
     std::vector<Component*> components_;   // creation order; null after removal
-    // The active-and-enabled components whose per-step or per-frame hook may be overridden
+    // The active-and-enabled components whose per-step, per-frame or late hook may be overridden
     // (until its default has run once and said it is not), in creation order. Kept as
     // components switch on and off, so the hot loops never look at dormant ones.
     struct HookList {
@@ -128,6 +129,7 @@ private:
     template <class Call> void runHooks(HookList& list, Call call);
     HookList fixedHooks_;
     HookList frameHooks_;
+    HookList lateHooks_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<SceneObject*> destroyQueue_;

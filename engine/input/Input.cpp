@@ -232,6 +232,10 @@ bool Input::keyPressed(int scancode) const {
     return scancode >= 0 && scancode < kKeyCount && keysPressed_[size_t(scancode)];
 }
 
+bool Input::anyKeyPressed() const {
+    return std::any_of(keysPressed_.begin(), keysPressed_.end(), [](uint8_t k) { return k != 0; });
+}
+
 void Input::setKey(int scancode, bool down) {
     if (scancode < 0 || scancode >= kKeyCount) return;
     if (recorder) recorder({InputOp::Kind::Key, scancode, {}, down});

@@ -110,6 +110,7 @@ public:
     // Keyboard key state, SDL scancodes.
     bool keyDown(int scancode) const;       // held now
     bool keyPressed(int scancode) const;    // went down this frame
+    bool anyKeyPressed() const;             // some key went down this frame
     void setKey(int scancode, bool down);   // as a key event would (tests, replays)
 
 private:

@@ -419,6 +419,13 @@ void SdlRenderer::drawFrame() {
         painter_->flush();
     }
     if (debugColliders && cam) drawDebug(scene);
+    if (overlay) {
+        collect(*overlay);
+        for (const Canvas* cv : canvases_) {
+            drawCanvasTree(*painter_, *cv, screenToPx_, stats_);
+            painter_->flush();
+        }
+    }
     painter_->endFrame();
     haveFrame_ = true;
 }

@@ -7,7 +7,8 @@
 // Frame order: clear with the main camera's background colour; world items sorted by
 // sorting layer, then sorting order, then creation (Component::serial()); every active
 // screen-space canvas by its sorting order, its images and texts in hierarchy order
-// (children over parents, later siblings over earlier ones); the debug overlay; present.
+// (children over parents, later siblings over earlier ones); the debug overlay; the
+// screen-space canvases of the overlay scene, when one is set; present.
 // The runtime's screen size is the coordinate space of cameras and canvases; the frame is
 // drawn at the output size (they are the same once the app has matched them).
 
@@ -39,6 +40,9 @@ public:
     virtual SDL_Renderer* sdl() = 0;
 
     bool debugColliders = false;   // overlay of colliders and joints
+    // A scene of its own (the replay viewer's controls) whose screen-space canvases are drawn
+    // over every frame and screenshot, laid out at the same screen size. Not owned; null = none.
+    Scene* overlay = nullptr;
     // Drops cached glyph textures (low-memory handling); they are rebuilt on demand.
     virtual void releaseCaches() = 0;
 

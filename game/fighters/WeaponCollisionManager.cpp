@@ -10,6 +10,7 @@
 #include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 #include "game/match/barre.h"
 
 namespace game {
@@ -48,6 +49,14 @@ void WeaponCollisionManager::bodySound() {
     playOneShot(source, r == 2 ? CoupStickman3 : (r == 1 ? CoupStickman2 : CoupStickman1));
 }
 
+// One damaging contact: the other fighter's health falls, and the side of this part counts
+// the hit and the health it took (no more than the bar still held).
+void WeaponCollisionManager::takeHealth(float amount) {
+    const float before = AutreJoueur->Hp;
+    AutreJoueur->Hp -= amount;
+    RoundLog::hit(RedObject, std::clamp(before, 0.0f, amount));
+}
+
 void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     eng::SceneObject* other = c.gameObject;
     if (!other) return;
@@ -62,9 +71,10 @@ void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     const bool limb = other->compareTag(tags::Limb);
     const bool head = other->compareTag(tags::Head);
     if (TimeCollision < 0 && AutreJoueur) {
-        if (weakPoint) AutreJoueur->Hp -= DAMAGE / 1.5f;
-        else if (limb) AutreJoueur->Hp -= DAMAGE * 0.5f;
-        else if (head) AutreJoueur->Hp -= DAMAGE / 1.2f;
+        const float damage = effectiveDamage();
+        if (weakPoint) takeHealth(damage / 1.5f);
+        else if (limb) takeHealth(damage * 0.5f);
+        else if (head) takeHealth(damage / 1.2f);
     }
     if (TimeReCollision >= 0) return;
 

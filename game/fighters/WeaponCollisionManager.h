@@ -6,6 +6,10 @@
 //
 // Cool-downs after a hit: damage again after 5 steps, forces after 10. Between 6 and 10
 // steps after a hit a contact takes damage but pushes nothing and restarts no cool-down.
+//
+// DAMAGE is the design's value (the scenes', and what weapons write at run time); the duel
+// plays every weapon's damage at 0.4 of it (docs/balance.md), applied here and nowhere else:
+// a hit takes effectiveDamage(). Every damaging contact is counted for the round report.
 
 #include "engine/core/Component.h"
 
@@ -25,6 +29,9 @@ class WeaponCollisionManager : public eng::Component {
 public:
     static constexpr int kForceCooldown = 10;
     static constexpr int kDamageCooldown = 5;
+    // The project's damage scale, 0.4, as the divisor 2.5: dividing gives the tuned values
+    // (0.04 for the sword's 0.1) bit for bit, where multiplying by 0.4f would not.
+    static constexpr float kDamageDivisor = 2.5f;
 
     bool AttackOnlyEnnemy = true;
     bool BlueObject = false;
@@ -53,6 +60,9 @@ public:
     eng::SceneObject* Manager = nullptr;
     eng::SceneObject* Camera = nullptr;
 
+    // The health one hit of DAMAGE takes (before the head, torso and limb divisions).
+    float effectiveDamage() const { return DAMAGE / kDamageDivisor; }
+
     void onCollisionEnter(const eng::Collision& c) override;
 
 protected:
@@ -64,6 +74,7 @@ private:
     void findReferences();
     void spark(eng::Vec2 at);
     void bodySound();
+    void takeHealth(float amount);
 
     PlayerDirection* DirPlayer = nullptr;
     GameManager* gManag = nullptr;

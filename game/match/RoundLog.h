@@ -2,6 +2,7 @@
 // The result of every round as it is decided, for the round report, the demo's round limit
 // and the balance tools. The round-end bookkeeping calls report(); nothing else depends on it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,13 @@
 #include "game/GameStatics.h"
 
 namespace game {
+
+// What one side's weapons did in a round.
+struct SideTally {
+    int powers = 0;     // power moves fired
+    int hits = 0;       // damaging contacts
+    float damage = 0;   // health taken from the other side
+};
 
 struct RoundResult {
     int round = 0;                 // 1 for the first round decided in this run
@@ -19,6 +27,7 @@ struct RoundResult {
     int weaponBlue = 0, weaponRed = 0;   // as configured (0 = random)
     int aiLevelBlue = 0, aiLevelRed = 0; // 0 = a human side
     uint64_t seed = 0;
+    SideTally blue, red;                 // what each side's weapons did since the round began
 };
 
 class RoundLog {
@@ -26,10 +35,26 @@ public:
     static inline std::function<void(const RoundResult&)> listener;
     static inline int roundsDecided = 0;
     static inline long long roundStartStep = 0;
-    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep};
+    static inline std::array<SideTally, 2> tally{};   // blue, red: the round being fought
+    static inline RoundResult lastRound;   // the round decided last (the instant replay reads it)
+    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, tally, lastRound};
+
+    // A new round's weapons are chosen: the tally starts again.
+    static void startRound() { tally = {}; }
+    // The weapon kit's call when a side's power move fires.
+    static void powerFired(bool red) { ++tally[red ? 1 : 0].powers; }
+    // A damaging contact of a side's weapon and the health it took.
+    static void hit(bool red, float damage) {
+        SideTally& t = tally[red ? 1 : 0];
+        ++t.hits;
+        t.damage += damage;
+    }
 
     static void report(RoundResult r) {
         r.round = ++roundsDecided;
+        r.blue = tally[0];
+        r.red = tally[1];
+        lastRound = r;
         if (listener) listener(r);
     }
     static std::string toJson(const RoundResult& r);

@@ -68,6 +68,9 @@ inline constexpr IntKey AdsStop{"AdsStop", 0};
 inline constexpr IntKey MaxAdStop{"MaxAdStop", 0};
 inline constexpr IntKey AdmobCount{"AdmobCount", 0};
 inline constexpr IntKey Audio{"Audio", 1};
+// The slow-motion replay of a round's deciding moment: 1 = on (the default), 0 = off. Read at
+// every round end; the replay's own "Replays Off" button writes 0.
+inline constexpr IntKey InstantReplay{"InstantReplay", 1, kFlag};
 
 // Analytics.
 inline constexpr IntKey B{"B", 0};   // A/B group: 1 = menu variant B

@@ -23,7 +23,7 @@
 #include "game/match/TransitionScene.h"
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
-#include "game/weapons/Boot.h"
+#include "game/weapons/melee/Boot.h"
 
 namespace game {
 namespace {

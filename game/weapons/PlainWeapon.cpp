@@ -2,10 +2,13 @@
 
 namespace game {
 
+// The order of the common frame: input, power vector, steering, arming, the step count, the
+// release (which fires nothing).
 void PlainWeapon::fixedUpdate() {
-    direction = normalise(readInput());
-    if (!direction.isZero()) Power = direction;
+    readDirection();
+    keepPower();
     steer();
+    steer(companion, maniment);
     arm();
     timeFirsAtt += 1;
     takeRelease();

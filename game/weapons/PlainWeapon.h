@@ -1,7 +1,9 @@
 #pragma once
 // A weapon driven by the common frame alone: it steers its body with the stick and arms and
 // releases like every weapon, but has no power move. Weapons whose own component is not
-// written yet swing and hit with this one.
+// written yet swing and hit with this one. A weapon of two objects has one driver, on its
+// first object, which steers the second object's body too (`companion`): a release is one
+// release, whatever the weapon is made of.
 
 #include "game/weapons/WeaponFrame.h"
 
@@ -9,7 +11,7 @@ namespace game {
 
 class PlainWeapon : public WeaponFrame {
 public:
-    eng::Vec2 Power;   // the last non-zero direction
+    eng::RigidBody* companion = nullptr;   // the weapon's second object, steered alike
 
 protected:
     void start() override { frameStart(true); }

@@ -8,6 +8,7 @@
 #include "game/fighters/StickBase.h"
 #include "game/fighters/StickInput.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 
 namespace game {
 
@@ -32,9 +33,31 @@ eng::Vec2 WeaponFrame::readInput() {
     return r.input;
 }
 
-void WeaponFrame::steer() {
-    if (rb) rb->addForce(direction * (maniment * stepLength()));
+void WeaponFrame::steer() { steer(rb, maniment); }
+
+void WeaponFrame::steer(eng::RigidBody* body, float factor) {
+    if (body) body->addForce(direction * (factor * stepLength()));
 }
+
+void WeaponFrame::countSteps() {
+    timeFirsAtt += 1;
+    Cooldown -= 1;
+}
+
+bool WeaponFrame::frameStep(const FrameOrder& order) {
+    countSteps();
+    if (order.steering == Steering::BeforeReading) steerWeapon();
+    readDirection();
+    const bool skip = order.yoyoSkip && !direction.isZero() && Cooldown >= kYoyoSkipFrom;
+    if (!skip) keepPower();
+    if (order.steering == Steering::AfterReading) steerWeapon();
+    const bool gateOpen = !order.cooldownGate || Cooldown <= 0;
+    if (!skip) arm(gateOpen);
+    if (gateOpen && order.paintReady) paintReady();
+    return takeRelease();
+}
+
+void WeaponFrame::powerFired() { RoundLog::powerFired(PlayerOneOrTwo); }
 
 void WeaponFrame::arm(bool gateOpen) {
     if (!gateOpen) return;

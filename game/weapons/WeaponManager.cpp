@@ -7,6 +7,7 @@
 #include "game/arenas/Effacable.h"
 #include "game/match/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundLog.h"
 #include "game/weapons/OnlinePicks.h"
 #include "game/weapons/WeaponMarkers.h"
 
@@ -72,6 +73,8 @@ void WeaponManager::selectionWeapon() {
     DUEL_ASSERT(SkinChoose, "the fight scene needs the match configuration");
     GameManager& gm = *SkinChoose;
     Choose1 = Choose2 = kNoPick;
+    // The round's weapons are chosen here: the report's tally of their powers and hits starts.
+    RoundLog::startRound();
     const bool online = ForOnlineMOde::ischeckOnlinemode;
     eng::Random& rnd = runtime().random();
 
@@ -88,14 +91,16 @@ void WeaponManager::selectionWeapon() {
         if (a->num == gm.AccesorieR) a->object().setActive(true);
     }
 
-    for (int n = 1; n <= kWeaponCount; ++n)
-        if (uses(gm.weaponB, Choose1, n))
-            for (Slot slot : row(n).blue)
+    auto activateSide = [this](int weapon, int pick, bool red) {
+        for (int n = 1; n <= kWeaponCount; ++n) {
+            if (!uses(weapon, pick, n)) continue;
+            if (buildRow) buildRow(*this, n, red);
+            for (Slot slot : red ? row(n).red : row(n).blue)
                 if (slot) activate(this->*slot);
-    for (int n = 1; n <= kWeaponCount; ++n)
-        if (uses(gm.weaponR, Choose2, n))
-            for (Slot slot : row(n).red)
-                if (slot) activate(this->*slot);
+        }
+    };
+    activateSide(gm.weaponB, Choose1, false);
+    activateSide(gm.weaponR, Choose2, true);
 
     for (Effacable* e : s.findObjectsOfType<Effacable>(true))
         if (!e->object().activeInHierarchy()) s.destroy(&e->object());

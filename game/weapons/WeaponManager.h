@@ -1,12 +1,17 @@
 #pragma once
-// The weapon catalogue of the fight scene. Every weapon of both sides exists as one or two
-// inactive objects; before the first frame selectionWeapon() activates the weapon chosen for
-// each side (drawing one for a side whose number is 0), the chosen accessories, and destroys
-// the projectile pools and erasable objects the fight will not use.
+// The weapon catalogue of the fight scene. Before the first frame selectionWeapon() activates
+// the weapon chosen for each side (drawing one for a side whose number is 0), the chosen
+// accessories, and destroys the projectile pools and erasable objects the fight will not use.
+//
+// The scene hands the manager a row builder: the selection has it build the objects (and
+// pools) of each row a side uses just before activating them, so a fight builds the weapons it
+// holds and no others; the draws, activations and destructions are those of a scene that
+// held every weapon. Without a builder the fields the scene filled are used as they are.
 //
 // Weapon numbers: 1 to 31 select a weapon, 0 asks for a random one; a random pick is the
 // number minus 1, and 31 means "no random pick".
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +65,11 @@ public:
     std::vector<eng::SceneObject*> LightSaberBleu, LightSaberRouge;  // light sabres (25)
     std::vector<eng::SceneObject*> EncreBleu, EncreRouge;            // ink (30)
     std::vector<eng::SceneObject*> ThorBleu, ThorRouge;              // lightning (31)
+
+    // Builds the objects and pools of catalogue row `number` for one side (red when `red`) and
+    // fills this manager's fields for them, switched off.
+    using RowBuilder = std::function<void(WeaponManager&, int number, bool red)>;
+    RowBuilder buildRow;
 
     // Runs once before the first frame: activations and destructions as described above.
     void selectionWeapon();

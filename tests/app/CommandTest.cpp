@@ -295,3 +295,17 @@ TEST_F(Command, ANamedTapOnAnObjectThatIsNotThereEndsTheRun) {
 }
 
 } // namespace
+
+// The catalogue as the program prints it: every row once with its number, and nothing run.
+TEST_F(Command, ListWeaponsPrintsTheCatalogueAndRunsNothing) {
+    GameRun r = runGame({"--list-weapons", "--prefs", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.describe();
+    std::vector<std::string> rows;
+    for (const std::string& line : lines(r.out))
+        if (line.size() > 2 && line[1] >= '0' && line[1] <= '9') rows.push_back(line);
+    ASSERT_EQ(rows.size(), 31u) << r.out;
+    EXPECT_EQ(rows.front().substr(0, 9), " 1  sword");
+    EXPECT_EQ(rows.back().substr(0, 16), "31  electric-axe");
+    EXPECT_NE(r.out.find("whip"), std::string::npos) << "the components no row uses are listed too";
+    EXPECT_TRUE(fs::is_empty(dir)) << "no settings store was opened";
+}

@@ -40,12 +40,19 @@ const LineCase kLines[] = {
      {"--fight", "one-player", "--ai-level", "9", "--weapons", "1,7", "--map", "22", "--no-health-bars", "--rounds", "3"},
      nullptr},
     {"TwoPlayerFightWithWeaponsAndArena", {"--fight", "two-player", "--weapons", "0,31", "--map", "0"}, nullptr},
+    {"WeaponsByName", {"--demo", "--weapons", "hammer,katana"}, nullptr},
+    {"WeaponsByNameAndNumber", {"--demo", "--weapons", "random,7"}, nullptr},
+    {"ListWeaponsWinsOverTheRest", {"--list-weapons", "--map", "3"}, nullptr},
     {"DemoWithBothLevels", {"--demo", "--ai-level", "2", "--blue-ai-level", "8", "--rounds", "1", "--map", "31"}, nullptr},
     {"RoundsAtTheLargestRecordableCount", {"--demo", "--rounds", "2147483647"}, nullptr},
     {"RoundsWithAScriptThatStartsAFight", {"--script", "menu.txt", "--rounds", "1"}, nullptr},
     {"ReplayWithWhatItDoesNotRecord",
      {"--replay", "a.rpl", "--headless", "--screenshot", "a.png", "--report", "r.json", "--verbose"}, nullptr},
     {"HelpWinsOverTheRest", {"--rounds", "3", "--help"}, nullptr},
+    {"InstantReplaysAskedForHeadless", {"--headless", "--demo", "--instant-replay", "on"}, nullptr},
+    {"InstantReplaysOffInAWindowsFight", {"--fight", "one-player", "--instant-replay", "off"}, nullptr},
+    {"WatchAReplayDrivenByAScript",
+     {"--replay", "a.rpl", "--watch", "--headless", "--script", "keys.txt", "--screenshot", "w.png"}, nullptr},
 
     // Malformed values.
     {"UnknownOption", {"--bogus"}, "unknown option"},
@@ -58,7 +65,11 @@ const LineCase kLines[] = {
     {"AiLevelTen", {"--fight", "one-player", "--ai-level", "10"}, "--ai-level"},
     {"AiLevelZero", {"--demo", "--ai-level", "0"}, "--ai-level"},
     {"OneWeaponOnly", {"--demo", "--weapons", "1"}, "--weapons"},
-    {"WeaponThirtyTwo", {"--demo", "--weapons", "1,32"}, "--weapons"},
+    {"WeaponThirtyTwo", {"--demo", "--weapons", "1,32"}, "--weapons needs two weapons, numbers 0 to 31 or names"},
+    {"UnknownWeaponName", {"--demo", "--weapons", "hammer,spoon"}, "no weapon is called 'spoon' (see --list-weapons)"},
+    {"WeaponWithoutARow", {"--demo", "--weapons", "whip,sword"}, "whip has no catalogue row"},
+    {"ThreeWeapons", {"--demo", "--weapons", "1,2,3"}, "no weapon is called '2,3'"},
+    {"WeaponNameWithANewline", {"--demo", "--weapons", "1,ham\nmer"}, "no weapon is called 'ham\\x0amer'"},
     {"ArenaThirtyTwo", {"--demo", "--map", "32"}, "--map needs an arena number 0 to 31"},
     {"ArenaMinusOne", {"--demo", "--map", "-1"}, "--map needs an arena number 0 to 31"},
     {"ThreePlayers", {"--fight", "three-player"}, "--fight"},
@@ -91,6 +102,11 @@ const LineCase kLines[] = {
     {"ReplayWithDeviceMemory", {"--replay", "a.rpl", "--device-memory", "1024"}, "--device-memory cannot be used"},
     {"ReplayWithASettingsFolder", {"--replay", "a.rpl", "--prefs", "/tmp/p"}, "--prefs cannot be used with --replay"},
     {"ReplayWithAScript", {"--replay", "a.rpl", "--script", "s.txt"}, "--script cannot be used with --replay"},
+    {"InstantReplaysNeitherOnNorOff", {"--demo", "--instant-replay", "yes"}, "--instant-replay needs on or off"},
+    {"InstantReplaysOfAReplay", {"--replay", "a.rpl", "--instant-replay", "off"},
+     "--instant-replay cannot be used with --replay"},
+    {"WatchWithoutAReplay", {"--demo", "--watch"}, "--watch needs --replay FILE"},
+    {"WatchWithAReport", {"--replay", "a.rpl", "--watch", "--report", "r.json"}, "--report cannot be used with --watch"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(kLines),
@@ -106,10 +122,21 @@ TEST(Options, ValuesReachTheOptions) {
     EXPECT_EQ(*r.options.seed, 9u);
     EXPECT_EQ(r.options.aiLevel, 9);
     EXPECT_EQ(r.options.weaponRed, 7);
+    EXPECT_EQ(parseOptions({"--demo", "--weapons", "hammer,electric-axe"}).options.weaponBlue, 2);
+    EXPECT_EQ(parseOptions({"--demo", "--weapons", "random,electric-axe"}).options.weaponRed, 31);
+    EXPECT_TRUE(parseOptions({"--list-weapons"}).options.listWeapons);
     EXPECT_EQ(r.options.map, 22);
     EXPECT_EQ(r.options.width, 800);
     EXPECT_EQ(r.options.rounds, 2147483647);
     EXPECT_EQ(r.options.script, "s.txt");
+    EXPECT_FALSE(r.options.instantReplay.has_value()) << "unset: the run's kind decides";
+    EXPECT_FALSE(r.options.watch);
+    auto w = parseOptions({"--replay", "a.rpl", "--watch"});
+    ASSERT_TRUE(w.ok()) << w.error;
+    EXPECT_TRUE(w.options.watch);
+    auto off = parseOptions({"--fight", "two-player", "--instant-replay", "off"});
+    ASSERT_TRUE(off.ok()) << off.error;
+    EXPECT_EQ(off.options.instantReplay, false);
 }
 
 } // namespace

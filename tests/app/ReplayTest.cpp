@@ -66,6 +66,7 @@ Replay sample() {
     r.setup.rounds = (int64_t(1) << 31) + 5;
     r.setup.deviceMemoryMB = 1024;
     r.setup.networkReachable = 1;
+    r.setup.instantReplay = 1;
     for (const ReplayFrame& f : sampleFrames()) add(r, f);
     eng::PrefsEntry coins{"Coins", eng::PrefsEntry::Type::Int, 1400, 0, {}};
     eng::PrefsEntry score{"HighScore", eng::PrefsEntry::Type::Float, 0, 12.5, {}};
@@ -132,6 +133,7 @@ TEST(Replay, RoundTripKeepsEveryFieldBitExact) {
     EXPECT_EQ(b.setup.rounds, (int64_t(1) << 31) + 5) << "a round limit past 2^31 does not wrap";
     EXPECT_EQ(b.setup.deviceMemoryMB, 1024);
     EXPECT_EQ(b.setup.networkReachable, 1);
+    EXPECT_EQ(b.setup.instantReplay, 1);
     EXPECT_EQ(b.finalHash, a.finalHash);
     EXPECT_EQ(b.frameCount(), 20u);
     expectSameFrames(b.frameList(), sampleFrames());
@@ -387,12 +389,30 @@ TEST(Replay, NotAReplayAndOtherVersionsSayWhy) {
     std::string error;
     EXPECT_FALSE(Replay::decode({'h', 'e', 'l', 'l', 'o'}, r, error));
     EXPECT_EQ(error, "it is not a replay file");
-    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // the format before this one, and a later one
+    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // a format no longer read, and a later one
         std::vector<uint8_t> bytes = sample().encode();
         bytes[8] = version;
         EXPECT_FALSE(Replay::decode(bytes, r, error));
         EXPECT_NE(error.find("version " + std::to_string(version) + " is not supported"), std::string::npos) << error;
     }
+}
+
+TEST(Replay, AVersionThreeRecordingReadsAsARunWithoutInstantReplaysAndWritesBackAsItWas) {
+    Replay old = sample();
+    old.version = 3;
+    old.setup.instantReplay = 0;
+    const std::vector<uint8_t> bytes = old.encode();
+    const Replay r = decoded(bytes);
+    EXPECT_EQ(r.version, 3u);
+    EXPECT_EQ(r.setup.instantReplay, 0);
+    EXPECT_EQ(r.frameCount(), old.frameCount());
+    EXPECT_EQ(r.encode(), bytes) << "written back in its own layout";
+    EXPECT_EQ(bytes.size() + 1, sample().encode().size()) << "version 4 adds the instant-replay switch";
+
+    old.setup.instantReplay = 1;
+    std::string error;
+    EXPECT_FALSE(old.check(error));
+    EXPECT_NE(error.find("a version 3 recording has no instant replays"), std::string::npos) << error;
 }
 
 class ReplayFiles : public ::testing::Test {

@@ -23,7 +23,7 @@
 #include "game/match/RoundLog.h"
 #include "game/match/StoredKeys.h"
 #include "game/match/barre.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 #include "support/GameFixture.h"
 
 namespace names = game::names;
@@ -172,6 +172,7 @@ TEST(DemoProgram, StopsAfterItsRoundsAndReportsEachOne) {
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 2u);
     long long total = 0;
+    int powers = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const nlohmann::json& j = lines[i];
         SCOPED_TRACE(j.dump());
@@ -187,7 +188,16 @@ TEST(DemoProgram, StopsAfterItsRoundsAndReportsEachOne) {
         EXPECT_EQ(j.at("aiLevelBlue"), 2);
         EXPECT_EQ(j.at("aiLevelRed"), 9);
         EXPECT_EQ(j.at("seed"), 77);
+        // What each side's weapon did: the health it took is the health the other bar lost.
+        for (auto [side, other] : {std::pair{"Blue", "Red"}, std::pair{"Red", "Blue"}}) {
+            const double damage = j.at(std::string("damage") + side).get<double>();
+            const int hits = j.at(std::string("hits") + side).get<int>();
+            EXPECT_NEAR(damage, 1 - j.at(std::string("hp") + other).get<double>(), 2e-4) << side;
+            EXPECT_EQ(hits > 0, damage > 0) << side;
+            powers += j.at(std::string("powers") + side).get<int>();
+        }
     }
+    EXPECT_GT(powers, 0) << "the AIs dash in two rounds of swords";
     EXPECT_LT(total, 40000) << "the run ended at its second round, not at its frame limit";
     std::filesystem::remove_all(dir);
 }

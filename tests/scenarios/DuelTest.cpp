@@ -1,5 +1,6 @@
-// Sword duels in the real fight scene, two players on scripted sticks: a dash into the other
-// head, a fighter pushed onto the spikes, the next round's score, and a long AI duel.
+// Duels in the real fight scene, two players on scripted sticks: a fighter pushed onto the
+// spikes, the next round's score, a long AI duel, every weapon and arena (the sword's dash is
+// in weapons/SwordScenarioTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Boot.h"
+#include "game/weapons/melee/Sword.h"
 #include "game/weapons/WeaponFrame.h"
 #include "game/weapons/WeaponManager.h"
 #include "support/GameFixture.h"
@@ -68,45 +70,6 @@ protected:
 
 } // namespace
 
-TEST_F(Duel, ABlueSwordDashIntoTheRedHeadTakesDamageOverOnePointTwo) {
-    start(true);
-    game::barre& red = bar(names::Red.healthBar);
-    ASSERT_TRUE(red.object().activeInHierarchy()) << "health bars are on";
-    // Red stands still as a target, without its own sword in the way.
-    scene().find("Sword2")->setActive(false);
-    frames(60);   // past the opening freeze
-    // Within a dash's reach (about 7 units of travel) of blue.
-    for (RigidBody* rb : bodiesOf(names::Red.root)) {
-        rb->transform().setPosition(rb->transform().position() + Vec3(-6, 0, 0));
-        rb->setConstraints(FreezeAll);
-    }
-    SceneObject* blade = scene().find("Sword1");
-    auto* sword = blade->getComponent<game::Sword>();
-    auto* hits = blade->getComponent<game::WeaponCollisionManager>();
-    frames(200);
-    ASSERT_LE(sword->Propulsion, game::Sword::kGaugeFull) << "the gauge is full";
-
-    // Aim from the blade at the red head, then let go.
-    Vec2 head = scene().find(names::Red.head)->transform().position().xy();
-    for (int i = 0; i < 4; ++i) {
-        Vec2 aim = (head - blade->transform().position().xy()).normalized();
-        stick(0, aim, true);
-        frames(1);
-    }
-    stick(0, {}, false);
-    std::vector<float> falls;
-    float last = red.Hp;
-    for (int i = 0; i < 90 && falls.empty(); ++i) {
-        frames(1);
-        if (red.Hp != last) falls.push_back(last - red.Hp);
-        last = red.Hp;
-    }
-    EXPECT_GT(sword->RecupHit, 0) << "the release started a dash";
-    ASSERT_FALSE(falls.empty()) << "the dash reached red";
-    EXPECT_NEAR(falls.front(), hits->DAMAGE / 1.2f, 1e-5f) << "the first hit was on the head";
-    EXPECT_GT(red.Hp, 0) << "decisive, not instant";
-}
-
 TEST_F(Duel, RedPushedOntoTheSpikesLosesTheRoundAndTheScoreCarriesOver) {
     start(false);
     frames(60);
@@ -145,36 +108,62 @@ TEST_F(Duel, AnAiDuelDecidesRoundsOnItsOwn) {
     EXPECT_GE(rounds, 1) << "a round against the AI ends by itself";
 }
 
+// Each row of the catalogue, chosen by both sides, hangs ready on both fighters: its objects
+// under their fighter, weapon parts with bodies, colliders, hinges and hits wired to the other
+// side, one driver per side that runs (a row of two objects fires its power once; the second
+// boot carries a switched-off one, to be known as a boot), and no other row is built at all.
 TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
-    start(true, false, 1, 0, 0);   // random sides: every weapon object is kept until the picks
+    for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
+        start(true, false, 1, n, n);
+        auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
+        ASSERT_NE(wm, nullptr);
+        for (int m = 1; m <= game::WeaponManager::kWeaponCount; ++m) {
+            const game::WeaponManager::Row& row = game::WeaponManager::row(m);
+            for (int side = 0; side < 2; ++side) {
+                int drivers = 0;
+                for (auto slot : side == 0 ? row.blue : row.red) {
+                    if (!slot) continue;
+                    SceneObject* o = wm->*slot;
+                    SCOPED_TRACE("weapon " + std::to_string(m) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
+                    if (m != n) {
+                        EXPECT_EQ(o, nullptr) << "a row no side uses is not built";
+                        continue;
+                    }
+                    ASSERT_NE(o, nullptr);
+                    EXPECT_TRUE(o->activeSelf());
+                    EXPECT_EQ(o->parent()->name(), side ? names::Red.root : names::Blue.root);
+                    EXPECT_TRUE(o->compareTag(tags::Weapon));
+                    EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
+                    EXPECT_NE(o->getComponent<Collider>(), nullptr);
+                    auto* hinge = o->getComponent<HingeJoint>();
+                    ASSERT_NE(hinge, nullptr);
+                    EXPECT_NE(hinge->connectedBody(), nullptr);
+                    auto* hit = o->getComponent<game::WeaponCollisionManager>();
+                    ASSERT_NE(hit, nullptr);
+                    EXPECT_NE(hit->AutreJoueur, nullptr);
+                    EXPECT_EQ(hit->BlueObject, side == 0);
+                    if (auto* drive = o->getComponent<game::WeaponFrame>()) {
+                        drivers += drive->enabled() ? 1 : 0;
+                        EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
+                    }
+                }
+                if (m == n) {
+                    EXPECT_EQ(drivers, 1) << "weapon " << m << (side ? " red" : " blue");
+                }
+            }
+        }
+    }
+}
+
+// Random sides build the rows they drew, and only those.
+TEST_F(Duel, RandomSidesBuildTheRowsTheyDrew) {
+    start(true, false, 1, 0, 0);
     auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
     ASSERT_NE(wm, nullptr);
     for (int n = 1; n <= game::WeaponManager::kWeaponCount; ++n) {
         const game::WeaponManager::Row& row = game::WeaponManager::row(n);
-        for (int side = 0; side < 2; ++side) {
-            for (auto slot : side == 0 ? row.blue : row.red) {
-                if (!slot) continue;
-                SceneObject* o = wm->*slot;
-                SCOPED_TRACE("weapon " + std::to_string(n) + (side ? " red " : " blue ") + (o ? o->name() : "?"));
-                ASSERT_NE(o, nullptr);
-                EXPECT_EQ(o->parent()->name(), side ? names::Red.root : names::Blue.root);
-                EXPECT_TRUE(o->compareTag(tags::Weapon));
-                EXPECT_NE(o->getComponent<RigidBody>(), nullptr);
-                EXPECT_NE(o->getComponent<Collider>(), nullptr);
-                auto* hinge = o->getComponent<HingeJoint>();
-                ASSERT_NE(hinge, nullptr);
-                EXPECT_NE(hinge->connectedBody(), nullptr);
-                auto* hit = o->getComponent<game::WeaponCollisionManager>();
-                ASSERT_NE(hit, nullptr);
-                EXPECT_NE(hit->AutreJoueur, nullptr);
-                EXPECT_EQ(hit->BlueObject, side == 0);
-                auto* drive = o->getComponent<game::WeaponFrame>();
-                ASSERT_NE(drive, nullptr);
-                EXPECT_EQ(drive->PlayerOneOrTwo, side == 1);
-                bool chosen = (side == 0 ? wm->Choose1 : wm->Choose2) == n - 1;
-                EXPECT_EQ(o->activeSelf(), chosen);
-            }
-        }
+        EXPECT_EQ(wm->*row.blue[0] != nullptr, wm->Choose1 == n - 1) << "weapon " << n;
+        EXPECT_EQ(wm->*row.red[0] != nullptr, wm->Choose2 == n - 1) << "weapon " << n;
     }
 }
 
@@ -207,5 +196,43 @@ TEST_F(Duel, EveryArenaEndsRoundsOnItsKnockoutZones) {
         std::vector<game::endgame*> zones = scene().findObjectsOfType<game::endgame>();
         EXPECT_FALSE(zones.empty());
         for (game::endgame* z : zones) EXPECT_NE(z->getComponent<Collider>(), nullptr) << z->object().name();
+    }
+}
+
+// In a two-player survival run both fighters fight on the blue layers: the bootstrap moves the
+// red fighter there before the weapons are built, and the red weapon is built there too.
+TEST_F(Duel, ATwoPlayerSurvivalRunPutsNoWeaponOnTheRedLayers) {
+    start(true, false, 1, 2, 2);
+    gm->Survival = true;
+    gm->TwoPlayerSurvival = true;
+    rt.loadScene(content::kFightScene);
+    frames(2);
+    int weapons = 0;
+    for (SceneObject* o : scene().allObjects(false)) {
+        if (!o->compareTag(tags::Weapon)) continue;
+        ++weapons;
+        EXPECT_TRUE(o->layer() == game::layers::BlueWeapon || o->layer() == game::layers::BlueSpecialWeapon)
+            << o->name() << " on layer " << o->layer();
+    }
+    EXPECT_EQ(weapons, 4) << "both hammers, two objects each";
+}
+
+// Both boots of a pair are boots for the round end (a boot on a knock-out loses the round for
+// its own fighter), boots and sneakers alike, while only the first one drives.
+TEST_F(Duel, BothObjectsOfTheFootwearRowsAreBootsAndOneDrives) {
+    for (int n : {8, 11}) {
+        SCOPED_TRACE("weapon " + std::to_string(n));
+        start(true, false, 1, n, n);
+        auto* wm = scene().findObjectOfType<game::WeaponManager>(true);
+        const game::WeaponManager::Row& row = game::WeaponManager::row(n);
+        for (int side = 0; side < 2; ++side) {
+            auto* first = (wm->*(side ? row.red : row.blue)[0])->getComponent<game::Boot>();
+            auto* second = (wm->*(side ? row.red : row.blue)[1])->getComponent<game::Boot>();
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_TRUE(first->enabled());
+            EXPECT_FALSE(second->enabled());
+            EXPECT_EQ(first->companion, second->getComponent<RigidBody>()) << "the driver steers both";
+        }
     }
 }

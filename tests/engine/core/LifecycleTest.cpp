@@ -219,3 +219,59 @@ TEST_F(LifecycleTest, PerStepHooksKeepCreationOrderWhenSwitchedDuringTheWalk) {
     EXPECT_EQ(order, (Order{"early", "switcher", "late", "fresh"})) << "re-enabled components keep their place";
     g_order = nullptr;
 }
+
+namespace {
+// Moves its object one unit along x in every physics step.
+class Mover : public Component {
+protected:
+    void fixedUpdate() override { transform().setPosition(transform().position() + Vec3(1, 0, 0)); }
+};
+
+// Notes, in every lateUpdate, its name and the x of the object it follows; in every update,
+// only its name.
+class Follower : public Component {
+public:
+    Follower(std::string n, SceneObject* t) : name(std::move(n)), target(t) {}
+    std::string name;
+    SceneObject* target;
+    std::vector<float> seen;
+protected:
+    void update() override { g_order->push_back(name + ".update"); }
+    void lateUpdate() override {
+        g_order->push_back(name + ".late");
+        seen.push_back(target->transform().position().x);
+    }
+};
+} // namespace
+
+// The late hook runs once a frame, after every physics step of that frame and after every
+// per-frame hook, in creation order, and only for live components: a line that follows a
+// moving part reads where the part ended the frame.
+TEST_F(LifecycleTest, LateHooksRunOnceAFrameAfterThePhysicsStepsAndTheFrameHooks) {
+    std::vector<std::string> order;
+    g_order = &order;
+    SceneObject* moving = scene().createObject("moving");
+    moving->addComponent<Mover>();
+    auto& a = scene().createObject("a")->addComponent<Follower>("a", moving);
+    SceneObject* bObj = scene().createObject("b");
+    auto& b = bObj->addComponent<Follower>("b", moving);
+    scene().commit();
+
+    rt.frame(0.06f);   // three physics steps in one frame
+    EXPECT_EQ(order, (std::vector<std::string>{"a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(a.seen, (std::vector<float>{3})) << "once, after the frame's three steps";
+
+    bObj->setActive(false);
+    order.clear();
+    rt.frame(0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a.update", "a.late"})) << "a switched-off component is not called";
+    EXPECT_EQ(a.seen.back(), 4);
+    EXPECT_EQ(b.seen.size(), 1u);
+
+    rt.clock().setTimeScale(0);
+    order.clear();
+    rt.frame(0.02f);
+    EXPECT_EQ(a.seen.back(), 4) << "a paused frame has no step but still its late hook";
+    EXPECT_EQ(order, (std::vector<std::string>{"a.update", "a.late"}));
+    g_order = nullptr;
+}

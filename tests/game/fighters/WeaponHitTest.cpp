@@ -10,6 +10,7 @@
 #include "game/SceneNames.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/match/RoundLog.h"
 #include "game/match/barre.h"
 #include "support/GameFixture.h"
 
@@ -24,7 +25,8 @@ namespace {
 
 class WeaponHitTest : public testsupport::GameTest {
 protected:
-    static constexpr float kDamage = 0.3f;
+    static constexpr float kDamage = 0.3f;   // the design's value; a hit takes 0.4 of it
+    static constexpr float kTaken = kDamage / WeaponCollisionManager::kDamageDivisor;
     game::GameManager* gm = nullptr;
     WeaponCollisionManager* hit = nullptr;
     RigidBody* blade = nullptr;
@@ -94,7 +96,7 @@ TEST_F(WeaponHitTest, AHeadHitAtTwentyFiveUnitsPerSecond) {
     blade->setVelocity({25, 0});
     int sounds = rt.audio().oneShotsPlayed();
     touch(head, {{1, 0}});
-    EXPECT_FLOAT_EQ(redHealth->Hp, 1 - kDamage / 1.2f);
+    EXPECT_FLOAT_EQ(redHealth->Hp, 1 - kTaken / 1.2f);
     EXPECT_TRUE(spark->activeSelf());
     EXPECT_EQ(spark->transform().position(), Vec3(1, 0, 0)) << "the spark moves to the contact";
     EXPECT_EQ(rt.audio().oneShotsPlayed(), sounds + 1);
@@ -114,11 +116,11 @@ TEST_F(WeaponHitTest, EachBodyTagTakesItsShareOfDamageAndItsForce) {
         float force;    // along x, contact at (1, 0) from the blade at the origin
     };
     const Case cases[] = {
-        {tags::WeakPoint, 0, kDamage / 1.5f, 125.0f / 3.0f},
-        {tags::WeakPoint, 30, kDamage / 1.5f, 325.0f / 3.0f},
-        {tags::Limb, 0, kDamage * 0.5f, 10},
-        {tags::Limb, 25, kDamage * 0.5f, 40},   // capped at 40
-        {tags::Head, 0, kDamage / 1.2f, 50},
+        {tags::WeakPoint, 0, kTaken / 1.5f, 125.0f / 3.0f},
+        {tags::WeakPoint, 30, kTaken / 1.5f, 325.0f / 3.0f},
+        {tags::Limb, 0, kTaken * 0.5f, 10},
+        {tags::Limb, 25, kTaken * 0.5f, 40},   // capped at 40
+        {tags::Head, 0, kTaken / 1.2f, 50},
         {tags::Ground, 10, 0, 0},
     };
     for (const Case& c : cases) {
@@ -236,4 +238,28 @@ TEST_F(WeaponHitTest, AContactWithAnUntaggedObjectStillRestartsTheCooldowns) {
     hit->object().setActive(true);
     EXPECT_EQ(hit->TimeCollision, -1) << "enabling the part clears its cool-downs";
     EXPECT_EQ(hit->TimeReCollision, -1);
+}
+
+// The round report's tally: every damaging contact counts one hit for the side of the part and
+// the health it took, never more than the bar still held; a contact that takes nothing (a
+// second touch inside the cool-down, the ground) counts nothing.
+TEST_F(WeaponHitTest, EveryDamagingContactIsTalliedForItsSideWithTheHealthItTook) {
+    game::RoundLog::startRound();
+    RigidBody& head = part(names::Red.head, layers::RedParts, tags::Head);
+    touch(head, {{1, 0}});
+    touch(head, {{1, 0}});   // within the five-step damage cool-down
+    const game::SideTally& blue = game::RoundLog::tally[0];
+    EXPECT_EQ(blue.hits, 1);
+    EXPECT_FLOAT_EQ(blue.damage, kTaken / 1.2f);
+    EXPECT_EQ(game::RoundLog::tally[1].hits, 0) << "the red side hit nothing";
+
+    steps(6);
+    touch(part("Ground", layers::Ground, tags::Ground), {{1, 0}});
+    EXPECT_EQ(blue.hits, 1) << "the ground takes no health";
+
+    steps(11);
+    redHealth->Hp = 0.01f;
+    touch(head, {{1, 0}});
+    EXPECT_EQ(blue.hits, 2);
+    EXPECT_FLOAT_EQ(blue.damage, kTaken / 1.2f + 0.01f) << "no more than the bar held";
 }

@@ -18,7 +18,7 @@
 #include "game/match/TransitionScene.h"
 #include "game/match/endgame.h"
 #include "game/menus/SelectItemsScript.h"
-#include "game/weapons/Boot.h"
+#include "game/weapons/melee/Boot.h"
 #include "support/GameFixture.h"
 
 namespace layers = game::layers;

@@ -4,7 +4,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "game/weapons/ChargeGauge.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 #include "support/GameFixture.h"
 
 using namespace eng;

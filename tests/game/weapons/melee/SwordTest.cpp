@@ -12,7 +12,7 @@
 #include "game/fighters/Jambe.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/fighters/StickBase.h"
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 #include "support/GameFixture.h"
 
 namespace names = game::names;

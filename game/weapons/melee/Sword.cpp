@@ -1,4 +1,4 @@
-#include "game/weapons/Sword.h"
+#include "game/weapons/melee/Sword.h"
 
 #include "engine/Runtime.h"
 #include "engine/physics/RigidBody.h"
@@ -68,6 +68,7 @@ void Sword::fixedUpdate() {
         if (Propulsion <= kGaugeFull && timeFirsAtt > kArmingSteps) {
             playOneShot(source, PowerAbility);
             RecupHit = kDashSteps;
+            powerFired();
             setActive(Gaz, true);
             if (SwordCharge) SwordCharge->startColor = eng::Color::black();
         }

@@ -1,0 +1,306 @@
+#include "content/weapons/WeaponKit.h"
+
+#include "content/Palette.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Effector.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Layers.h"
+#include "game/fighters/WeaponCollisionManager.h"
+#include "game/weapons/PlainWeapon.h"
+
+namespace content::weapons {
+
+using namespace eng;
+namespace layers = game::layers;
+
+namespace {
+
+constexpr float kOutline = 0.05f;
+constexpr float kFootwearPlay = 5;   // degrees a boot may turn on its ankle
+
+Shape outlined(Shape s) {
+    s.outlineWidth = kOutline;
+    s.outlineColor = palette::Ink;
+    return s;
+}
+
+Part placed(Shape s, Vec2 at, Ink ink, int order) {
+    s.offset = at;
+    return {outlined(s), ink, order};
+}
+
+Shape mirrored(Shape s) {
+    s.offset.x = -s.offset.x;
+    for (Vec2& p : s.points) p.x = -p.x;
+    return s;
+}
+
+Vec2 positionOf(const SceneObject* o) { return o ? o->transform().position().xy() : Vec2{}; }
+
+// The body a piece hangs from: the arm tip, the other hand, a foot; the torso while the
+// fighter has no such body.
+RigidBody* holderBody(const FighterRefs& f, Mount mount, int index) {
+    if (mount == Mount::Feet && f.feet[index])
+        if (auto* rb = f.feet[index]->getComponent<RigidBody>()) return rb;
+    if (index == 1 && f.offHand)
+        if (auto* rb = f.offHand->getComponent<RigidBody>()) return rb;
+    if (f.armTipBody) return f.armTipBody;
+    return f.torso;
+}
+
+// The ankle: the centre of the lower leg's bottom cap (a lower leg's +y points up to the knee).
+Vec2 ankleOf(const SceneObject* shin) {
+    auto* capsule = shin->getComponent<CapsuleCollider>();
+    float half = capsule ? (capsule->size().y - capsule->size().x) * 0.5f : 0.0f;
+    return shin->transform().transformPoint({0, -half, 0}).xy();
+}
+
+Vec2 holderPoint(const FighterRefs& f, Mount mount, int index, RigidBody* holder) {
+    if (mount == Mount::Feet && f.feet[index]) return ankleOf(f.feet[index]);
+    if (index == 1 && f.offHand) return positionOf(f.offHand);
+    if (f.armTip) return positionOf(f.armTip);
+    return holder ? holder->position() : Vec2{};
+}
+
+void addHits(const WeaponBuild& b, SceneObject& o, const HitTuning& t) {
+    const WeaponSide& side = b.side;
+    auto& hit = o.addComponent<game::WeaponCollisionManager>();
+    // Every contact counts: the layers keep a weapon away from its own fighter and side.
+    hit.AttackOnlyEnnemy = false;
+    hit.BlueObject = !side.red;
+    hit.RedObject = side.red;
+    hit.collision = side.spark;
+    hit.PlayerBout = side.own.armTip;
+    hit.CorpsDeAutreStick = side.enemy.torso;
+    hit.AutreJoueur = side.enemyBar;
+    hit.DAMAGE = t.DAMAGE;
+    hit.chocpowerWeapon = t.chocpowerWeapon;
+    hit.chocpowerTete = t.chocpowerTete;
+    hit.chocpowerMember = t.chocpowerMember;
+    hit.chocpowerSmallMember = t.chocpowerSmallMember;
+    hit.CoupArme = b.clip("clash1");
+    hit.CoupArme2 = b.clip("clash2");
+    hit.CoupArme3 = b.clip("clash3");
+    hit.CoupStickman1 = b.clip("hit1");
+    hit.CoupStickman2 = b.clip("hit2");
+    hit.CoupStickman3 = b.clip("hit3");
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ looks
+
+Color inkColor(Ink ink, bool red) {
+    Color side = red ? palette::Red : palette::Blue;
+    switch (ink) {
+    case Ink::Side: return side;
+    case Ink::SideDark: return lerp(side, palette::Ink, 0.45f);
+    case Ink::SideLight: return lerp(side, Color::white(), 0.55f);
+    case Ink::Steel: return {0.82f, 0.85f, 0.90f};
+    case Ink::SteelDark: return {0.48f, 0.52f, 0.60f};
+    case Ink::Wood: return {0.55f, 0.36f, 0.20f};
+    case Ink::Dark: return {0.16f, 0.17f, 0.22f};
+    case Ink::Gold: return palette::Gold;
+    case Ink::White: return {0.97f, 0.97f, 0.99f};
+    }
+    return side;
+}
+
+Part::~Part() = default;
+Parts& Parts::operator=(std::initializer_list<Part> list) {
+    assign(list.begin(), list.end());
+    return *this;
+}
+Colliders& Colliders::operator=(std::initializer_list<ColliderSpec> list) {
+    assign(list.begin(), list.end());
+    return *this;
+}
+PieceLook::PieceLook() = default;
+PieceLook::PieceLook(const PieceLook&) = default;
+PieceLook& PieceLook::operator=(const PieceLook&) = default;
+PieceLook::~PieceLook() = default;
+PlainTuning::PlainTuning() = default;
+PlainTuning::~PlainTuning() = default;
+PowerObjectSpec::PowerObjectSpec() = default;
+PowerObjectSpec::PowerObjectSpec(const PowerObjectSpec&) = default;
+PowerObjectSpec::~PowerObjectSpec() = default;
+
+Part box(Vec2 size, Vec2 at, Ink ink, int order) { return placed(Shape::rect(size), at, ink, order); }
+Part rounded(Vec2 size, Vec2 at, float radius, Ink ink, int order) {
+    return placed(Shape::rounded(size, radius), at, ink, order);
+}
+Part disc(float diameter, Vec2 at, Ink ink, int order) { return placed(Shape::circle(diameter), at, ink, order); }
+Part ring(float diameter, float width, Vec2 at, Ink ink, int order) {
+    return placed(Shape::ring(diameter, width), at, ink, order);
+}
+Part capsule(Vec2 size, Vec2 at, Ink ink, int order) { return placed(Shape::capsule(size), at, ink, order); }
+Part poly(std::vector<Vec2> points, Ink ink, int order) {
+    return {outlined(Shape::polygon(std::move(points))), ink, order};
+}
+Part glow(Part p) {
+    p.shape.outlineWidth = 0;
+    return p;
+}
+
+ColliderSpec boxCollider(Vec2 size, Vec2 at) { return {ColliderSpec::Kind::Box, size, at}; }
+ColliderSpec circleCollider(float diameter, Vec2 at) {
+    return {ColliderSpec::Kind::Circle, {diameter, diameter}, at};
+}
+
+void addLook(SceneObject& o, const PieceLook& look, bool red) {
+    for (const Part& p : look.parts)
+        o.addComponent<SpriteRenderer>(red ? mirrored(p.shape) : p.shape, inkColor(p.ink, red), kWeaponOrder + p.order);
+    for (const ColliderSpec& c : look.colliders) {
+        Vec2 at{red ? -c.offset.x : c.offset.x, c.offset.y};
+        Collider* col = nullptr;
+        if (c.kind == ColliderSpec::Kind::Box) col = &o.addComponent<BoxCollider>(c.size);
+        else col = &o.addComponent<CircleCollider>(c.size.x * 0.5f);
+        col->setOffset(at);
+        col->setFriction(0.3f);
+    }
+}
+
+// ------------------------------------------------------------------ one row, one side
+
+int WeaponBuild::weaponLayer() const { return layers::weapon(side.red && !side.twoPlayerSurvival); }
+int WeaponBuild::specialWeaponLayer() const { return layers::specialWeapon(side.red && !side.twoPlayerSurvival); }
+int WeaponBuild::enemyPartsLayer() const { return side.twoPlayerSurvival ? layers::RedParts : layers::parts(!side.red); }
+
+AudioClip* WeaponBuild::clip(const char* name) const { return scene.runtime().audio().clip(name); }
+
+void fillSlot(const WeaponBuild& b, Slots slots, SceneObject* o) {
+    Slot slot = b.red() ? slots.red : slots.blue;
+    DUEL_ASSERT(slot, "a weapon object fills its manager field");
+    b.manager.*slot = o;
+}
+
+std::string objectName(const WeaponBuild& b, const char* base, bool second) {
+    const char* suffix = b.red() ? (second ? "22" : "2") : (second ? "11" : "1");
+    return std::string(base) + suffix;
+}
+
+// ------------------------------------------------------------------ pieces
+
+Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
+    DUEL_ASSERT(spec.look, "a weapon piece has its looks");
+    const FighterRefs& f = b.side.own;
+    const int index = spec.second ? 1 : 0;
+    RigidBody* holder = holderBody(f, spec.mount, index);
+    SceneObject* o = b.scene.createObject(objectName(b, spec.base, spec.second), f.root);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(spec.layer >= 0 ? spec.layer : b.weaponLayer());
+    Vec2 at = holderPoint(f, spec.mount, index, holder);
+    o->transform().setPosition({at.x, at.y, 0});
+    const bool onFoot = spec.mount == Mount::Feet && f.feet[index];
+    // Footwear keeps to its lower leg; hand weapons start at their aim.
+    o->transform().setAngle(onFoot ? f.feet[index]->transform().angle() : (b.red() ? -spec.aim : spec.aim));
+    RigidBody::Def def;
+    def.mass = spec.body.mass;
+    def.gravityScale = spec.body.gravityScale;
+    def.linearDrag = spec.body.linearDrag;
+    def.angularDrag = spec.body.angularDrag;
+    def.continuous = true;
+    auto& rb = o->addComponent<RigidBody>(def);
+    addLook(*o, *spec.look, b.red());
+    auto& hinge = o->addComponent<HingeJoint>();
+    hinge.setConnectedBody(holder);
+    hinge.setAnchor({0, 0});
+    if (onFoot) {
+        hinge.setUseLimits(true);
+        hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+    }
+    addHits(b, *o, spec.hit);
+    o->setActive(false);
+    return {o, &rb};
+}
+
+void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {
+    d.PlayerOneOrTwo = b.red();
+    d.leftJoystick = b.side.leftStick;
+    d.rightJoystick = b.side.rightStick;
+}
+
+// ------------------------------------------------------------------ plain weapons
+
+PlainPieces buildPlainPieces(const WeaponBuild& b, const PlainTuning& t) {
+    const bool footwear = t.mount == Mount::Feet;
+    // Boots count as the fighter's own feet at a knock-out.
+    const int layer = footwear ? b.specialWeaponLayer() : b.weaponLayer();
+    PlainPieces p;
+    p.main = buildPiece(b, {t.base, false, &t.mainLook, t.body, t.hit, t.mount, t.aim, layer});
+    fillSlot(b, t.main, p.main.object);
+    if (t.second.blue) {
+        p.second = buildPiece(b, {t.base, true, &t.secondLook, t.body, t.hit, t.mount, footwear ? t.aim : -t.aim * 0.5f,
+                                  layer});
+        fillSlot(b, t.second, p.second.object);
+    }
+    return p;
+}
+
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t) {
+    return buildPlainWeapon(b, t, &plainDriver<game::PlainWeapon>);
+}
+
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t, PlainDriver driver) {
+    PlainPieces p = buildPlainPieces(b, t);
+    driver(b, p.main, t.maniment).companion = p.second.body;
+    return p;
+}
+
+// ------------------------------------------------------------------ pools and power objects
+
+SceneObject* poolRoot(const WeaponBuild& b) {
+    const char* name = b.red() ? kPoolRootRed : kPoolRootBlue;
+    if (SceneObject* root = b.scene.findIncludingInactive(name)) return root;
+    return b.scene.createObject(name);
+}
+
+SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec) {
+    DUEL_ASSERT(spec.lifeSteps > 0, "a power object has a lifetime, or nothing may ever switch it off");
+    SceneObject* o = b.scene.createObject(spec.name, spec.parent);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(b.weaponLayer());
+    RigidBody::Def def{BodyType::Dynamic, spec.mass};
+    def.gravityScale = spec.gravityScale;
+    def.continuous = true;
+    o->addComponent<RigidBody>(def);
+    addLook(*o, spec.look, b.red());
+    if (spec.hits) addHits(b, *o, spec.hit);
+    o->addComponent<Lifetime>(spec.lifeSteps);
+    o->setActive(false);
+    return o;
+}
+
+ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count, std::vector<SceneObject*>* into) {
+    const std::string base = spec.name + (b.red() ? " Rouge " : " Bleu ");
+    spec.parent = poolRoot(b);
+    ObjectPool pool;
+    for (int i = 0; i < count; ++i) {
+        spec.name = base + std::to_string(i + 1);
+        SceneObject* o = buildPowerObject(b, spec);
+        pool.add(o);
+        if (into) into->push_back(o);
+    }
+    return pool;
+}
+
+KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2 at) {
+    SceneObject* o = b.scene.createObject("KnockBack", &head);
+    o->setLayer(head.layer());
+    o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    auto& area = o->addComponent<CircleCollider>(0.5f);
+    area.setTrigger(true);
+    area.setUsedByEffector(true);
+    auto& field = o->addComponent<PointEffector>();
+    field.forceMode = EffectorForceMode::Constant;
+    field.colliderMask = layerBit(b.enemyPartsLayer());
+    return {&field, &area};
+}
+
+} // namespace content::weapons

@@ -1,0 +1,268 @@
+#pragma once
+// The builder kit every weapon file of content/weapons/ builds with: colour roles and outlined
+// shapes for the looks, a weapon piece (a body hinged to its holder, with its hits), the
+// plain driver, pools, power objects with their lifetimes and the knock-back field. A weapon
+// file knows this kit and its own components, never another weapon.
+//
+// A weapon's grip is its origin and it points along its local +y; it hangs from its fighter's
+// arm tip by a hinge (the second object of a two-handed weapon from the other hand, footwear
+// from the lower legs). Looks are drawn for the blue side and mirrored for the red one.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "content/FighterPrefab.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/render/Shape.h"
+#include "game/weapons/WeaponManager.h"
+
+namespace eng {
+class CircleCollider;
+class PointEffector;
+class RigidBody;
+class Scene;
+class SceneObject;
+struct AudioClip;
+} // namespace eng
+
+namespace game {
+class PlainWeapon;
+class LeftJoystick;
+class RightJoystick;
+class WeaponFrame;
+class barre;
+} // namespace game
+
+namespace content::weapons {
+
+// ------------------------------------------------------------------ looks
+
+inline constexpr int kWeaponOrder = 20;   // drawn in front of the fighters
+
+// Colour roles of a weapon's parts; the side colour leads, the rest are shared materials.
+enum class Ink { Side, SideDark, SideLight, Steel, SteelDark, Wood, Dark, Gold, White };
+eng::Color inkColor(Ink ink, bool red);
+
+struct Part {
+    eng::Shape shape;   // weapon-local units, blue side (the red side is mirrored)
+    Ink ink;
+    int order = 0;      // on top of the weapon's base order
+    ~Part();            // out of line, as the looks' other special members (see Parts)
+};
+
+// Outlined shapes placed at `at` in the weapon's own units.
+Part box(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0);
+Part rounded(eng::Vec2 size, eng::Vec2 at, float radius, Ink ink, int order = 0);
+Part disc(float diameter, eng::Vec2 at, Ink ink, int order = 0);
+Part ring(float diameter, float width, eng::Vec2 at, Ink ink, int order = 0);
+Part capsule(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0);
+Part poly(std::vector<eng::Vec2> points, Ink ink, int order = 0);
+// The same shape drawn without its outline (glows, cores, strings).
+Part glow(Part p);
+
+struct ColliderSpec {
+    enum class Kind { Box, Circle } kind = Kind::Box;
+    eng::Vec2 size{0.3f, 1};   // circle: diameter in size.x
+    eng::Vec2 offset;
+};
+ColliderSpec boxCollider(eng::Vec2 size, eng::Vec2 at);
+ColliderSpec circleCollider(float diameter, eng::Vec2 at);
+
+// The parts and colliders of a look. A list is assigned out of line: the thirty weapon files
+// share one copy of that code instead of each inlining its own (some 60 KB of program).
+struct Parts : std::vector<Part> {
+    using std::vector<Part>::vector;
+    Parts& operator=(std::initializer_list<Part> list);
+};
+struct Colliders : std::vector<ColliderSpec> {
+    using std::vector<ColliderSpec>::vector;
+    Colliders& operator=(std::initializer_list<ColliderSpec> list);
+};
+
+struct PieceLook {
+    Parts parts;
+    Colliders colliders;
+    PieceLook();
+    PieceLook(const PieceLook&);
+    PieceLook& operator=(const PieceLook&);
+    ~PieceLook();
+};
+
+// Sprites and colliders of `look` on `o`, mirrored for the red side.
+void addLook(eng::SceneObject& o, const PieceLook& look, bool red);
+
+// ------------------------------------------------------------------ tuning
+
+struct BodyTuning {
+    float mass = 0.45f;
+    float gravityScale = 0.3f;
+    float linearDrag = 0.3f;
+    float angularDrag = 1.5f;
+};
+
+// Hit strength of the weapon's parts (WeaponCollisionManager). DAMAGE is the design's value:
+// the hits take 0.4 of it (a head DAMAGE / 1.2 of that, the torso / 1.5, a limb half), see
+// WeaponCollisionManager::effectiveDamage() and docs/balance.md.
+struct HitTuning {
+    float DAMAGE = 0.08f;
+    float chocpowerWeapon = 2.0f;
+    float chocpowerTete = 1.8f;
+    float chocpowerMember = 1.4f;
+    float chocpowerSmallMember = 1.4f;
+};
+
+enum class Mount { Hands, Feet };
+
+// ------------------------------------------------------------------ one row, one side
+
+// What the weapons of one side are wired to.
+struct WeaponSide {
+    bool red = false;
+    FighterRefs own;
+    FighterRefs enemy;
+    game::barre* enemyBar = nullptr;     // the health the weapon's hits take
+    eng::SceneObject* spark = nullptr;   // the side's hit spark
+    game::LeftJoystick* leftStick = nullptr;
+    game::RightJoystick* rightStick = nullptr;
+    bool twoPlayerSurvival = false;      // both fighters play on the blue layers (minions are red)
+};
+
+// A row being built for one side: where it goes and whose manager fields it fills.
+struct WeaponBuild {
+    eng::Scene& scene;
+    game::WeaponManager& manager;
+    const WeaponSide& side;
+
+    bool red() const { return side.red; }
+    // The side's physics layers, as the fight plays them (a two-player survival run puts the
+    // red fighter on the blue layers: the bootstrap moved every red object there already).
+    int weaponLayer() const;
+    int specialWeaponLayer() const;
+    int enemyPartsLayer() const;
+    eng::AudioClip* clip(const char* name) const;
+};
+
+// The manager fields one object fills: the blue one and the red one.
+using Slot = game::WeaponManager::Slot;
+struct Slots {
+    Slot blue = nullptr, red = nullptr;
+};
+// Fills this side's field of `slots` with `o`.
+void fillSlot(const WeaponBuild& b, Slots slots, eng::SceneObject* o);
+
+// The design's object name of a weapon: base + "1" (blue) or "2" (red), the second object
+// base + "11" or "22".
+std::string objectName(const WeaponBuild& b, const char* base, bool second);
+
+// ------------------------------------------------------------------ pieces
+
+struct Piece {
+    eng::SceneObject* object = nullptr;
+    eng::RigidBody* body = nullptr;
+};
+
+struct PieceSpec {
+    const char* base = "";      // the design's name without its side suffix ("Marteau")
+    bool second = false;        // the weapon's second object ("Marteau11")
+    const PieceLook* look = nullptr;
+    BodyTuning body;
+    HitTuning hit;
+    Mount mount = Mount::Hands;
+    float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
+    int layer = -1;             // -1: the side's weapon layer
+};
+
+// A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
+// side's weapon layer, with its looks, colliders and hit component; switched off.
+Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+
+// The common start fields of a driver on `piece`: its side and sticks.
+void wireDriver(const WeaponBuild& b, game::WeaponFrame& driver);
+template <class Driver> Driver& addDriver(const WeaponBuild& b, const Piece& piece, float maniment) {
+    auto& d = piece.object->template addComponent<Driver>();
+    wireDriver(b, d);
+    d.maniment = maniment;
+    return d;
+}
+
+// ------------------------------------------------------------------ plain weapons
+
+// A weapon whose own component is not written yet: one or two pieces, one driver (a
+// PlainWeapon, or a stand-in of the weapon's own class), which steers both.
+struct PlainTuning {
+    const char* base = "";
+    Slots main, second;         // `second` empty for a one-object weapon
+    Mount mount = Mount::Hands;
+    float aim = -35;
+    BodyTuning body;
+    HitTuning hit;
+    float maniment = 260;
+    PieceLook mainLook, secondLook;
+    PlainTuning();
+    ~PlainTuning();
+};
+
+struct PlainPieces {
+    Piece main, second;
+};
+PlainPieces buildPlainPieces(const WeaponBuild& b, const PlainTuning& t);
+
+// The pieces and their driver: a PlainWeapon, or a stand-in of the weapon's own class
+// (`&plainDriver<game::Boot>`), which steers the second piece too.
+using PlainDriver = game::PlainWeapon& (*)(const WeaponBuild&, const Piece&, float maniment);
+template <class Driver> game::PlainWeapon& plainDriver(const WeaponBuild& b, const Piece& piece, float maniment) {
+    return addDriver<Driver>(b, piece, maniment);
+}
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t);
+PlainPieces buildPlainWeapon(const WeaponBuild& b, const PlainTuning& t, PlainDriver driver);
+
+// The driver's class on a piece that must be known as that weapon (the round end asks a part
+// touching a knock-out whether it is a boot), switched off: the row keeps one driver, and its
+// power fires once.
+template <class Driver> void markAs(const WeaponBuild& b, const Piece& piece) {
+    if (piece.object) addDriver<Driver>(b, piece, 0).setEnabled(false);
+}
+
+// ------------------------------------------------------------------ pools and power objects
+
+// The side's root of its pools: "Pools Bleu" / "Pools Rouge", made with the scene (or with
+// the side's first pool when the scene has none).
+inline constexpr char kPoolRootBlue[] = "Pools Bleu";
+inline constexpr char kPoolRootRed[] = "Pools Rouge";
+eng::SceneObject* poolRoot(const WeaponBuild& b);
+
+struct PowerObjectSpec {
+    std::string name;
+    PieceLook look;
+    int lifeSteps = 0;          // required: a power object always ends (eng::Lifetime)
+    float mass = 0.3f;
+    float gravityScale = 1.0f;
+    bool hits = false;          // carries a hit component (HitTuning below) against the other side
+    HitTuning hit;
+    eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
+    PowerObjectSpec();
+    PowerObjectSpec(const PowerObjectSpec&);
+    ~PowerObjectSpec();
+};
+
+// A power object of the side: a body with its looks, tagged "arme" on the side's weapon
+// layer, with its lifetime (and hits if asked); switched off until the power puts it out.
+eng::SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec);
+
+// `count` power objects named spec.name + " Bleu 1" (" Rouge 1"), ... under the side's pools root, in
+// pool order; also fills `into` (the manager's pool of this side) when given.
+eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
+                          std::vector<eng::SceneObject*>* into = nullptr);
+
+// The knock-back field on a weapon head: a point effector pushing the other fighter's parts
+// away from `at` (the head's own units), its area a trigger circle. Its strength and radius are
+// the weapon's to set (game::setKnockBack).
+struct KnockBackField {
+    eng::PointEffector* effector = nullptr;   // KnockBack
+    eng::CircleCollider* area = nullptr;      // KnockBackTaille
+};
+KnockBackField buildKnockBackField(const WeaponBuild& b, eng::SceneObject& head, eng::Vec2 at);
+
+} // namespace content::weapons

@@ -1,0 +1,131 @@
+// The builder kit of the weapon files: power objects always end by their lifetime (so one that
+// nothing else switches off cannot block its weapon for the rest of the fight), pools are
+// built in order under their side's root, and the knock-back field pushes the other fighter's
+// parts only, on the layers the fight plays them on.
+#include <gtest/gtest.h>
+
+#include "content/weapons/WeaponKit.h"
+#include "engine/core/Lifetime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Effector.h"
+#include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
+#include "game/weapons/KnockBack.h"
+#include "game/weapons/PowerObjects.h"
+#include "game/weapons/WeaponManager.h"
+#include "support/GameFixture.h"
+
+namespace layers = game::layers;
+namespace tags = game::tags;
+namespace kit = content::weapons;
+
+using namespace eng;
+
+namespace {
+
+class WeaponKitTest : public testsupport::GameTest {
+protected:
+    game::WeaponManager* wm = nullptr;
+    kit::WeaponSide blue, red;
+
+    void SetUp() override {
+        wm = &scene().createObject("WeaponManager")->addComponent<game::WeaponManager>();
+        wm->setEnabled(false);   // only the fields the builders fill
+        blue.own.root = scene().createObject("Perso");
+        red.red = true;
+        red.own.root = scene().createObject("Perso 2");
+        scene().commit();
+    }
+    kit::WeaponBuild build(const kit::WeaponSide& side) { return {scene(), *wm, side}; }
+    // A free part of mass 1 without gravity at `x`.
+    RigidBody& part(int layer, float x) {
+        SceneObject* o = scene().createObject("Part");
+        o->setLayer(layer);
+        o->transform().setPosition({x, 0, 0});
+        auto& rb = o->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 1.0f, 0.0f});
+        o->addComponent<CircleCollider>(0.2f);
+        scene().commit();
+        return rb;
+    }
+};
+
+} // namespace
+
+// The slash of a weapon that puts it out only while it is not already out: without its
+// lifetime, a slash that flew off and touched nothing would stay out for good.
+TEST_F(WeaponKitTest, APowerObjectEndsByItsLifetimeSoItsWeaponCanFireAgain) {
+    kit::PowerObjectSpec spec;
+    spec.name = "Slash";
+    spec.look.parts = {kit::disc(0.5f, {0, 0}, kit::Ink::Side)};
+    spec.lifeSteps = 30;
+    spec.gravityScale = 0;
+    SceneObject* slash = kit::buildPowerObject(build(blue), spec);
+    scene().commit();
+    EXPECT_FALSE(slash->activeSelf());
+    EXPECT_TRUE(slash->compareTag(tags::Weapon));
+    EXPECT_EQ(slash->layer(), layers::BlueWeapon);
+    EXPECT_EQ(slash->parent(), nullptr) << "a root object: it does not travel with the fighter";
+
+    auto fire = [&] { return slash->activeSelf() ? nullptr : game::placePower(slash, blue.own.root->transform()); };
+    ASSERT_EQ(fire(), slash);
+    steps(29);
+    EXPECT_EQ(fire(), nullptr) << "still out";
+    steps(1);
+    EXPECT_FALSE(slash->activeSelf()) << "its life is over";
+    EXPECT_EQ(fire(), slash) << "the next power puts it out again, for a whole life";
+    steps(29);
+    EXPECT_TRUE(slash->activeSelf());
+}
+
+TEST_F(WeaponKitTest, APoolIsBuiltInOrderUnderItsSidesRootWithLifetimes) {
+    kit::PowerObjectSpec spec;
+    spec.name = "Fleche";
+    spec.lifeSteps = 250;
+    std::vector<SceneObject*> managerPool;
+    ObjectPool pool = kit::buildPool(build(red), spec, 3, &managerPool);
+    ASSERT_EQ(pool.size(), 3);
+    EXPECT_EQ(managerPool, pool.objects());
+    EXPECT_EQ(pool.objects()[0]->name(), "Fleche Rouge 1");
+    EXPECT_EQ(pool.objects()[2]->name(), "Fleche Rouge 3");
+    EXPECT_EQ(pool.objects()[0]->parent()->name(), kit::kPoolRootRed);
+    EXPECT_EQ(pool.objects()[0]->layer(), layers::RedWeapon);
+    for (SceneObject* o : pool.objects()) {
+        EXPECT_FALSE(o->activeSelf());
+        ASSERT_NE(o->getComponent<Lifetime>(), nullptr);
+        EXPECT_EQ(o->getComponent<Lifetime>()->steps, 250);
+    }
+    kit::buildPool(build(red), spec, 1);
+    EXPECT_EQ(scene().findIncludingInactive(kit::kPoolRootRed)->children().size(), 4u) << "one root per side";
+}
+
+TEST_F(WeaponKitTest, TheKnockBackFieldPushesTheOtherFightersPartsAway) {
+    SceneObject* head = scene().createObject("Marteau1", blue.own.root);
+    head->setLayer(layers::BlueWeapon);
+    head->addComponent<RigidBody>(RigidBody::Def{BodyType::Kinematic});
+    kit::KnockBackField field = kit::buildKnockBackField(build(blue), *head, {0, 0});
+    scene().commit();
+    game::setKnockBack(field.effector, field.area, 1035, 1.1f);
+    EXPECT_FLOAT_EQ(field.area->radius(), 1.1f);
+    EXPECT_TRUE(field.area->isTrigger());
+    RigidBody& enemy = part(layers::RedParts, 0.8f);
+    RigidBody& own = part(layers::BlueParts, -0.8f);
+    RigidBody& far = part(layers::RedParts, 3.0f);
+    steps(3);
+    EXPECT_GT(enemy.velocity().x, 1) << "pushed away from the head";
+    EXPECT_FLOAT_EQ(own.velocity().x, 0) << "its own fighter is left alone";
+    EXPECT_FLOAT_EQ(far.velocity().x, 0) << "out of reach";
+}
+
+// A two-player survival run plays both fighters on the blue layers against red minions: the
+// bootstrap has moved the red fighter there, and a red weapon built after it goes there too.
+TEST_F(WeaponKitTest, ATwoPlayerSurvivalRunPutsTheRedWeaponOnTheBlueLayersAgainstTheMinions) {
+    red.twoPlayerSurvival = true;
+    kit::WeaponBuild b = build(red);
+    EXPECT_EQ(b.weaponLayer(), layers::BlueWeapon);
+    EXPECT_EQ(b.specialWeaponLayer(), layers::BlueSpecialWeapon);
+    EXPECT_EQ(b.enemyPartsLayer(), layers::RedParts);
+    EXPECT_EQ(build(blue).enemyPartsLayer(), layers::RedParts);
+    red.twoPlayerSurvival = false;
+    EXPECT_EQ(build(red).weaponLayer(), layers::RedWeapon);
+    EXPECT_EQ(build(red).enemyPartsLayer(), layers::BlueParts);
+}
