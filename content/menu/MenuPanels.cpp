@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/Palette.h"
-#include "content/Weapons.h"
+#include "content/weapons/Catalogue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/Names.h"
 #include "content/menu/Prices.h"
@@ -184,7 +184,7 @@ void customisePanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t, Scen
     std::vector<game::Sprite> pictures;
     std::vector<Color> sides;
     for (int n = 0; n < weapons; ++n) {
-        pictures.push_back(content::weaponPicture(n + 1));
+        pictures.push_back(content::weapons::weaponPicture(n + 1));
         sides.push_back(palette::BlueText);
     }
     // Weapons are long: they lie across their buttons.

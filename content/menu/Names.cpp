@@ -3,19 +3,11 @@
 #include <cctype>
 
 #include "content/appearance/Appearance.h"
+#include "content/weapons/Catalogue.h"
 #include "game/match/GameBeginManager.h"
 
 namespace content {
 namespace {
-
-// The weapon rows by number, as the weapons' table names them (its objects carry the game's
-// own French names; these are the player's).
-constexpr const char* kWeapons[31] = {
-    "sword",   "hammer", "grapple",  "pistol", "wand",    "yoyo",      "bow",        "boots",
-    "punch",   "ice-cream", "sneakers", "knife",  "guitar",  "katana",    "bombs",      "portal-gun",
-    "scythe",  "saw",    "axe",      "lance",  "sniper",  "shield",    "infinity-gauntlet", "spear",
-    "lightsaber", "bazooka", "pickaxe", "shuriken", "iron-hand", "brush", "electric-axe",
-};
 
 // "portal-gun" -> "Portal Gun".
 std::string displayName(const char* row) {
@@ -43,8 +35,8 @@ template <class Rows> std::string lookName(const Rows& rows, int number) {
 
 std::string weaponName(int number) {
     if (number == 0) return "Random weapon";
-    if (number < 1 || number > 31) return "";
-    return displayName(kWeapons[number - 1]);
+    if (number < 1 || number > int(weapons::catalogue().size())) return "";
+    return displayName(weapons::catalogueRow(number).name);
 }
 
 std::string arenaName(int index) {
