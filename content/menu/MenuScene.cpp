@@ -103,6 +103,9 @@ void buildMenuScene(Scene& scene) {
     nav.onBack = [&menuScript](int) { return menuScript.goBack(); };
     menuScript.navigator = &nav;
     if (SceneObject* sound = scene.find("Sound Button")) menu::focusable(sound, game::SelectItemsScript::FirstScreen);
+    const char* firsts[4] = {"Go", "Tab WEAPONS", "Level 1", "Story Level 1"};
+    for (int s = 0; s < 4; ++s)
+        if (SceneObject* o = scene.findIncludingInactive(firsts[s])) menuScript.screenFocus[s] = o->getComponent<Focusable>();
 
     SceneObject* loading = ui::panel(scene, canvas, "Loading Panel", ui::Anchor::stretch(), {0, 0}, {0, 0},
                                      palette::Night, Shape::rect({1, 1}));

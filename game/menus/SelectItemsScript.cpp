@@ -90,10 +90,10 @@ GameManager* SelectItemsScript::config() const {
 
 // ------------------------------------------------------------------ first run
 
-bool SelectItemsScript::grantFirstRun(eng::Runtime& rt) {
+bool SelectItemsScript::grantFirstRun(eng::Prefs& settings) {
     // One change of the store: the grants and, last, the flag that says they were made. A
     // kill before it is stored leaves the first run to come again; after it, all of it is there.
-    return rt.prefs().decide([](eng::PrefsTransaction& t) {
+    return settings.decide([](eng::PrefsTransaction& t) {
         if (t.getInt(keys::FirstNew.name, 0) != 0) return false;
         t.setInt(keys::numbered(keys::WeaponLocked, 0), 1);
         t.setInt(keys::numbered(keys::SkinLocked, 0), 1);
@@ -117,7 +117,7 @@ void SelectItemsScript::awake() {
     ForOnlineMOde::ischeckOnlinemode = false;
     if (_player) playerAnim = _player->getComponentInChildren<eng::Animator>(true);
     if (_player2) player2Anim = _player2->getComponentInChildren<eng::Animator>(true);
-    if (grantFirstRun(runtime())) eng::logInfo("menu", "first run: 1000 coins, the first weapon, skin and wings");
+    if (grantFirstRun(runtime().prefs())) eng::logInfo("menu", "first run: 1000 coins, the first weapon, skin and wings");
     if (!coinText && _coinBar && _coinBar->transform().childCount() > 2)
         coinText = _coinBar->transform().child(2).object().getComponent<eng::Text>();
     firstFrame();
@@ -314,7 +314,7 @@ void SelectItemsScript::showSoundState() {
 
 void SelectItemsScript::goToScreen(int s) {
     screen_ = s;
-    if (navigator) navigator->showScreen(s);
+    if (navigator) navigator->showScreen(s, s >= 0 && s < 4 ? screenFocus[s] : nullptr);
 }
 
 bool SelectItemsScript::goBack() {

@@ -32,8 +32,9 @@ class AudioSource;
 class Button;
 class Camera;
 class FocusNavigator;
+class Focusable;
 class Image;
-class Runtime;
+class Prefs;
 class Text;
 struct AudioClip;
 } // namespace eng
@@ -134,6 +135,7 @@ public:
     eng::Text* itemName = nullptr;        // the previewed item's name in the panel
     eng::Text* coinText = nullptr;        // set from `_coinBar` when left empty
     eng::FocusNavigator* navigator = nullptr;
+    eng::Focusable* screenFocus[4] = {};           // where the keys start on each screen
     eng::SceneObject* weaponNoneBtn = nullptr;     // the none buttons (the frames go onto them)
     eng::SceneObject* wingsNoneBtn = nullptr;
     eng::SceneObject* difficultyPanel = nullptr;   // the settings panel: AI levels, sound, hand
@@ -187,8 +189,8 @@ public:
     bool unlocked(int tab, int n) const;
     int price(int tab, int n) const;
     void refreshCoins();
-    // The first run's grants; true when this call made them.
-    static bool grantFirstRun(eng::Runtime& rt);
+    // The first run's grants on `settings`; true when this call made them.
+    static bool grantFirstRun(eng::Prefs& settings);
 
     // Number of the item on show for a side's tab (for tests and the panel's name).
     int shownWeapon() const { return ischeckRiteLeft ? selwearite : selweaLeft; }
