@@ -54,7 +54,10 @@ void Focusable::activate() {
 
 // ------------------------------------------------------------------ FocusNavigator
 
-void FocusNavigator::onEnable() { runtime().ui().setNavigator(this); }
+void FocusNavigator::onEnable() {
+    runtime().ui().setNavigator(this);
+    placeFrame();   // hidden until a key is used
+}
 
 void FocusNavigator::onDisable() {
     runtime().ui().clearNavigator(this);
