@@ -53,7 +53,7 @@ RectTransform* focusFrame(Scene& scene) {
     SceneObject* frame = ui::element(scene, canvas, "Focus Frame", ui::Anchor::bottomLeft(), {0, 0}, {10, 10});
     auto* rt = frame->getComponent<RectTransform>();
     rt->setPivot({0, 0});
-    menu::uiFrame(scene, frame, "Focus Edge", palette::ButtonHot, 4, 0);
+    menu::uiFrame(scene, frame, "Focus Edge", Color(0.55f, 0.95f, 1.0f), 4, 0);
     frame->setActive(false);
     return rt;
 }

@@ -89,18 +89,31 @@ Focusable* FocusNavigator::firstOnScreen() const {
     return found;
 }
 
-FocusNavigator::Dir FocusNavigator::heldDirection(const Input& input) const {
-    // Keys by name (both sides' stick keys), then whatever a side's stick says (pads).
-    struct KeyDir {
-        int code;
-        Dir dir;
-    };
-    static constexpr KeyDir kKeys[] = {
-        {SDL_SCANCODE_LEFT, Left}, {SDL_SCANCODE_RIGHT, Right}, {SDL_SCANCODE_UP, Up}, {SDL_SCANCODE_DOWN, Down},
-        {SDL_SCANCODE_A, Left},    {SDL_SCANCODE_D, Right},     {SDL_SCANCODE_W, Up},  {SDL_SCANCODE_S, Down},
-    };
+namespace {
+
+struct KeyDir {
+    int code;
+    int dir;   // FocusNavigator::Dir
+};
+// Both sides' stick keys.
+constexpr KeyDir kKeys[] = {
+    {SDL_SCANCODE_LEFT, 0}, {SDL_SCANCODE_RIGHT, 1}, {SDL_SCANCODE_UP, 2}, {SDL_SCANCODE_DOWN, 3},
+    {SDL_SCANCODE_A, 0},    {SDL_SCANCODE_D, 1},     {SDL_SCANCODE_W, 2},  {SDL_SCANCODE_S, 3},
+};
+
+} // namespace
+
+// A key pressed this frame (also one let go again before the frame: a quick tap counts).
+FocusNavigator::Dir FocusNavigator::pressedDirection(const Input& input) const {
     for (const KeyDir& k : kKeys)
-        if (input.keyDown(k.code)) return k.dir;
+        if (input.keyPressed(k.code)) return Dir(k.dir);
+    return None;
+}
+
+FocusNavigator::Dir FocusNavigator::heldDirection(const Input& input) const {
+    // Keys by name, then whatever a side's stick says (pads).
+    for (const KeyDir& k : kKeys)
+        if (input.keyDown(k.code)) return Dir(k.dir);
     for (int side = 0; side < 2; ++side) {
         Vec2 v = input.deviceStick(side).direction;
         if (std::fabs(v.x) < kStickThreshold && std::fabs(v.y) < kStickThreshold) continue;
@@ -148,8 +161,15 @@ void FocusNavigator::navigate(Input& input, float dt) {
     const bool activate = input.keyPressed(SDL_SCANCODE_RETURN) || input.keyPressed(SDL_SCANCODE_KP_ENTER) ||
                           input.keyPressed(SDL_SCANCODE_SPACE) || input.keyPressed(SDL_SCANCODE_SELECT);
     const Dir d = heldDirection(input);
+    Dir stepDir = d;
     bool step = false;
-    if (d != held_) {
+    if (const Dir tapped = pressedDirection(input); tapped != None) {
+        stepDir = tapped;
+        step = true;
+        held_ = d;
+        heldFor_ = 0;
+        nextRepeat_ = kRepeatDelay;
+    } else if (d != held_) {
         held_ = d;
         heldFor_ = 0;
         nextRepeat_ = kRepeatDelay;
@@ -172,7 +192,7 @@ void FocusNavigator::navigate(Input& input, float dt) {
         placeFrame();
         return;
     }
-    if (step) focused_ = nearest(d);
+    if (step) focused_ = nearest(stepDir);
     placeFrame();
     if (activate) {
         if (Focusable* f = focused(); f && f->canFocus()) f->activate();

@@ -74,6 +74,7 @@ protected:
 private:
     enum Dir { None = -1, Left, Right, Up, Down };
     Dir heldDirection(const Input& input) const;
+    Dir pressedDirection(const Input& input) const;
     Focusable* nearest(Dir d) const;
     Focusable* firstOnScreen() const;
     void placeFrame();
