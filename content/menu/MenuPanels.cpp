@@ -218,7 +218,7 @@ void customisePanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t, Scen
     m.selSprWings = uiFrame(scene, &g.buttons[0]->object(), "SelSprWings", palette::Gold, 3, 3);
 
     // The item on show, and the bar of actions.
-    m.itemName = &ui::label(scene, panel, "Item Name", "", Anchor::bottom(), {0, 74}, {400, 28}, 20, palette::Text);
+    m.itemName = &ui::label(scene, panel, "Item Name", "", Anchor::bottom(), {0, 86}, {400, 28}, 20, palette::Text);
     SceneObject* bar = ui::element(scene, panel, "Panel Bar", Anchor::bottom(), {0, 32}, {412, 50});
     m.backbtn = &button(scene, bar, "Back Button", "BACK", Anchor::centre(), {-164, 0}, {84, 46}, [&m] { m.backBtn(); },
                         palette::Button, S::Customise, 0.85f)

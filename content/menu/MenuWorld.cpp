@@ -118,7 +118,7 @@ Column sideColumn(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t, SceneO
         ->transform()
         .setLocalScale({0.62f, 0.09f, 1});
     SceneObject* title = scene.createObject("Title", box.object);
-    title->transform().setLocalPosition({0, 0.41f, 0});
+    title->transform().setLocalPosition({0, 0.58f, 0});   // above the box: the weapons reach high
     auto& tt = title->addComponent<eng::TextMesh>();
     tt.text = red ? "PLAYER 2" : "PLAYER 1";
     tt.characterSize = 0.11f;

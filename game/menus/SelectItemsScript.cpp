@@ -590,6 +590,8 @@ void SelectItemsScript::openDifficultypanel() {
     setWorldTouch(false);
     setActive(difficultyPanel, true);
     GameManager* gm = config();
+    isLeftorRite = !(gm && gm->LeftUser);   // the world menu's switch may have changed it
+    checkLeftRiteSpr();
     selectDifficulty(gm ? gm->AiLevel : std::max(_difficultymode, 1));
     NeedToHideBigBanner = false;
     goToScreen(Settings);
