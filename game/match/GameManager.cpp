@@ -185,14 +185,16 @@ void GameManager::customise() {
     activateAll<transitionInScene>(scene());
 }
 
-void GameManager::cpuSetup() {
+void GameManager::cpuSetup(bool soundFallback) {
     ForOnlineMOde::ischeckOnlinemode = false;
     weaponR = 0;
     SelectItemsScript::IsCpu = true;
     if (SelectItemsScript::instance) setActive(SelectItemsScript::instance->vsText, false);
     ResetMenuScreen = true;
-    playOneShot(source, ButtonPress1, 0.4f);
+    if (soundFallback) press(ButtonPress1, 0.4f);
+    else playOneShot(source, ButtonPress1, 0.4f);
     setActive(PrivacyButton, false);
+    // The opponent's look and online identity.
     ForOnlineMOde::randNUmer = runtime().random().range(0, kOnlineIdentities);
 }
 
@@ -511,16 +513,7 @@ void GameManager::_FightFun() {
 }
 
 void GameManager::ForPlayer1() {
-    ForOnlineMOde::ischeckOnlinemode = false;
-    weaponR = 0;
-    SelectItemsScript::IsCpu = true;
-    if (SelectItemsScript::instance) setActive(SelectItemsScript::instance->vsText, false);
-    ResetMenuScreen = true;
-
-    press(ButtonPress1, 0.4f);
-    setActive(PrivacyButton, false);
-
-    ForOnlineMOde::randNUmer = runtime().random().range(0, 25);
+    cpuSetup(true);
 
     setActive(home, false);
     OnePlayer = true;

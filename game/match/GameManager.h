@@ -163,7 +163,7 @@ private:
     void reportMode(const std::string& mode);
     void hideMenuObjects(eng::SceneObject& o);
     void customise();
-    void cpuSetup();
+    void cpuSetup(bool soundFallback = false);
     void mode(bool one, const char* label);
     // At every scene load: forgets every reference into objects that do not survive it (the
     // menu's or the fight's camera and its audio source, menu objects), here and on its canvas.

@@ -360,42 +360,48 @@ void SelectItemsScript::_SelectPanel(int num) {
     }
 }
 
-void SelectItemsScript::WeaponSelection(int num) {
-    if (num < 0 || num >= int(_weaponSel.size())) return;
+// What every tap on an item does first: the unlock buttons go, the starts and the way back
+// open, the item's lock mark goes and its tab's frame comes onto it, the click (and a
+// weapon's own sound on the edited side's source) and the vibration.
+bool SelectItemsScript::tapItem(int tab, int num) {
+    const std::vector<eng::Button*>* grids[] = {&_weaponSel, &_skinSel, &_wingSel};
+    eng::SceneObject* frames[] = {selSprWeapon, selSprSkin, selSprWings};
+    eng::Button* button = at(*grids[tab], num);
+    if (!button) return false;
     hideUnlockButtons();
     setStartsInteractable(true);
-    setLockMarker(kWeapons, num, false);
-    reparentFrame(selSprWeapon, &_weaponSel[size_t(num)]->object());
+    setLockMarker(tab, num, false);
+    reparentFrame(frames[tab], &button->object());
+    if (tab == kSkins) ischeckSkinMenu = true;
     if (storeOf(*this).get(keys::Volume) == 0) {
         playOneShot(btnclick, btnclickClip);
         eng::AudioSource* src = ischeckRiteLeft ? weaponAudioSour2 : weaponAudioSour;
-        if (src) {
+        if (tab == kWeapons && src) {
             src->stop();
             playOneShot(src, at(_weaponSou, num));
         }
     }
     runtime().device().haptic(eng::HapticPreset::Warning);
-    if (ischeckRiteLeft) {
-        playPreview(true, num);
-    } else {
-        playPreview(false, num);
-        if (_player)
-            if (auto* w = _player->getComponentInChildren<PlayerWeaponsScript>(true)) w->offweapons();
-    }
-    if (unlocked(kWeapons, num)) chooseUnlocked(kWeapons, num);
-    else showLocked(kWeapons, num);
-    ItemPanel = kWeapons;
+    return true;
+}
+
+// And last: chosen when it is open, else previewed with its price.
+void SelectItemsScript::settleItem(int tab, int num) {
+    if (unlocked(tab, num)) chooseUnlocked(tab, num);
+    else showLocked(tab, num);
+    ItemPanel = tab;
+}
+
+void SelectItemsScript::WeaponSelection(int num) {
+    if (!tapItem(kWeapons, num)) return;
+    playPreview(ischeckRiteLeft, num);
+    if (!ischeckRiteLeft && _player)
+        if (auto* w = _player->getComponentInChildren<PlayerWeaponsScript>(true)) w->offweapons();
+    settleItem(kWeapons, num);
 }
 
 void SelectItemsScript::skinSelection(int num) {
-    if (num < 0 || num >= int(_skinSel.size())) return;
-    hideUnlockButtons();
-    setStartsInteractable(true);
-    setLockMarker(kSkins, num, false);
-    reparentFrame(selSprSkin, &_skinSel[size_t(num)]->object());
-    ischeckSkinMenu = true;
-    if (storeOf(*this).get(keys::Volume) == 0) playOneShot(btnclick, btnclickClip);
-    runtime().device().haptic(eng::HapticPreset::Warning);
+    if (!tapItem(kSkins, num)) return;
     // The preview shows the tapped skin (a frame later, chosen or not).
     if (ischeckB) {
         eng::SceneObject* preview = ischeckRiteLeft ? _player2 : _player;
@@ -405,25 +411,15 @@ void SelectItemsScript::skinSelection(int num) {
     }
     if (ischeckRiteLeft) selskrite = num;
     else selskLeft = num;
-    if (unlocked(kSkins, num)) chooseUnlocked(kSkins, num);
-    else showLocked(kSkins, num);
-    ItemPanel = kSkins;
+    settleItem(kSkins, num);
 }
 
 void SelectItemsScript::wingSelection(int num) {
-    if (num < 0 || num >= int(_wingSel.size())) return;
-    hideUnlockButtons();
-    setStartsInteractable(true);
-    setLockMarker(kWings, num, false);
-    reparentFrame(selSprWings, &_wingSel[size_t(num)]->object());
-    if (storeOf(*this).get(keys::Volume) == 0) playOneShot(btnclick, btnclickClip);
-    runtime().device().haptic(eng::HapticPreset::Warning);
+    if (!tapItem(kWings, num)) return;
     const std::vector<eng::SceneObject*>& shown = ischeckRiteLeft ? player2Panels : player1Panels;
     for (size_t i = 0; i < player1Panels.size(); ++i) setActive(at(shown, int(i)), false);
     setActive(at(shown, num), true);
-    if (unlocked(kWings, num)) chooseUnlocked(kWings, num);
-    else showLocked(kWings, num);
-    ItemPanel = kWings;
+    settleItem(kWings, num);
 }
 
 void SelectItemsScript::chooseUnlocked(int tab, int num) {

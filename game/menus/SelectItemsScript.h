@@ -204,6 +204,8 @@ protected:
 private:
     void firstFrame();
     void clickFeedback();
+    bool tapItem(int tab, int num);
+    void settleItem(int tab, int num);
     void showLocked(int tab, int num);
     void chooseUnlocked(int tab, int num);
     void reparentFrame(eng::SceneObject* frame, eng::SceneObject* onto);
