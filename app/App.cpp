@@ -29,7 +29,13 @@
 #include "engine/render/Renderer.h"
 #include "game/GameStatics.h"
 #include "game/match/InstantReplay.h"
+#include "game/ads/AdsContext.h"
+#include "game/analytics/RamInfo.h"
 #include "game/match/RoundLog.h"
+#include "services/Services.h"
+#include "services/ads/AdScript.h"
+#include "services/common/JsonInput.h"
+#include "services/consent/ConsentScript.h"
 
 namespace app {
 namespace {
@@ -104,7 +110,11 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.seed = seed;
     s.width = o.width;
     s.height = o.height;
-    s.fightMode = o.demo ? 3 : (o.fight == "one-player" ? 1 : (o.fight == "two-player" ? 2 : 0));
+    s.fightMode = o.demo ? 3 : (o.fight == "two-player" ? 2 : (o.fight.empty() ? 0 : 1));
+    const char* const modes[] = {"", "survival", "story", "tournament", "online"};
+    for (uint8_t m = 1; m < 5; ++m)
+        if (o.fight == modes[m]) s.mode = m;
+    s.level = o.level;
     s.aiLevel = o.aiLevel;
     s.blueAiLevel = o.blueAiLevel;
     s.weaponBlue = o.weaponBlue;
@@ -124,11 +134,13 @@ struct RunFiles {
     OutputFile report{"the round report"};
     OutputFile recording{"the recording"};
     OutputFile screenshot{"the screenshot"};
+    OutputFile analytics{"the analytics log"};
 
     bool open(const Options& o, std::string& error) {
         return (o.report.empty() || report.open(o.report, error)) &&
                (o.record.empty() || recording.open(o.record, error)) &&
-               (o.screenshot.empty() || screenshot.open(o.screenshot, error));
+               (o.screenshot.empty() || screenshot.open(o.screenshot, error)) &&
+               (o.analyticsLog.empty() || analytics.open(o.analyticsLog, error));
     }
 };
 
@@ -139,6 +151,84 @@ bool loadScript(const Options& o, std::unique_ptr<ScriptPlayer>& player, std::st
     if (!Script::load(o.script, script, error) || (o.frames >= 0 && !script.fitsIn(o.frames, error))) return false;
     player = std::make_unique<ScriptPlayer>(std::move(script));
     return true;
+}
+
+// ---- the outside services
+
+// Whether a run from these options talks to the outside services' stand-ins: a run from the
+// splash does in a window; headless (tests, tools) only when an option asks for them. The demo
+// and a quick fight never do.
+bool wantsServices(const Options& o, const ReplaySetup& s) {
+    return s.fightMode == 0 && (!o.headless || o.asksForServices());
+}
+
+// The scripts of the services, read and checked before the run starts, into the setup (a
+// recording keeps them as they were read). False with the one line that refuses the run.
+bool readServiceScripts(const Options& o, bool recording, ReplayOutside& s, std::string& error) {
+    s.noAds = o.noAds ? 1 : 0;
+    if (!o.ads.empty()) {
+        auto text = services::readInputText(o.ads, "ads script");
+        if (!text) return error = text.error(), false;
+        if (auto check = services::AdsScript::parse(text.value(), o.ads); !check) return error = check.error(), false;
+        s.hasAdsScript = 1;
+        s.adsScriptName = o.ads;
+        s.adsScript = std::move(text).value();
+    }
+    if (!o.consent.empty()) {
+        auto text = services::readInputText(o.consent, "consent script");
+        if (!text) return error = text.error(), false;
+        if (auto check = services::ConsentScript::parse(text.value(), o.consent); !check)
+            return error = check.error(), false;
+        s.hasConsentScript = 1;
+        s.consentScriptName = o.consent;
+        s.consentScript = std::move(text).value();
+    }
+    // A recorded run reads its remote configuration once, now, and keeps what it read.
+    if (recording && !o.remoteConfig.empty()) {
+        const services::RemoteSource pinned = services::RemoteSource::file(o.remoteConfig).pinnedNow();
+        s.remoteKind = pinned.text() ? 1 : 2;
+        s.remoteName = o.remoteConfig;
+        s.remoteText = pinned.text() ? *pinned.text() : pinned.error();
+    }
+    return true;
+}
+
+// The services as the setup (and, for a run that reads its remote file afresh, the options)
+// say.
+services::Result<std::unique_ptr<services::Services>> makeServices(const ReplayOutside& s, const Options& o,
+                                                                    bool pinnedRemote, eng::Runtime& runtime) {
+    services::ServiceOptions so;
+    so.noAds = s.noAds != 0;
+    so.adsScript = s.adsScriptName;
+    if (s.hasAdsScript) so.adsScriptText = s.adsScript;
+    so.consentScript = s.consentScriptName;
+    if (s.hasConsentScript) so.consentScriptText = s.consentScript;
+    if (pinnedRemote) {
+        if (s.remoteKind == 1) so.remoteSource = services::RemoteSource::pinned(s.remoteName, s.remoteText);
+        else if (s.remoteKind == 2)
+            so.remoteSource = services::RemoteSource::pinned(s.remoteName, services::Result<std::string>::failure(s.remoteText));
+        else so.remoteSource = services::RemoteSource();
+    } else {
+        so.remoteConfig = o.remoteConfig;
+    }
+    eng::Device& device = runtime.device();
+    return services::Services::create(so, runtime.devicePrefs(), services::deviceClock(device),
+                                      [&device] { return device.internetReachable(); });
+}
+
+// The device as the services' run sees it: its clock starts at --now, else at the machine's
+// time, and runs on with the run's own time (headless runs as fast as they can: their clock
+// keeps pace with the game; a replay starts it where its recording did); a recording and its
+// replay also see one available-memory figure, the one the recording started with.
+void startServiceDevice(eng::Runtime& runtime, const Options& o, bool replaying, bool recording, ReplayOutside& s) {
+    eng::Device& device = runtime.device();
+    if (!replaying) {
+        s.clockStarted = 1;
+        s.clockStart = o.now ? *o.now : device.nowSeconds();
+        if (recording) s.availableMemoryMB = int32_t(game::RamInfo::GetAvailableRam(device));
+    }
+    if (s.clockStarted) device.startClockAt(s.clockStart);
+    if (s.availableMemoryMB >= 0) device.pinAvailableMemoryMB(s.availableMemoryMB);
 }
 
 } // namespace
@@ -161,6 +251,8 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     f.weaponRed = s.weaponRed;
     f.map = s.map;
     f.healthBars = s.healthBars != 0;
+    f.mode = content::FightMode(s.mode);
+    f.level = s.level;
     content::startFight(runtime, f);
 }
 
@@ -194,12 +286,24 @@ int run(const Options& o, const RunHooks& hooks) {
             return 2;
         }
     }
+    // The outside services' part of the setup: their scripts are read and checked now, a bad
+    // one refuses the run before it starts.
+    ReplayOutside outsideSetup = replaying ? playback.setup.outside : ReplayOutside{};
+    if (!replaying && wantsServices(o, setupFrom(o, 0))) {
+        outsideSetup.on = 1;
+        std::string error;
+        if (!readServiceScripts(o, !o.record.empty(), outsideSetup, error)) {
+            eng::logError("app", error);
+            return 2;
+        }
+    }
     SdlSession sdl(!o.headless);
     if (!sdl.ok) return 1;
     // Watching a replay is a loop of its own: the run is the watch's, the window the viewer's.
     if (o.watch) return watchReplay(o, playback, script.get(), files.screenshot);
 
     ReplaySetup setup = replaying ? playback.setup : setupFrom(o, o.seed ? *o.seed : std::random_device{}());
+    setup.outside = outsideSetup;
     const long long frameLimit = replaying ? (long long)playback.frameCount() : o.frames;
     const long long roundLimit = replaying ? playback.setup.rounds : o.rounds;
 
@@ -217,12 +321,33 @@ int run(const Options& o, const RunHooks& hooks) {
         ro.devicePrefsPath = (std::filesystem::path(folder) / "device-preferences.db").string();
     }
 
+    // Outlives the runtime: the run's components let go of the services as they are destroyed,
+    // and then the game's link to them goes, whichever way the run ends.
+    std::unique_ptr<services::Services> outside;
+    struct UnlinkServices {
+        ~UnlinkServices() { game::ServiceLink::services = nullptr; }
+    } unlink;
     eng::Runtime runtime(ro);
     if (!replaying) {
         // The device as this run sees it goes into its recording.
         if (o.deviceMemoryMB >= 0) runtime.device().setTotalMemoryOverrideMB(o.deviceMemoryMB);
+        runtime.device().setInternetReachable(!o.offline);
         setup.deviceMemoryMB = runtime.device().totalMemoryMB();
         setup.networkReachable = runtime.device().internetReachable() ? 1 : 0;
+    }
+    if (setup.outside.on) {
+        startServiceDevice(runtime, o, replaying, !o.record.empty(), setup.outside);
+        auto made = makeServices(setup.outside, o, replaying || !o.record.empty(), runtime);
+        if (!made) {
+            eng::logError("app", made.error());
+            return 2;
+        }
+        outside = std::move(made).value();
+        if (files.analytics.isOpen())
+            outside->analytics().log().setLineSink([&files](const std::string& line) {
+                return files.analytics.write(line) && files.analytics.flush();
+            });
+        game::ServiceLink::services = outside.get();
     }
     // A fight reads some settings (the skin offer, the rating prompt): a replay starts from the
     // settings its recording started with.
@@ -297,6 +422,11 @@ int run(const Options& o, const RunHooks& hooks) {
                     runtime.device().notifyLowMemory();
                     lowMemory = true;
                 }
+                // The window's focus (on phones: the app sent to the background and back).
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.device().notifyFocus(false);
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.device().notifyFocus(true);
+                if (e.type == SDL_APP_WILLENTERBACKGROUND) runtime.device().notifyFocus(false);
+                if (e.type == SDL_APP_DIDENTERFOREGROUND) runtime.device().notifyFocus(true);
                 input.handleEvent(e, runtime.screenWidth(), runtime.screenHeight());
             }
             Uint64 now = SDL_GetPerformanceCounter();
@@ -402,6 +532,9 @@ int run(const Options& o, const RunHooks& hooks) {
     }
     if (files.report.isOpen() && !files.report.commit()) rc = 1;
     if (files.report.failed()) rc = 1;
+    if (outside) outside->analytics().log().setLineSink(nullptr);
+    if (files.analytics.isOpen() && !files.analytics.commit()) rc = 1;
+    if (files.analytics.failed()) rc = 1;
     game::RoundLog::listener = nullptr;
     runtime.setRenderer(nullptr);
     renderer.reset();

@@ -23,7 +23,9 @@ struct Options {
     bool help = false;
     bool listWeapons = false;        // print the weapon catalogue and stop
     // A fight started from the command line instead of the menus.
-    std::string fight;               // "", "one-player" or "two-player"
+    // "", "one-player", "two-player", or a mode: "survival", "story", "tournament", "online"
+    std::string fight;
+    int level = 0;                   // --level: the story level to play (0 = the story's first)
     int aiLevel = 1;
     int weaponBlue = 1, weaponRed = 1;   // catalogue numbers 0 to 31 (0 = random)
     int map = 21;
@@ -40,8 +42,31 @@ struct Options {
     std::optional<bool> instantReplay;
     bool watch = false;              // watch the --replay with seek and rewind
 
+    // A story level is played on arena level - 1: levels 1 to 32.
+    static constexpr int kMaxLevel = 32;
+
+    // A fight of one of the game's modes (the AI may play it alone with --demo).
+    bool isMode() const { return fight == "survival" || fight == "story" || fight == "tournament" || fight == "online"; }
+    // The outside services' stand-ins (a run from the splash: in a window always, headless
+    // when one of these options asks for them).
+    std::string ads;                 // --ads FILE: what each ad network does
+    bool noAds = false;              // networks that fill nothing
+    std::string remoteConfig;        // the remote configuration server's file
+    std::string consent;             // the consent service's script
+    bool offline = false;            // the device has no network connection
+    std::optional<int64_t> now;      // the device clock's start, seconds since 1970
+    std::string analyticsLog;        // the analytics records, one JSON line each
+
     // A recording keeps the round limit as a 32-bit number.
     static constexpr long long kMaxRounds = 2'147'483'647;
+    // The device clock can start from 1970 to the end of 9998.
+    static constexpr int64_t kLatestNow = 253'370'764'799;
+
+    // One of the options of the outside services was given.
+    bool asksForServices() const {
+        return !ads.empty() || noAds || !remoteConfig.empty() || !consent.empty() || offline || now ||
+               !analyticsLog.empty();
+    }
 };
 
 struct ParseResult {

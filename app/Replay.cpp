@@ -34,6 +34,7 @@ enum RecordFlags : uint8_t {
     kLowMemory = 16,
     kOps = 32,
     kRepeats = 64,
+    kFocus = 128,   // version 4
 };
 constexpr uint8_t kKeyDown = 0x80;   // in an operation's kind byte
 
@@ -63,7 +64,7 @@ bool isFinger(eng::InputOp::Kind k) { return k != eng::InputOp::Kind::Key && k !
 
 // A frame that only lets time pass: the kind a run of frames is made of.
 bool passesTime(const ReplayFrame& f) {
-    return f.ops.empty() && f.screenWidth == 0 && f.screenHeight == 0 && !f.lowMemory;
+    return f.ops.empty() && f.screenWidth == 0 && f.screenHeight == 0 && !f.lowMemory && f.focus.empty();
 }
 
 // An operation as it acts: what it does not use is not kept.
@@ -81,6 +82,29 @@ bool inRange(int64_t v, int64_t lo, int64_t hi, const char* what, std::string& w
     return false;
 }
 
+bool textFits(const std::string& text, uint64_t limit, const char* what, std::string& why) {
+    if (text.size() <= limit) return true;
+    why = std::string(what) + " is longer than " + number(int64_t(limit)) + " bytes";
+    return false;
+}
+
+bool checkServices(const ReplayOutside& s, std::string& why) {
+    if (!inRange(s.on, 0, 1, "services switch", why) || !inRange(s.noAds, 0, 1, "no-ads switch", why) ||
+        !inRange(s.hasAdsScript, 0, 1, "ads script switch", why) ||
+        !inRange(s.hasConsentScript, 0, 1, "consent script switch", why) ||
+        !inRange(s.remoteKind, 0, 2, "remote configuration kind", why) ||
+        !inRange(s.clockStarted, 0, 1, "clock switch", why) ||
+        !inRange(s.clockStart, 0, ReplayLimits::kMaxClock, "clock start", why) ||
+        !inRange(s.availableMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "available memory", why))
+        return false;
+    return textFits(s.adsScriptName, ReplayLimits::kMaxName, "the ads script's name", why) &&
+           textFits(s.adsScript, ReplayLimits::kMaxScriptText, "the ads script", why) &&
+           textFits(s.consentScriptName, ReplayLimits::kMaxName, "the consent script's name", why) &&
+           textFits(s.consentScript, ReplayLimits::kMaxScriptText, "the consent script", why) &&
+           textFits(s.remoteName, ReplayLimits::kMaxName, "the remote configuration's name", why) &&
+           textFits(s.remoteText, ReplayLimits::kMaxScriptText, "the remote configuration", why);
+}
+
 bool checkSetup(const ReplaySetup& s, std::string& why) {
     if (!inRange(s.width, 1, ReplayLimits::kMaxScreen, "screen width", why) ||
         !inRange(s.height, 1, ReplayLimits::kMaxScreen, "screen height", why) ||
@@ -90,11 +114,19 @@ bool checkSetup(const ReplaySetup& s, std::string& why) {
         !inRange(s.healthBars, 0, 1, "health-bar switch", why) ||
         !inRange(s.deviceMemoryMB, -1, ReplayLimits::kMaxMemoryMB, "device memory", why) ||
         !inRange(s.networkReachable, 0, 1, "network switch", why) ||
-        !inRange(s.instantReplay, 0, 1, "instant-replay switch", why))
+        !inRange(s.instantReplay, 0, 1, "instant-replay switch", why) ||
+        !inRange(s.mode, 0, ReplayLimits::kMaxMode, "mode", why) ||
+        !inRange(s.level, 0, ReplayLimits::kMaxLevel, "story level", why))
         return false;
-    if (s.rounds == -1 || s.rounds >= 1) return true;
-    why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
-    return false;
+    if (s.level != 0 && s.mode != 2) {
+        why = "a story level (" + number(s.level) + ") outside the story";
+        return false;
+    }
+    if (s.rounds != -1 && s.rounds < 1) {
+        why = "round limit " + number(s.rounds) + " is neither -1 (none) nor 1 or more";
+        return false;
+    }
+    return checkServices(s.outside, why);
 }
 
 bool checkStore(const std::vector<eng::PrefsEntry>& entries, const char* what, std::string& why) {
@@ -155,6 +187,16 @@ bool checkFrame(const ReplayFrame& f, std::string& why) {
     }
     for (const eng::InputOp& op : f.ops)
         if (!checkOp(op, why)) return false;
+    if (f.focus.size() > ReplayLimits::kMaxFocusPerFrame) {
+        why = "more than " + number(int64_t(ReplayLimits::kMaxFocusPerFrame)) + " focus changes in a frame";
+        return false;
+    }
+    for (uint8_t v : f.focus) {
+        if (v > 1) {
+            why = "a focus change that is neither lost nor gained";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -172,7 +214,27 @@ void putSetup(std::vector<uint8_t>& out, const ReplaySetup& s, uint32_t version)
     put(out, s.rounds);
     put(out, s.deviceMemoryMB);
     put(out, s.networkReachable);
-    if (version >= 4) put(out, s.instantReplay);
+    if (version < 4) return;
+    put(out, s.instantReplay);
+    put(out, s.mode);
+    put(out, s.level);
+}
+
+void putServices(std::vector<uint8_t>& out, const ReplayOutside& s) {
+    put(out, s.on);
+    put(out, s.noAds);
+    put(out, s.hasAdsScript);
+    putText(out, s.adsScriptName);
+    putText(out, s.adsScript);
+    put(out, s.hasConsentScript);
+    putText(out, s.consentScriptName);
+    putText(out, s.consentScript);
+    put(out, s.remoteKind);
+    putText(out, s.remoteName);
+    putText(out, s.remoteText);
+    put(out, s.clockStarted);
+    put(out, s.clockStart);
+    put(out, s.availableMemoryMB);
 }
 
 void putStore(std::vector<uint8_t>& out, const std::vector<eng::PrefsEntry>& entries) {
@@ -257,6 +319,7 @@ void Replay::encodeRun(std::vector<uint8_t>& out, const Run& run, Track& track) 
     if (f.screenWidth != 0) flags |= kSize;
     if (f.lowMemory) flags |= kLowMemory;
     if (!f.ops.empty()) flags |= kOps;
+    if (!f.focus.empty()) flags |= kFocus;
     if (run.count > 1) flags |= kRepeats;
     out.push_back('F');
     out.push_back(flags);
@@ -284,6 +347,10 @@ void Replay::encodeRun(std::vector<uint8_t>& out, const Run& run, Track& track) 
             put(out, op.pos.y);
         }
     }
+    if (flags & kFocus) {
+        putVarint(out, f.focus.size());
+        putBytes(out, f.focus.data(), f.focus.size());
+    }
     if (flags & kRepeats) {
         putVarint(out, run.count - 1);
         putVarint(out, run.advance);
@@ -298,7 +365,7 @@ void Replay::encodeRun(std::vector<uint8_t>& out, const Run& run, Track& track) 
 
 // Reads one frame record after its tag. False with `error` set to the reason when the record
 // is impossible or not in its shortest form; false with `error` empty when the data ends.
-bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& error) {
+bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, uint32_t version, std::string& error) {
     error.clear();
     auto bad = [&error](const std::string& why) {
         error = why;
@@ -308,7 +375,7 @@ bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& er
     uint8_t flags = 0;
     uint64_t delta = 0;
     if (!in.get(flags) || !in.varint(delta)) return ended();
-    if (flags & 0x80) return bad("unknown frame flags");
+    if ((flags & kFocus) && version < 4) return bad("unknown frame flags");
     if (delta > kMaxSteps - track.lastStep) return bad("step count");
     run = Run{};
     ReplayFrame& f = run.first;
@@ -360,6 +427,15 @@ bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& er
             if (isFinger(op.kind) && (!in.get(op.pos.x) || !in.get(op.pos.y))) return ended();
         }
     }
+    if (flags & kFocus) {
+        uint64_t n = 0;
+        if (!in.varint(n)) return ended();
+        if (n == 0 || n > ReplayLimits::kMaxFocusPerFrame) return bad("focus change count");
+        if (n > in.left()) return ended();
+        f.focus.resize(size_t(n));
+        for (uint8_t& v : f.focus)
+            if (!in.get(v)) return ended();
+    }
     if (flags & kRepeats) {
         uint64_t more = 0;
         if (!in.varint(more) || !in.varint(run.advance)) return ended();
@@ -384,6 +460,11 @@ bool Replay::decodeRun(ReplayReader& in, Run& run, Track& track, std::string& er
 
 bool Replay::append(const ReplayFrame& frame, std::string& error) {
     std::string why;
+    if (!frame.focus.empty() && version < 4) {
+        error = "frame " + std::to_string(frames_) + " cannot be recorded: a version " + std::to_string(version) +
+                " recording holds no focus changes";
+        return false;
+    }
     if (!checkFrame(frame, why)) {
         error = "frame " + std::to_string(frames_) + " cannot be recorded: " + why;
         return false;
@@ -427,6 +508,7 @@ const ReplayFrame* Replay::Cursor::next() {
         frame_.ops.clear();
         frame_.screenWidth = frame_.screenHeight = 0;
         frame_.lowMemory = false;
+        frame_.focus.clear();
         frame_.step += advance_;
         return &frame_;
     }
@@ -435,7 +517,7 @@ const ReplayFrame* Replay::Cursor::next() {
         // Closed records were checked when they were written or read.
         ReplayReader in(replay_->stream_.data() + pos_ + 1, replay_->stream_.size() - pos_ - 1);
         std::string error;
-        if (!decodeRun(in, run_, track_, error)) return nullptr;
+        if (!decodeRun(in, run_, track_, replay_->version, error)) return nullptr;
         pos_ += 1 + in.pos();
         run = &run_;
     } else if (replay_->hasOpen_ && !openGiven_) {
@@ -462,8 +544,17 @@ std::vector<ReplayFrame> Replay::frameList() const {
 
 bool Replay::check(std::string& error) const {
     std::string why;
-    if (version < 4 && setup.instantReplay != 0) why = "a version " + number(version) + " recording has no instant replays";
-    if (!why.empty() || !checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
+    if (version < Replay::kOldestVersion || version > kVersion) {
+        error = "a recording cannot hold it: version " + std::to_string(version) + " is not written";
+        return false;
+    }
+    if (version < 4 && (setup.mode != 0 || setup.level != 0 || setup.instantReplay != 0 ||
+                        !(setup.outside == ReplayOutside{}))) {
+        error = "a recording cannot hold it: version " + std::to_string(version) +
+                " has no mode, story level, instant replays or services";
+        return false;
+    }
+    if (!checkSetup(setup, why) || !checkStore(settings, "settings", why) ||
         !checkStore(devicePreferences, "device preferences", why)) {
         error = "a recording cannot hold it: " + why;
         return false;
@@ -472,11 +563,13 @@ bool Replay::check(std::string& error) const {
 }
 
 std::vector<uint8_t> Replay::encode() const {
-    std::vector<uint8_t> out(std::begin(kMagic), std::end(kMagic));
+    std::vector<uint8_t> out;
+    putBytes(out, kMagic, sizeof kMagic);
     put(out, version);
     const size_t lengthAt = out.size();
     put(out, uint64_t(0));   // the file's length, written below
     putSetup(out, setup, version);
+    if (version >= 4) putServices(out, setup.outside);
     putStore(out, settings);
     putStore(out, devicePreferences);
     putBytes(out, stream_.data(), stream_.size());
@@ -523,6 +616,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
                 std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) + ")";
         return false;
     }
+    out.version = version;
     if (!in.get(length)) {
         error = "it is truncated (the recording has no complete end record)";
         return false;
@@ -534,6 +628,18 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         !in.get(s.healthBars) || !in.get(s.rounds) || !in.get(s.deviceMemoryMB) || !in.get(s.networkReachable) ||
         (version >= 4 && !in.get(s.instantReplay)))
         return ended();
+    if (version >= 4 && (!in.get(s.mode) || !in.get(s.level))) return ended();
+    if (version >= 4) {
+        using L = ReplayLimits;
+        ReplayOutside& o = s.outside;
+        if (!in.get(o.on) || !in.get(o.noAds) || !in.get(o.hasAdsScript) ||
+            !in.text(L::kMaxName, o.adsScriptName) || !in.text(L::kMaxScriptText, o.adsScript) ||
+            !in.get(o.hasConsentScript) || !in.text(L::kMaxName, o.consentScriptName) ||
+            !in.text(L::kMaxScriptText, o.consentScript) || !in.get(o.remoteKind) ||
+            !in.text(L::kMaxName, o.remoteName) || !in.text(L::kMaxScriptText, o.remoteText) ||
+            !in.get(o.clockStarted) || !in.get(o.clockStart) || !in.get(o.availableMemoryMB))
+            return ended();
+    }
     std::string why;
     if (!checkSetup(s, why)) return corrupt(why);
 
@@ -577,7 +683,7 @@ bool Replay::decode(const std::vector<uint8_t>& bytes, Replay& out, std::string&
         if (tag == 'E') break;
         if (tag != 'F') return corrupt("unknown record");
         const Track previous = track;
-        if (!decodeRun(in, run, track, why)) return why.empty() ? ended() : corrupt(why);
+        if (!decodeRun(in, run, track, version, why)) return why.empty() ? ended() : corrupt(why);
         if (run.count > ReplayLimits::kMaxFrames - out.frames_) return corrupt("too many frames");
         if (out.hasOpen_) ++out.records_;
         out.frames_ += run.count;

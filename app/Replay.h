@@ -13,8 +13,13 @@
 //   "DUELRPL" 0, version u32, the file's length u64
 //   setup: seed u64, width i32, height i32, fight mode u8, AI level i32, blue AI level i32,
 //          blue weapon i32, red weapon i32, map i32, health bars u8, rounds i64,
-//          device memory MB i32, network reachable u8, instant replays u8 (version 4 on;
-//          a version 3 recording reads as a run without them)
+//          device memory MB i32, network reachable u8, then (version 4) instant replays u8,
+//          mode u8, story level i32 and the outside services: on u8, no-ads u8, the ads script
+//          and the consent script (each: given u8, name text, content text), the remote
+//          configuration (kind u8: 0 none, 1 its text, 2 unreadable with the reason; name text,
+//          text), the device clock (started u8, start i64) and the available memory MB i32
+//          (-1: read live); a text is its length varint and its bytes. Version 3 files end the
+//          setup at the network switch: a duel without instant replays or services, no level.
 //   the settings store, then the device's preferences, as the run started:
 //          count varint, then per key: key length varint, key, type u8, value
 //          (int: i64; float: f64; string: length varint, bytes)
@@ -22,13 +27,15 @@
 //          1 frame time f32 | 2, 4 device stick of blue, red (x f32, y f32, held u8)
 //          | 8 drawing size (width i32, height i32) | 16 low-memory notice | 32 input
 //          operations (count varint, then each: kind u8 with a key's down in bit 7, finger
-//          or key id varint, a finger's x f32 and y f32) | 64 repeats (more frames varint,
-//          steps each varint)
+//          or key id varint, a finger's x f32 and y f32) | 128 (version 4) focus changes from
+//          outside the run (count varint, then each u8: 1 gained, 0 lost) | 64 repeats (more
+//          frames varint, steps each varint), in this order
 //   end record 'E': frame count u64, final state hash u64, then the CRC-32 of all before it.
 // A file without a valid end record is refused as truncated; a bad checksum, an impossible
 // value or a record that is not in its shortest form as corrupt; a file of another version as
 // unsupported. Encoder and decoder check every value against the same limits: whatever is
 // written reads back, and a value that could not be read back is refused when it is recorded.
+// Version 3 recordings (no services, no focus changes) are read and written as they are.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +55,26 @@ class OutputFile;
 
 class ReplayReader;
 
+// The outside services' stand-ins of a run (version 4): whether the run had them, and
+// everything that drove them, kept as the run read it so that a replay on another machine gets
+// the same answers: the scripts' texts, the remote configuration's text (or why it could not
+// be read: a recorded run reads it once, at its start), the device clock's start (the clock
+// runs on with the run's own time) and the available memory the ad decisions saw.
+struct ReplayOutside {
+    uint8_t on = 0;
+    uint8_t noAds = 0;
+    uint8_t hasAdsScript = 0;
+    std::string adsScriptName, adsScript;
+    uint8_t hasConsentScript = 0;
+    std::string consentScriptName, consentScript;
+    uint8_t remoteKind = 0;    // 0 none, 1 remoteText is the file's text, 2 remoteText is why it was unreadable
+    std::string remoteName, remoteText;
+    uint8_t clockStarted = 0;
+    int64_t clockStart = 0;    // seconds since 1970
+    int32_t availableMemoryMB = -1;
+    bool operator==(const ReplayOutside&) const = default;
+};
+
 struct ReplaySetup {
     uint64_t seed = 0;
     int32_t width = 1280, height = 720;
@@ -64,6 +91,11 @@ struct ReplaySetup {
     // Whether the run played instant replays at its round ends (they hold the round end, so
     // a replay of the run must play them too).
     uint8_t instantReplay = 0;
+    // The mode of a fight (0 = duel, 1 = survival, 2 = story, 3 = tournament, 4 = online) and
+    // the story level asked for (0 = the story's first; story only).
+    uint8_t mode = 0;
+    int32_t level = 0;
+    ReplayOutside outside;   // version 4
 };
 
 struct ReplayFrame {
@@ -75,6 +107,7 @@ struct ReplayFrame {
     // 0 = unchanged. A window's first frame and every resize record it.
     int32_t screenWidth = 0, screenHeight = 0;
     bool lowMemory = false;    // the system said memory runs low before this frame
+    std::vector<uint8_t> focus;   // focus changes from outside the run before it (1 gained, 0 lost)
 };
 
 // The limits that encoder and decoder share.
@@ -87,6 +120,12 @@ struct ReplayLimits {
     static constexpr uint64_t kMaxSettings = 100'000;
     static constexpr uint64_t kMaxSettingKey = 0xffff;
     static constexpr uint64_t kMaxSettingText = 1 << 20;
+    static constexpr uint8_t kMaxMode = 4;
+    static constexpr int32_t kMaxLevel = 32;
+    static constexpr uint64_t kMaxName = 4096;           // a script's file name
+    static constexpr uint64_t kMaxScriptText = 1 << 20;  // a script's or remote file's text
+    static constexpr uint64_t kMaxFocusPerFrame = 256;
+    static constexpr int64_t kMaxClock = 253'370'764'800;   // 9999-01-01
 };
 
 class Replay {
@@ -108,7 +147,7 @@ class Replay {
 
 public:
     static constexpr uint32_t kVersion = 4;
-    static constexpr uint32_t kOldestVersion = 3;   // still read
+    static constexpr uint32_t kOldestVersion = 3;   // read too: no instant replays, mode, level or services
 
     // The layout the recording is kept in: a recording read from an older file is written
     // back in that file's layout, byte for byte.
@@ -169,7 +208,7 @@ public:
 
 private:
     static void encodeRun(std::vector<uint8_t>& out, const Run& run, Track& track);
-    static bool decodeRun(ReplayReader& in, Run& run, Track& track, std::string& error);
+    static bool decodeRun(ReplayReader& in, Run& run, Track& track, uint32_t version, std::string& error);
     void closeRun();   // moves the open run into the closed records
 
     std::vector<uint8_t> stream_;   // the closed records

@@ -27,6 +27,7 @@ void ReplayPlayer::feed(eng::Runtime& runtime, const ReplayFrame& f) {
     input.setDeviceStick(1, f.sticks[1]);
     if (f.screenWidth > 0) runtime.setScreenSize(f.screenWidth, f.screenHeight);
     if (f.lowMemory) runtime.device().notifyLowMemory();
+    for (uint8_t focused : f.focus) runtime.device().notifyFocus(focused != 0);
 }
 
 bool ReplayPlayer::frame(eng::Runtime& runtime, long long index, float& dt, std::string& error) {

@@ -2,7 +2,9 @@
 // Records a run as it is played: the settings stores as the run starts, then before every
 // frame the input operations that arrived for it (a window's events and the input a test or an
 // input script injects alike: everything that reaches eng::Input), the frame time, the device
-// sticks, the drawing size when it changes and the system's low-memory notices.
+// sticks, the drawing size when it changes, the system's low-memory notices and the focus
+// changes that came from outside the run (the window's, a script's; a simulated ad's focus
+// the replay makes again by itself).
 
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ private:
     eng::Runtime& runtime_;
     Replay replay_;
     std::vector<eng::InputOp> ops_;   // of the frame being gathered
+    std::vector<uint8_t> focus_;
     int32_t width_, height_;          // the drawing size the recording is at
     std::string error_;
 };

@@ -14,6 +14,7 @@
 #include "app/Printable.h"
 #include "app/Screenshot.h"
 #include "engine/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -121,6 +122,7 @@ public:
         if (event.text == "tap") return tap(e);
         if (event.text == "key") return key(e);
         if (event.text == "stick") return stick(e);
+        if (event.text == "focus") return focus(e);
         if (event.text == "screenshot") return screenshot(e);
         if (event.text == "quit") return quit(e);
         return unknown(event.text);
@@ -175,7 +177,7 @@ private:
     }
     bool unknown(const std::string& word) {
         return fail("unknown event '" + printable(word) +
-                    "' (one of: down, move, up, tap, key, stick, screenshot, quit)");
+                    "' (one of: down, move, up, tap, key, stick, focus, screenshot, quit)");
     }
     bool usage(const char* form) { return fail(std::string("write ") + form); }
     static std::string fingerName(int f) { return f == 0 ? "finger 0 (the mouse)" : "finger " + std::to_string(f); }
@@ -281,6 +283,14 @@ private:
         if (std::hypot(v[0], v[1]) > 1.0 + 1e-6)
             return fail(std::string("the ") + sideName(e.side) + " stick goes at most 1 from its centre");
         e.pos = {float(v[0]), float(v[1])};
+        return add(e);
+    }
+
+    bool focus(ScriptEvent& e) {
+        e.kind = Kind::Focus;
+        if (args_.size() != 1 || (args_[0].text != "lost" && args_[0].text != "gained"))
+            return usage("FRAME focus lost|gained");
+        e.down = args_[0].text == "gained";
         return add(e);
     }
 
@@ -472,6 +482,7 @@ bool ScriptPlayer::beforeFrame(long long frame, eng::Runtime& runtime, std::stri
         case Kind::Key: input.setKey(e.key, e.down); break;
         case Kind::Stick: input.setDeviceStick(e.side, {e.pos, !e.pos.isZero()}); break;
         case Kind::StickOff: input.clearDeviceStickOverride(e.side); break;
+        case Kind::Focus: runtime.device().notifyFocus(e.down); break;
         case Kind::Screenshot:
         case Kind::Quit: break;
         }

@@ -18,6 +18,8 @@
 //   FRAME key down|up KEY     a key by its name ("W", "Left", "Escape", "Space", "F1")
 //   FRAME stick blue|red X Y  that side's pad stick (x right, y up, length at most 1; 0 0 lets go)
 //   FRAME stick blue|red off  gives the side back to its keys and pad
+//   FRAME focus lost|gained   the game loses or gets back the focus, as when the player
+//                             switches to another window or app and back
 //   FRAME screenshot FILE     a PNG of the frame once it is drawn
 //   FRAME quit                ends the run after the frame, as closing the window does
 //
@@ -41,7 +43,7 @@ namespace app {
 
 struct ScriptEvent {
     // A tap is a Down (or a TapObject, placed when it is played) and an Up a frame later.
-    enum class Kind : uint8_t { Down, Move, Up, TapObject, Key, Stick, StickOff, Screenshot, Quit };
+    enum class Kind : uint8_t { Down, Move, Up, TapObject, Key, Stick, StickOff, Focus, Screenshot, Quit };
     Kind kind = Kind::Quit;
     long long frame = 0;
     int line = 0;          // the line of the file it came from
@@ -50,7 +52,7 @@ struct ScriptEvent {
     eng::Vec2 pos;         // Down, Move: screenshot pixels (y from the top); Stick: x right, y up
     std::string text;      // TapObject: the name or tag; Screenshot: the file
     int key = 0;           // SDL scancode
-    bool down = false;     // Key
+    bool down = false;     // Key; Focus: gained
     int side = 0;          // Stick, StickOff: 0 = blue, 1 = red
 };
 

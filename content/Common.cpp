@@ -2,12 +2,15 @@
 
 #include "content/Palette.h"
 #include "content/UiKit.h"
+#include "content/ads/AdScreens.h"
+#include "content/ads/AdsSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/SceneNames.h"
+#include "game/ads/AdsIds.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/analytics/LowMemoryHandler.h"
 #include "game/match/ExitCanvas.h"
@@ -50,6 +53,11 @@ void persistentServices(eng::Scene& scene) {
     exit.panel = dim;
     // Lives as long as the quit prompt: the whole run.
     scene.createObject("LowMemoryHandler", root)->addComponent<game::LowMemoryHandler>();
+
+    // The low-memory rule of ads and locks, on every device; the ad layer itself only in a run
+    // with the outside services.
+    scene.createObject("AdsIds")->addComponent<game::AdsIds>();
+    persistentAds(scene, AdsSettings{});
 }
 
 void music(eng::Scene& scene, float volume) {

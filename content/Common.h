@@ -16,8 +16,9 @@ namespace content {
 eng::Camera& mainCamera(eng::Scene& scene, float orthographicSize, eng::Vec3 position, eng::Color background);
 // "SoundEffect": the audio source most components play their one-shots on.
 eng::SceneObject* soundEffect(eng::Scene& scene);
-// The quit prompt (with the low-memory handler) and the analytics facade; each keeps one
-// persistent copy.
+// The quit prompt (with the low-memory handler), the analytics facade, the low-memory rule of
+// ads and locks, and in a run with the outside services the ad layer (content/ads); each
+// keeps one persistent copy.
 void persistentServices(eng::Scene& scene);
 // The looping music of a scene, switched by the stored sound setting.
 void music(eng::Scene& scene, float volume);

@@ -1,7 +1,6 @@
 // Build index 2: the fight. The camera with the end message and health bars, the backdrop,
 // clouds and sun, the boundary walls, both fighters, the scores and joysticks, and the
 // bootstrap that builds the chosen arena before the first frame.
-#include "content/Arenas.h"
 #include "content/Common.h"
 #include "content/FightReplay.h"
 #include "content/FightRefs.h"
@@ -9,7 +8,9 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/arenas/Arenas.h"
 #include "content/menu/MatchBanner.h"
+#include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "game/arenas/Parralax.h"
+#include "game/fighters/ZoomScaledHud.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/HudPin.h"
 #include "game/match/transitionInScene.h"
@@ -35,14 +38,15 @@ using namespace eng;
 
 constexpr float kStartX = 7.0f;
 
-// The gradient behind the arena: a very wide line whose colours each arena sets.
+// The sky behind the arena: a very wide line whose colours each arena sets, from its start
+// colour at the top to its end colour at the horizon.
 LineRenderer& backdrop(Scene& scene) {
     SceneObject* o = scene.createObject("SwordCharge");
     o->transform().setPosition({0, 6, 40});
     o->transform().setLocalScale({3, 20, 1});
     auto& line = o->addComponent<LineRenderer>();
     line.useWorldSpace = false;
-    line.points = {{0, -1, 0}, {0, 1, 0}};
+    line.points = {{0, 1, 0}, {0, -1, 0}};
     line.startWidth = line.endWidth = 40;
     line.roundCaps = false;
     line.startColor = {0.16f, 0.13f, 0.13f};
@@ -237,15 +241,34 @@ SceneObject* joystick(Scene& scene, SceneObject* canvas, const char* name, bool 
     return o;
 }
 
+// The background under the camera: a root that keeps its size on screen as the camera zooms,
+// holding the arena's background picture ("levelbackground"); each arena adds its parallax
+// layers to it.
+void backgroundRoot(Scene& scene, SceneObject* camera, LineRenderer& sky) {
+    SceneObject* fond = scene.createObject("Fond", camera);
+    fond->transform().setLocalPosition({0, 0, 50});
+    fond->addComponent<game::ZoomScaledHud>();
+    SceneObject* far = scene.createObject("levelbackground", fond);
+    auto& sprite = far->addComponent<SpriteRenderer>(Shape::rect({1, 1}), Color::clear(), 0);
+    sprite.color = Color::white();
+    sprite.shape.kind = ShapeKind::PictureShape;   // no picture until the arena names its own
+    sprite.sortingLayer = -4;
+    auto& drift = far->addComponent<game::Parralax>();
+    drift.Background = &sky;
+    drift.Speed = 5;   // a tenth of the camera's moves: the farthest layer
+}
+
 } // namespace
 
 void buildFightScene(Scene& scene) {
     buildInstantReplay(scene);
+    drawModeChoices(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);
     SceneObject* camObj = &cam.object();
     soundEffect(scene);
     music(scene, 0.2f);
     LineRenderer& back = backdrop(scene);
+    backgroundRoot(scene, camObj, back);
     SceneObject* nuages = clouds(scene);
     SceneObject* soleil = sun(scene);
     std::vector<SceneObject*> walls = boundaryWalls(scene);
@@ -307,6 +330,7 @@ void buildFightScene(Scene& scene) {
     wireDuel(scene, refs);
     menu::matchBanner(scene, canvas);
     pins.apply();
+    wireModes(scene, refs);
 }
 
 } // namespace content

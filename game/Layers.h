@@ -21,6 +21,9 @@ inline constexpr int Count = 32;              // layers 0 to 31
 inline constexpr int parts(bool red) { return red ? RedParts : BlueParts; }
 inline constexpr int weapon(bool red) { return red ? RedWeapon : BlueWeapon; }
 inline constexpr int specialWeapon(bool red) { return red ? RedSpecialWeapon : BlueSpecialWeapon; }
+// The player's weapons in survival: the blue weapon layers (a two-player run moves the second
+// player's weapon there too).
+inline constexpr bool isPlayerWeapon(int layer) { return layer == BlueWeapon || layer == BlueSpecialWeapon; }
 
 } // namespace layers
 
@@ -33,6 +36,7 @@ inline constexpr char Head[] = "tete";
 inline constexpr char Ground[] = "sol";
 inline constexpr char Bounce[] = "rebond";          // a surface the feet bounce off
 inline constexpr char Wall[] = "mur";
+inline constexpr char Efface[] = "efface";          // survival: hidden at game over and at a revive
 
 } // namespace tags
 

@@ -19,6 +19,11 @@ inline constexpr char LeftJoystick[] = "Left Joystick";
 inline constexpr char RightJoystick[] = "Right Joystick";
 // Parts that never decide a round or take a minion's hit (the portal's slice).
 inline constexpr char SliceTeleportation[] = "Slice Teleportation";
+// Survival's result screen: its two texts and two buttons (sprites with colliders).
+inline constexpr char TextScore[] = "Text Score";
+inline constexpr char BestTextScore[] = "Best Text Score";
+inline constexpr char WatchVideo[] = "Watch Video";
+inline constexpr char ReplaySurvival[] = "Replay Survival";
 // Survival: the blast among the explosions that a minion's hit moves, and its knock-back field.
 inline constexpr char MinionBlast[] = "explosion (2)";
 inline constexpr char MinionBlastField[] = "RedKnockback2";

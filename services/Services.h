@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@
 #include "services/consent/ConsentService.h"
 #include "services/remoteconfig/Experiments.h"
 #include "services/remoteconfig/RemoteConfig.h"
+#include "services/remoteconfig/RemoteSource.h"
 
 namespace eng {
 class Prefs;
@@ -35,6 +37,14 @@ struct ServiceOptions {
     std::string consentScript;
     std::string remoteConfig;
     std::string analyticsLog;
+    // What the scripts held when the run started, when the caller has read them already (a
+    // recorded run keeps them, and its replay builds from them): then the files are not read,
+    // and the paths above only name them in messages.
+    std::optional<std::string> adsScriptText;
+    std::optional<std::string> consentScriptText;
+    // The remote configuration pinned for the run (RemoteSource.h); else `remoteConfig` is
+    // read afresh at every fetch.
+    std::optional<RemoteSource> remoteSource;
 };
 
 class Services {
@@ -64,13 +74,20 @@ private:
     double now_ = 0;
 };
 
-// Ticks the services every frame, paused game or not. One on a persistent object.
+// Ticks the services every frame, paused game or not, and hands the ad screen's focus changes
+// (a full-screen ad comes up, goes) to the device, where the game hears them as it hears the
+// window's. One on a persistent object; the services outlive it.
 class ServicePump : public eng::Component {
 public:
     Services* services = nullptr;
 
 protected:
+    void awake() override;
     void update() override;
+    void onDestroy() override;
+
+private:
+    int focusObserver_ = 0;
 };
 
 } // namespace services

@@ -1,9 +1,11 @@
 // Balance of the AI duel: runs many headless demo rounds of the game program, for chosen pairs
-// of AI levels and weapons, and prints a Markdown table of who wins, how long rounds last and
-// how many reach the step cap.
+// of AI levels and weapons on chosen arenas, and prints a Markdown table of who wins, how long
+// rounds last, how many end on a knock-out within 5 s and how many reach the step cap.
 //
 //   balance [--duel PATH] [--pairs B:R,...] [--weapons W|B,R;...] [--rounds N] [--cap STEPS]
-//           [--map M] [--seed S] [--jobs J] [--no-health-bars]
+//           [--map M | --maps all|M,N,...] [--seed S] [--jobs J] [--no-health-bars]
+//
+// --maps all is every arena but 21 (which builds none); each arena gets its own rows.
 //
 // Every round is one child process `duel --headless --demo --rounds 1 --report FILE`, with its
 // own seed and an empty settings folder, so rounds are independent and children run side by
@@ -33,6 +35,7 @@ namespace {
 struct Matchup {
     int blueLevel, redLevel;
     int blueWeapon, redWeapon;
+    int map;
 };
 
 struct Options {
@@ -41,7 +44,7 @@ struct Options {
     std::vector<std::pair<int, int>> weapons{{1, 1}};
     int rounds = 100;
     int cap = 9000;   // 180 s of game time
-    int map = 0;
+    std::vector<int> maps{0};
     unsigned long long seed = 1000;
     int jobs = 2;
     bool healthBars = true;
@@ -55,7 +58,7 @@ struct Round {
 };
 
 struct Tally {
-    int rounds = 0, blue = 0, red = 0, capped = 0, knockOuts = 0, emptyBars = 0;
+    int rounds = 0, blue = 0, red = 0, capped = 0, knockOuts = 0, emptyBars = 0, quick = 0;
     std::vector<long long> steps;   // of decided rounds
 };
 
@@ -114,13 +117,25 @@ bool parseOptions(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
+        int m = 0;
         bool ok = true;
         if (a == "--duel") ok = value(o.duel);
         else if (a == "--pairs") ok = value(v) && parsePairs(v, ',', ':', o.pairs);
         else if (a == "--weapons") ok = value(v) && parsePairs(v, ';', ',', o.weapons);
         else if (a == "--rounds") ok = value(v) && parseInt(v, o.rounds) && o.rounds > 0;
         else if (a == "--cap") ok = value(v) && parseInt(v, o.cap) && o.cap > 0;
-        else if (a == "--map") ok = value(v) && parseInt(v, o.map);
+        else if (a == "--map") ok = value(v) && parseInt(v, m) && (o.maps = {m}, true);
+        else if (a == "--maps") {
+            ok = value(v);
+            o.maps.clear();
+            if (ok && v == "all") {
+                for (int arena = 0; arena < 32; ++arena)
+                    if (arena != 21) o.maps.push_back(arena);
+            } else if (ok) {
+                for (const std::string& item : split(v, ',')) ok = ok && parseInt(item, m) && (o.maps.push_back(m), true);
+                ok = ok && !o.maps.empty();
+            }
+        }
         else if (a == "--seed") ok = value(v) && (o.seed = std::strtoull(v.c_str(), nullptr, 10), true);
         else if (a == "--jobs") ok = value(v) && parseInt(v, o.jobs) && o.jobs > 0;
         else if (a == "--no-health-bars") o.healthBars = false;
@@ -163,7 +178,7 @@ Child spawnRound(const Options& o, const Matchup& m, unsigned long long seed, si
                                      "--weapons",
                                      std::to_string(m.blueWeapon) + "," + std::to_string(m.redWeapon),
                                      "--map",
-                                     std::to_string(o.map),
+                                     std::to_string(m.map),
                                      "--seed",
                                      std::to_string(seed),
                                      "--rounds",
@@ -215,6 +230,8 @@ double median(std::vector<long long> v) {
 
 double pct(int a, int n) { return n ? 100.0 * a / n : 0; }
 
+constexpr long long kQuickSteps = 250;   // 5 s of game time
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -228,8 +245,9 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     std::vector<Matchup> matchups;
-    for (auto [bw, rw] : o.weapons)
-        for (auto [bl, rl] : o.pairs) matchups.push_back({bl, rl, bw, rw});
+    for (int map : o.maps)
+        for (auto [bw, rw] : o.weapons)
+            for (auto [bl, rl] : o.pairs) matchups.push_back({bl, rl, bw, rw, map});
 
     struct Job {
         size_t matchup;
@@ -279,6 +297,7 @@ int main(int argc, char** argv) {
             if (r.winner == 1) ++t.red;
             if (r.reason == "knock-out") ++t.knockOuts;
             else ++t.emptyBars;
+            if (r.steps < kQuickSteps && r.reason == "knock-out") ++t.quick;
             t.steps.push_back(r.steps);
         }
         fs::remove_all(c.folder);
@@ -286,17 +305,20 @@ int main(int argc, char** argv) {
     }
     if (failed == 0) fs::remove_all(work);
 
-    std::printf("| blue level | red level | weapons | rounds | blue wins | red wins | capped | median round | "
-                "knock-outs | empty bars |\n");
-    std::printf("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
+    const bool perArena = o.maps.size() > 1;
+    std::printf("|%s blue level | red level | weapons | rounds | blue wins | red wins | capped | median round | "
+                "knock-outs within 5 s | knock-outs | empty bars |\n",
+                perArena ? " arena |" : "");
+    std::printf("|%s --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n", perArena ? " --- |" : "");
     for (size_t m = 0; m < matchups.size(); ++m) {
         const Matchup& mu = matchups[m];
         const Tally& t = tallies[m];
         const int decided = int(t.steps.size());
-        std::printf("| %d | %d | %d,%d | %d | %.0f %% | %.0f %% | %.0f %% | %.1f s | %.0f %% | %.0f %% |\n",
-                    mu.blueLevel, mu.redLevel, mu.blueWeapon, mu.redWeapon, t.rounds, pct(t.blue, t.rounds),
-                    pct(t.red, t.rounds), pct(t.capped, t.rounds), median(t.steps) * 0.02, pct(t.knockOuts, decided),
-                    pct(t.emptyBars, decided));
+        std::string arena = perArena ? " " + std::to_string(mu.map) + " |" : "";
+        std::printf("|%s %d | %d | %d,%d | %d | %.0f %% | %.0f %% | %.0f %% | %.1f s | %.0f %% | %.0f %% | %.0f %% |\n",
+                    arena.c_str(), mu.blueLevel, mu.redLevel, mu.blueWeapon, mu.redWeapon, t.rounds, pct(t.blue, t.rounds),
+                    pct(t.red, t.rounds), pct(t.capped, t.rounds), median(t.steps) * 0.02, pct(t.quick, decided),
+                    pct(t.knockOuts, decided), pct(t.emptyBars, decided));
     }
     return failed ? 1 : 0;
 }

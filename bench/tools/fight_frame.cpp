@@ -67,16 +67,44 @@ double drawMs(eng::Renderer& r, int times) {
 
 // Where the drawing time of the last frame goes: each root object of the scene is hidden in
 // turn and the frame drawn again; the difference is that object's share (children included).
+// The camera's children (the HUD under it, the background root "Fond") and the background's
+// layers are listed on their own, since hiding the camera hides the whole world.
 void breakdown(FightRun& run) {
     eng::Renderer& r = *run.renderer();
     const double whole = drawMs(r, 15);
-    std::printf("\nwhere the last frame's %.2f ms of drawing go (each root object hidden in turn):\n", whole);
-    for (eng::SceneObject* o : run.runtime().scene().roots()) {
-        if (!o->activeSelf()) continue;
+    std::printf("\nwhere the last frame's %.2f ms of drawing go (each object hidden in turn):\n", whole);
+    auto share = [&](eng::SceneObject* o, const char* indent) {
+        if (!o->activeSelf()) return;
         o->setActive(false);
         const double without = drawMs(r, 15);
         o->setActive(true);
-        if (whole - without > 0.05) std::printf("  %-32s %6.2f ms\n", o->name().c_str(), whole - without);
+        if (whole - without > 0.05) std::printf("  %s%-32s %6.2f ms\n", indent, o->name().c_str(), whole - without);
+    };
+    eng::Scene& scene = run.runtime().scene();
+    for (eng::SceneObject* o : scene.roots()) share(o, "");
+    for (const char* parent : {"Main Camera", "Fond"})
+        if (eng::SceneObject* p = scene.findIncludingInactive(parent))
+            for (eng::SceneObject* child : p->children()) share(child, "  ");
+    // The arena's pieces, those of one name together (the tufts of grass, the spikes), and the
+    // parts of the void.
+    std::vector<eng::SceneObject*> groups;
+    for (eng::SceneObject* root : scene.roots())
+        if (root->name().rfind("Map", 0) == 0) groups.push_back(root);
+    if (eng::SceneObject* abyss = scene.findIncludingInactive("Abyss")) groups.push_back(abyss);
+    for (eng::SceneObject* root : groups) {
+        std::vector<std::string> names;
+        for (eng::SceneObject* c : root->children())
+            if (std::find(names.begin(), names.end(), c->name()) == names.end()) names.push_back(c->name());
+        for (const std::string& n : names) {
+            std::vector<eng::SceneObject*> group;
+            for (eng::SceneObject* c : root->children())
+                if (c->name() == n && c->activeSelf()) group.push_back(c);
+            for (eng::SceneObject* c : group) c->setActive(false);
+            const double without = drawMs(r, 15);
+            for (eng::SceneObject* c : group) c->setActive(true);
+            if (whole - without > 0.05)
+                std::printf("    %-30s %6.2f ms (%zu)\n", n.c_str(), whole - without, group.size());
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/Names.h"
 #include "content/menu/Prices.h"
+#include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,7 @@
 #include "game/match/GameManager.h"
 #include "game/menus/PlayerWeaponsScript.h"
 #include "game/menus/SelectItemsScript.h"
-#include "game/menus/motion/TweenScaleHelper.h"
+#include "game/modes/LevelLockSystem.h"
 
 namespace content::menu {
 namespace {
@@ -311,15 +312,19 @@ void storyPanel(eng::Scene& scene, MenuRefs& refs) {
                                         [&m] { m.closeStoryPanel(); }, palette::Button);
     ui::iconPart(scene, &cross.object(), "Close Icon", {0, 0}, {26, 26}, palette::Icon, ui::icons::cross(0.26f));
     focusable(&cross.object(), S::Story);
-    constexpr int kLevels = 17;
-    for (int i = 0; i < kLevels; ++i) {
-        const int level = i + 1, col = i % 6, row = i / 6;
-        m.storyModelevelnum.push_back(level);
-        eng::Button& b = button(scene, box, "Story Level " + std::to_string(level), std::to_string(level), Anchor::top(),
-                                {(float(col) - 2.5f) * 88, -124 - float(row) * 86}, {76, 76},
-                                [&m, level, i] { m.storyLevel(level, i); }, Color(0.36f, 0.26f, 0.62f), S::Story);
+    // One button a level, in the story's order (its place in the order on it); each shows its
+    // lock and starts its level.
+    const std::vector<int>& order = storyTable();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int col = int(i) % 6, row = int(i) / 6;
+        m.storyModelevelnum.push_back(order[i]);
+        eng::Button& b = button(scene, box, "Story Level " + std::to_string(i + 1), std::to_string(i + 1), Anchor::top(),
+                                {(float(col) - 2.5f) * 88, -124 - float(row) * 86}, {76, 76}, nullptr,
+                                Color(0.36f, 0.26f, 0.62f), S::Story);
         uiPadlock(scene, &b.object(), "Lock", {22, -22}, 30);
-        m.storyButtons.push_back(&b);
+        auto& level = b.object().addComponent<game::LevelLockSystem>();
+        level.leveNumber = order[i];
+        level.getNum = int(i);
     }
     m.storyModePanel = dim;
     dim->setActive(false);

@@ -6,6 +6,8 @@
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
+#include "content/ads/AdScreens.h"
+#include "content/ads/AdsSettings.h"
 #include "content/menu/MenuBuild.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/privacypolicy.h"
 #include "game/match/Forpanel.h"
 #include "game/match/GameManager.h"
 #include "game/match/TransitionScene.h"
@@ -35,16 +38,44 @@ void fadeOverlay(Scene& scene, SceneObject* camera) {
     fade->setActive(false);
 }
 
-// The links of the build (a setting each; nothing of the player's).
-game::MenuLinks menuLinks() {
+// The links of the build (a setting each; nothing of the player's): the ad layer's privacy page
+// and store page, and the rest beside them.
+game::MenuLinks menuLinks(const AdsSettings& ads) {
     game::MenuLinks l;
-    l.rateLinkPrefix = "https://store.example/apps/details?id=";
+    l.rateLinkPrefix = "https://ragdoll-duel.example/store?id=";
     l.packageId = "studio.ragdollduel";
-    l.privacyPolicy = "https://ragdollduel.example/privacy";
-    l.developerPage = "https://store.example/developer/ragdoll-duel-studio";
-    l.crossPromo1 = "https://store.example/apps/details?id=studio.ragdollduel.kart";
-    l.crossPromo2 = "https://store.example/apps/details?id=studio.ragdollduel.golf";
+    l.privacyPolicy = ads.privacyPolicyUrl;
+    l.developerPage = "https://ragdoll-duel.example/developer";
+    l.crossPromo1 = "https://ragdoll-duel.example/store?id=studio.ragdollduel.kart";
+    l.crossPromo2 = "https://ragdoll-duel.example/store?id=studio.ragdollduel.golf";
     return l;
+}
+
+// The ad layer's pieces of the menu (built only in a run with the outside services): the
+// retention counter, the first screen's big-banner rule, the video for coins (beside the coin
+// bar), the privacy notice (which holds the blue box back until it is accepted). Its rating
+// button would be a second one: the side column's RATE is the menu's.
+void adPieces(Scene& scene, SceneObject* canvas, SceneObject* firstScreen, const AdsSettings& ads,
+              const menu::MenuTuning& t, game::SelectItemsScript& menuScript) {
+    menuAds(scene, canvas, firstScreen, ads);
+    auto childNamed = [firstScreen](const char* name) -> SceneObject* {
+        for (SceneObject* c : firstScreen->children())
+            if (c->name() == name) return c;
+        return nullptr;
+    };
+    if (SceneObject* coins = childNamed("Coins")) coins->setActive(false);   // the coin bar shows them
+    if (SceneObject* rate = childNamed("Rate Us")) rate->setActive(false);
+    if (SceneObject* video = childNamed("Watch Video")) {
+        auto* r = video->getComponent<RectTransform>();
+        r->setAnchors({0, 1}, {0, 1});
+        r->setPivot({0, 1});
+        r->setSizeDelta({170, t.coinHeight});
+        r->setAnchoredPosition({t.margin + t.coinWidth + 10, -t.margin - 8});
+        if (auto* label = video->transform().child(0).object().getComponent<Text>()) label->fontSize = 16;
+        menu::focusable(video, game::SelectItemsScript::FirstScreen);
+    }
+    if (SceneObject* notice = scene.findIncludingInactive("Privacy Policy"))
+        if (auto* pp = notice->getComponent<game::privacypolicy>()) pp->player1Select = menuScript.player1Select;
 }
 
 // The frame the keys and pads move: four gold edges on a canvas above everything.
@@ -68,8 +99,9 @@ void buildMenuScene(Scene& scene) {
     // The first visit's copy becomes the configuration; a later visit's copy destroys itself
     // and the rows go to the first one.
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
-    gm.storePageUrl = "https://store.example/apps/details?id=studio.ragdollduel";
-    gm.privacyPolicyUrl = "https://ragdollduel.example/privacy";
+    const AdsSettings ads;
+    gm.storePageUrl = ads.storeUrl;
+    gm.privacyPolicyUrl = ads.privacyPolicyUrl;
     fadeOverlay(scene, &cam.object());
     music(scene, 0.35f);
 
@@ -79,7 +111,7 @@ void buildMenuScene(Scene& scene) {
     SceneObject* selection = ui::element(scene, canvas, "Selection", ui::Anchor::stretch(), {0, 0}, {0, 0});
     auto& menuScript = canvas->addComponent<game::SelectItemsScript>();
     menuScript.cam = &cam;
-    menuScript.links = menuLinks();
+    menuScript.links = menuLinks(ads);
     SceneObject* first = ui::element(scene, canvas, "First Screen", ui::Anchor::stretch(), {0, 0}, {0, 0});
     holder.mainPanel = first;
 
@@ -95,6 +127,7 @@ void buildMenuScene(Scene& scene) {
     refs.world = &worldMenu->addComponent<game::WorldMenu>();
     menu::buildWorldMenu(scene, refs, t);
     menu::buildPanels(scene, refs, t);
+    adPieces(scene, canvas, first, ads, t, menuScript);
     (void)selection;
 
     // The keys and pads: the screens' focus and the back key of the panels.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "content/appearance/Appearance.h"
+#include "content/arenas/ArenaCatalogue.h"
 #include "content/weapons/Catalogue.h"
 #include "game/match/GameBeginManager.h"
 
@@ -43,7 +44,7 @@ std::string arenaName(int index) {
     if (index < 0 || index >= game::GameBeginManager::kArenaCount) return "";
     const int templateNumber = game::GameBeginManager::arena(index).templateNumber;
     if (templateNumber == 0) return "Random arena";
-    return "Arena " + std::to_string(templateNumber);
+    return arenas::arenaRow(templateNumber).name;
 }
 
 std::string accessoryName(int number) {

@@ -155,9 +155,9 @@ const std::array<CatalogueRow, 3> kWithoutRow = {{
     {0, "boomerang", F::Space, 1, "", "Boomerang",
      nullptr, nullptr, kPlain},
     {0, "whip", F::Melee, 1, "", "fouet",
-     nullptr, nullptr, kPlain},
+     nullptr, nullptr, kBuilt},
     {0, "two-player-sword", F::Melee, 1, "", "EpeDoublePlayer",
-     nullptr, nullptr, kPlain},
+     nullptr, nullptr, kBuilt},
 }};
 
 } // namespace

@@ -208,14 +208,16 @@ Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
     def.continuous = true;
     auto& rb = o->addComponent<RigidBody>(def);
     addLook(*o, *spec.look, b.red());
-    auto& hinge = o->addComponent<HingeJoint>();
-    hinge.setConnectedBody(holder);
-    hinge.setAnchor({0, 0});
-    if (onFoot) {
-        hinge.setUseLimits(true);
-        hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+    if (spec.hinged) {
+        auto& hinge = o->addComponent<HingeJoint>();
+        hinge.setConnectedBody(holder);
+        hinge.setAnchor({0, 0});
+        if (onFoot) {
+            hinge.setUseLimits(true);
+            hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+        }
     }
-    addHits(b, *o, spec.hit);
+    if (spec.hits) addHits(b, *o, spec.hit);
     o->setActive(false);
     return {o, &rb};
 }

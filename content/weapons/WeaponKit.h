@@ -172,10 +172,13 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
+    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only)
+    bool hits = true;           // carries the hit component (a weapon that handles its own contacts has none)
 };
 
 // A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
-// side's weapon layer, with its looks, colliders and hit component; switched off.
+// side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
+// the spec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
 
 // The common start fields of a driver on `piece`: its side and sticks.

@@ -175,6 +175,7 @@ int AudioSystem::startOnEffectChannel(AudioClip* c, float volume) {
         logDebug("audio", "one-shot \"" + c->name + "\" not played: " + Mix_GetError());
         return -1;
     }
+    if (paused_) Mix_Pause(ch);
     return ch;
 }
 
@@ -194,6 +195,16 @@ void AudioSystem::playMusic(AudioClip* c, float volume) {
     Mix_Volume(kMusicChannel, mixerVolume(volume * masterVolume));
     if (Mix_PlayChannel(kMusicChannel, chunkOf(c), -1) < 0)
         logWarn("audio", "music \"" + c->name + "\" not played: " + Mix_GetError());
+    else if (paused_)
+        Mix_Pause(kMusicChannel);
+}
+
+void AudioSystem::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!device_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
 }
 
 void AudioSystem::setMusicVolume(float volume) {

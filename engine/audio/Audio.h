@@ -60,6 +60,11 @@ public:
     void setMusicVolume(float volume);
     void stopMusic();
     const AudioClip* currentMusic() const { return music_; }
+    // Holds every sound where it is, the music included, and lets it go on again (the game
+    // behind a full-screen ad, or while it has lost the focus). Sounds started while paused
+    // wait with the others.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // Applies to one-shots from the next one on and to the music at its next volume change
     // (music sources pick it up every frame).
@@ -93,6 +98,7 @@ private:
     bool device_ = false;
     bool ownsSdlAudio_ = false;
     bool leftToExit_ = false;
+    bool paused_ = false;
     std::unique_ptr<MixerFormat> format_;   // the device's, with a device
     std::unique_ptr<ClipMaker> maker_;      // the built-in clips not yet taken
     std::vector<std::unique_ptr<AudioClip>> clips_;

@@ -614,6 +614,54 @@ std::vector<int16_t> music() {
     return finish(b, 0.6f, 0.001f, 0.01f);
 }
 
+// ---- weapons without a catalogue row ----
+
+// The whip: a short rising swish, then the crack itself (a very short, very bright burst with a
+// dry snap under it) and a quick slap-back off the arena.
+std::vector<int16_t> whipCrack() {
+    Buffer b(0.34f);
+    Noise noise(91);
+    Svf swish, crack, snap;
+    crack.set(5200, 0.9f);
+    snap.set(1900, 2.5f);
+    constexpr float kCrackAt = 0.085f, kEcho = 0.06f;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float n = noise.next();
+        float rise = std::min(t / kCrackAt, 1.0f);
+        swish.set(600 + 3400 * rise, 1.2f);
+        float air = t < kCrackAt ? swish.process(n).bp * rise * rise * 0.5f : 0.0f;
+        float v = air;
+        for (float at : {kCrackAt, kCrackAt + kEcho}) {
+            if (t < at) continue;
+            float u = t - at;
+            float level = at == kCrackAt ? 1.0f : 0.25f;
+            v += level * (1.6f * crack.process(n).hp * std::exp(-u / 0.0035f) + snap.process(n).bp * std::exp(-u / 0.012f));
+        }
+        b.s[i] = std::tanh(1.4f * v);
+    }
+    return finish(b, 0.85f, 0.002f, 0.02f);
+}
+
+// The two-player sword's dash: the rush of air of a dash under the ring of a long blade, two
+// clean partials that beat slowly as they fade.
+std::vector<int16_t> twoPlayerDash() {
+    const std::vector<int16_t> air = whoosh(0.5f, 450, 2600, 0.22f, 34, 0);
+    Buffer b(0.5f);
+    float p1 = 0, p2 = 0, p3 = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        p1 += 1320.0f / kRate;
+        p2 += 1324.0f / kRate;
+        p3 += 1985.0f / kRate;
+        float ring = (std::sin(kTwoPi * p1) + 0.8f * std::sin(kTwoPi * p2)) * std::exp(-t / 0.22f) +
+                     0.5f * std::sin(kTwoPi * p3) * std::exp(-t / 0.12f);
+        float whooshed = i < air.size() ? float(air[i]) / 32767.0f : 0.0f;
+        b.s[i] = whooshed + 0.22f * ring * attackRamp(t, 0.003f);
+    }
+    return finish(b, 0.75f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -637,6 +685,8 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"spark", spark},
         {"explosion", explosion},
         {"music", music},
+        {"whipcrack", whipCrack},
+        {"twoplayerdash", twoPlayerDash},
     };
     return table;
 }

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "engine/core/Collision.h"
+#include "engine/core/Liveness.h"
 
 namespace eng {
 
@@ -60,6 +61,9 @@ public:
 
     // Creation order inside the run: a stable tie-breaker wherever order matters.
     uint64_t serial() const { return serial_; }
+
+    // A token that dies when this component is destroyed: late callbacks hold it (Liveness.h).
+    LiveToken liveToken() { return liveness_.token(); }
 
 protected:
     virtual void awake() {}
@@ -110,6 +114,7 @@ private:
     bool wantsUpdate_ = true;
     bool wantsLate_ = true;
     bool listensToChanges_ = false;
+    Liveness liveness_;
 };
 
 } // namespace eng

@@ -163,6 +163,7 @@ void Scene::destroyNow(SceneObject* obj) {
             Component* c = o.components_[i].get();
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            c->liveness_.end();
             if (c->awoken_) c->onDestroy();
             o.scene_->runtime().scheduler().cancelAll(c);
         }

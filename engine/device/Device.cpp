@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -121,8 +122,42 @@ void Device::notifyLowMemory() {
     }
 }
 
+int Device::subscribeFocus(FocusListener fn) {
+    DUEL_ASSERT(fn != nullptr, "subscribe a callable");
+    int id = nextId_++;
+    focus_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Device::unsubscribeFocus(int id) {
+    std::erase_if(focus_, [id](const auto& l) { return l.first == id; });
+}
+
+void Device::notifyFocus(bool hasFocus, FocusSource source) {
+    if (hasFocus == focused_) return;
+    focused_ = hasFocus;
+    if (source == FocusSource::System && focusRecorder) focusRecorder(hasFocus);
+    logDebug("device", hasFocus ? "focus gained" : "focus lost");
+    std::vector<int> ids;
+    ids.reserve(focus_.size());
+    for (auto& l : focus_) ids.push_back(l.first);
+    for (int id : ids) {
+        auto it = std::find_if(focus_.begin(), focus_.end(), [id](const auto& l) { return l.first == id; });
+        if (it == focus_.end()) continue;
+        FocusListener fn = it->second;
+        fn(hasFocus);
+    }
+}
+
+void Device::startClockAt(int64_t seconds) {
+    clockStart_ = seconds;
+    clockStartedAt_ = runtime_->clock().unscaledTime();
+    clockStarted_ = true;
+}
+
 int64_t Device::nowSeconds() const {
     if (hasNowOverride_) return nowOverride_;
+    if (clockStarted_) return clockStart_ + int64_t(std::floor(runtime_->clock().unscaledTime() - clockStartedAt_));
     return int64_t(std::time(nullptr));
 }
 

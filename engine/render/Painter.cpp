@@ -55,8 +55,10 @@ void Painter::beginFrame(int outputW, int outputH, int quality, bool software, S
     tess_.setSplitOpaque(software);
     tess_.setRowStrips(target_ != nullptr);
     tess_.setViewport(target_ ? float(outputW) : 0.0f, target_ ? float(outputH) : 0.0f);
+    tess_.setCullBounds(float(outputW), float(outputH));
     text_.setKeepCoverage(target_ != nullptr);
     tess_.clear();
+    recordsAtFrameStart_ = shapes_.pictureRecords();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -72,6 +74,8 @@ void Painter::clear(SDL_Color c) {
 void Painter::endFrame() {
     flush();
     text_.endFrame();
+    shapes_.endFrame();
+    stats_->pictureRecords = shapes_.pictureRecords() - recordsAtFrameStart_;
     stats_->textCacheEntries = text_.entryCount();
 }
 

@@ -36,6 +36,7 @@ public:
     void clear(SDL_Color c);
 
     Tessellator& tess() { return tess_; }
+    ShapePainter& shapes() { return shapes_; }
     TextCache& textCache() { return text_; }
     int quality() const { return quality_; }
     // True while batches are filled into the target surface rather than sent to SDL.
@@ -82,6 +83,7 @@ private:
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
     SoftRaster raster_;
+    int recordsAtFrameStart_ = 0;
 };
 
 } // namespace eng

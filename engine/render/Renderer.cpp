@@ -19,6 +19,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -36,16 +37,6 @@ struct Item {
     Kind kind;
     const Component* component;
 };
-
-// Radius around the local origin that holds a shape, for culling.
-float shapeExtent(const Shape& s) {
-    float r = 0.5f * std::sqrt(s.size.x * s.size.x + s.size.y * s.size.y);
-    if (s.kind == ShapeKind::Polygon) {
-        r = 0;
-        for (Vec2 p : s.points) r = std::max(r, p.magnitude());
-    }
-    return r + s.offset.magnitude();
-}
 
 class SdlRenderer final : public Renderer {
 public:
@@ -122,7 +113,10 @@ public:
         return h;
     }
     SDL_Renderer* sdl() override { return sdl_; }
-    void releaseCaches() override { painter_->textCache().releaseAll(); }
+    void releaseCaches() override {
+        painter_->textCache().releaseAll();
+        painter_->shapes().releaseCaches();
+    }
     const Stats& stats() const override { return stats_; }
 
 private:

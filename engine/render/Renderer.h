@@ -64,6 +64,7 @@ public:
         int geometryCalls = 0;   // batches submitted to SDL
         int textDraws = 0;
         size_t textCacheEntries = 0;
+        int pictureRecords = 0;  // pictures tessellated this frame (the rest came from the cache)
     };
     virtual const Stats& stats() const = 0;
 };

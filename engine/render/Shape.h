@@ -2,14 +2,23 @@
 // Procedural shapes that sprites and UI images are drawn from (there are no image files).
 // Sizes are in the object's local units before its scale; the shape is centred on the
 // object's origin plus `offset`.
+//
+// Two kinds draw a Picture (Picture.h: many shapes drawn as one, kept tessellated between
+// frames): `PictureShape` draws it stretched to `size`; `Pattern` repeats it as tiles of
+// `tile` over an area of `size`, shifted by `patternOffset` (in tiles, always within [0, 1),
+// so a texture scrolled for hours stays exact) and cut at the area's edges.
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace eng {
 
-enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Capsule, Polygon, GradientQuad, Ring };
+class Picture;
+
+enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Capsule, Polygon, GradientQuad, Ring, PictureShape, Pattern };
 
 struct Shape {
     ShapeKind kind = ShapeKind::Rectangle;
@@ -20,8 +29,20 @@ struct Shape {
     std::vector<Vec2> points;     // polygon, in local units (convex or simple)
     Color gradientTop = Color::white();     // gradient quad: multiplied by the sprite colour
     Color gradientBottom = Color::white();
-    float outlineWidth = 0;       // 0 = none; in local units
+    float outlineWidth = 0;       // 0 = none; in local units (not drawn for pictures)
     Color outlineColor = Color::black();
+    std::shared_ptr<const Picture> picture;   // picture and pattern
+    Vec2 tile{1, 1};              // pattern: one tile's size; a height of 0 repeats along x only
+    Vec2 patternOffset;           // pattern: scroll in tiles, within [0, 1)
+
+    // The scroll of a pattern (a material's texture offset): any value, kept wrapped.
+    // Pass a double when the scroll grows with time (seconds x speed), so it is wrapped exactly.
+    void setTextureOffset(double u, double v) { patternOffset = {wrapUnit(u), wrapUnit(v)}; }
+    void setTextureOffset(Vec2 tiles) { setTextureOffset(double(tiles.x), double(tiles.y)); }
+    static float wrapUnit(double v) {
+        double w = v - std::floor(v);
+        return w >= 1.0 ? 0.0f : float(w);
+    }
 
     static Shape rect(Vec2 size) { Shape s; s.size = size; return s; }
     static Shape rounded(Vec2 size, float radius) {
@@ -35,6 +56,12 @@ struct Shape {
     }
     static Shape ring(float diameter, float width) {
         Shape s; s.kind = ShapeKind::Ring; s.size = {diameter, diameter}; s.ringWidth = width; return s;
+    }
+    // The picture at its own size (a UI image stretches it to its rectangle).
+    static Shape fromPicture(std::shared_ptr<const Picture> p);
+    // `p` repeated in tiles of `tileSize` over `area` (tileSize.y 0: one row as high as area).
+    static Shape pattern(std::shared_ptr<const Picture> p, Vec2 area, Vec2 tileSize) {
+        Shape s; s.kind = ShapeKind::Pattern; s.picture = std::move(p); s.size = area; s.tile = tileSize; return s;
     }
 };
 

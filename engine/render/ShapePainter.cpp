@@ -96,6 +96,8 @@ void ShapePainter::buildContour(const Shape& s, Vec2 size, Vec2 pointScale, floa
     case ShapeKind::Polygon:
         for (Vec2 p : s.points) local_.push_back(c + Vec2{p.x * pointScale.x, p.y * pointScale.y});
         break;
+    case ShapeKind::PictureShape:
+    case ShapeKind::Pattern: break;   // drawn from their kept meshes, never as a contour
     }
 }
 
@@ -113,8 +115,17 @@ void ShapePainter::strokeOutline(float widthPx, Color color, bool inside) {
     tess_->stroke(px_.data(), widths_.data(), cols_.data(), int(px_.size()), st);
 }
 
+ShapePainter::ShapePainter(Tessellator& tess) : tess_(&tess) {}
+ShapePainter::~ShapePainter() = default;
+
 void ShapePainter::draw(const Shape& s, Vec2 size, Vec2 pointScale, const Affine2& toPx, Color tint) {
     if (tint.a <= 0) return;
+    if (s.kind == ShapeKind::PictureShape) return drawPicture(s, size, toPx, tint);
+    if (s.kind == ShapeKind::Pattern) return drawPattern(s, size, toPx, tint);
+    drawBasic(s, size, pointScale, toPx, tint);
+}
+
+void ShapePainter::drawBasic(const Shape& s, Vec2 size, Vec2 pointScale, const Affine2& toPx, Color tint) {
     float pxPerUnit = std::max(toPx.scaleX(), toPx.scaleY());
     float widthScale = std::sqrt(std::fabs(toPx.det()));   // pixels per unit for line widths
     if (pxPerUnit <= 0) return;
@@ -156,6 +167,135 @@ void ShapePainter::draw(const Shape& s, Vec2 size, Vec2 pointScale, const Affine
         tess_->fill(px_.data(), nullptr, toSdl(tint), int(px_.size()), convex, inset, hidden);
     }
     if (outlinePx > 0) strokeOutline(outlinePx, outline, true);
+}
+
+// ------------------------------------------------------------------ pictures
+
+namespace {
+
+constexpr float kReuseScale = 1.25f;   // a kept mesh serves from 1/1.25 to 1.25 of its size
+constexpr int kMaxDepth = 8;           // pictures inside pictures
+constexpr int kMaxTiles = 512;         // tiles of one pattern in one draw
+
+Affine2 linearOf(const Affine2& a) { return {a.a, a.b, a.c, a.d, 0, 0}; }
+
+// `m` when it only scales uniformly, by a factor within the reuse range.
+bool reusable(const Affine2& m) {
+    float k = std::sqrt(std::fabs(m.det()));
+    if (!(k > 1.0f / kReuseScale && k < kReuseScale)) return false;
+    const float tol = 1e-3f * k;
+    return std::fabs(m.b) < tol && std::fabs(m.c) < tol && std::fabs(m.a - m.d) < tol && m.a > 0;
+}
+
+Affine2 layerAffine(const PictureLayer& l) {
+    float a = l.angle * kDeg2Rad, c = std::cos(a), sn = std::sin(a);
+    return {l.scale.x * c, -l.scale.y * sn, l.scale.x * sn, l.scale.y * c, l.position.x, l.position.y};
+}
+
+} // namespace
+
+void ShapePainter::endFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kIdleFrames) it = cache_.erase(it);
+        else ++it;
+    }
+}
+
+void ShapePainter::recordLayers(const Picture& pic, const Affine2& toPx, Color tint, int depth) {
+    for (const PictureLayer& l : pic.layers()) {
+        Affine2 a = layerAffine(l).then(toPx);
+        Color c = multiply(l.color, tint);
+        if (l.shape.kind == ShapeKind::PictureShape && l.shape.picture) {
+            const Picture& sub = *l.shape.picture;
+            if (depth >= kMaxDepth || sub.size().x == 0 || sub.size().y == 0) continue;
+            Affine2 fit = Affine2::scale(l.shape.size.x / sub.size().x, l.shape.size.y / sub.size().y);
+            recordLayers(sub, Affine2::translate(l.shape.offset).then(fit.then(a)), c, depth + 1);
+            continue;
+        }
+        recordPainter_->draw(l.shape, l.shape.size, {1, 1}, a, c);
+    }
+}
+
+const Tessellator::Mesh& ShapePainter::meshFor(const Picture& pic, const Affine2& linear, Affine2& m) {
+    CachedMesh& e = cache_[pic.id()];
+    e.lastUsed = frame_;
+    if (e.feather == tess_->feather() && !e.mesh.empty()) {
+        const Affine2& l0 = e.linear;
+        float det = l0.det();
+        if (det != 0) {
+            Affine2 inv{l0.d / det, -l0.b / det, -l0.c / det, l0.a / det, 0, 0};
+            m = inv.then(linear);
+            if (reusable(m)) return e.mesh;
+        }
+    }
+    if (!recordTess_) {
+        recordTess_ = std::make_unique<Tessellator>();
+        recordPainter_ = std::make_unique<ShapePainter>(*recordTess_);
+    }
+    recordTess_->configureLike(*tess_);
+    recordTess_->clear();
+    recordLayers(pic, linear, Color::white(), 0);
+    recordTess_->copyTo(e.mesh);
+    e.linear = linear;
+    e.feather = tess_->feather();
+    ++records_;
+    m = {};
+    return e.mesh;
+}
+
+void ShapePainter::drawPicture(const Shape& s, Vec2 size, const Affine2& toPx, Color tint) {
+    if (!s.picture) return;
+    const Picture& pic = *s.picture;
+    if (pic.size().x == 0 || pic.size().y == 0) return;
+    Affine2 a = Affine2::scale(size.x / pic.size().x, size.y / pic.size().y)
+                    .then(Affine2::translate(s.offset))
+                    .then(toPx);
+    if (a.det() == 0) return;
+    Affine2 m;
+    const Tessellator::Mesh& mesh = meshFor(pic, linearOf(a), m);
+    m.tx = a.tx;
+    m.ty = a.ty;
+    tess_->appendMesh(mesh, m, toSdl(tint));
+}
+
+// Tiles from the area's left (bottom) edge, shifted back by the scroll: tile k starts at
+// edge + (k - offset) * tile, so a growing offset moves the picture towards -x (-y).
+void ShapePainter::drawPattern(const Shape& s, Vec2 size, const Affine2& toPx, Color tint) {
+    if (!s.picture) return;
+    const Picture& pic = *s.picture;
+    float w = std::fabs(size.x), h = std::fabs(size.y);
+    float tw = s.tile.x > 0 ? s.tile.x : w, th = s.tile.y > 0 ? s.tile.y : h;
+    if (pic.size().x == 0 || pic.size().y == 0 || w <= 0 || h <= 0 || tw <= 0 || th <= 0) return;
+    if (toPx.det() == 0) return;
+    Affine2 tileMap = Affine2::scale(tw / pic.size().x, th / pic.size().y).then(toPx);
+    Affine2 m;
+    const Tessellator::Mesh& mesh = meshFor(pic, linearOf(tileMap), m);
+
+    const Vec2 c = s.offset;
+    const float x0 = c.x - w * 0.5f, x1 = c.x + w * 0.5f, y0 = c.y - h * 0.5f, y1 = c.y + h * 0.5f;
+    Vec2 clip[4] = {toPx.apply({x0, y0}), toPx.apply({x1, y0}), toPx.apply({x1, y1}), toPx.apply({x0, y1})};
+    const float u = Shape::wrapUnit(s.patternOffset.x), v = s.tile.y > 0 ? Shape::wrapUnit(s.patternOffset.y) : 0.0f;
+    const int nx = int(std::ceil(w / tw + u)), ny = s.tile.y > 0 ? int(std::ceil(h / th + v)) : 1;
+    if (nx * ny > kMaxTiles) return;
+    const SDL_Color t = toSdl(tint);
+    // The drawing's box in the area's units, around a tile's centre.
+    const Vec2 fit{tw / pic.size().x, th / pic.size().y};
+    Vec2 lo{pic.boundsMin().x * fit.x, pic.boundsMin().y * fit.y}, hi{pic.boundsMax().x * fit.x, pic.boundsMax().y * fit.y};
+    for (int j = 0; j < ny; ++j) {
+        float ty0 = s.tile.y > 0 ? y0 + (float(j) - v) * th : y0;
+        for (int i = 0; i < nx; ++i) {
+            float tx0 = x0 + (float(i) - u) * tw;
+            Vec2 centre = toPx.apply({tx0 + tw * 0.5f, ty0 + th * 0.5f});
+            m.tx = centre.x;
+            m.ty = centre.y;
+            // Only tiles whose drawing reaches past the area are cut to it.
+            Vec2 cc{tx0 + tw * 0.5f, ty0 + th * 0.5f};
+            bool inside = cc.x + lo.x >= x0 && cc.x + hi.x <= x1 && cc.y + lo.y >= y0 && cc.y + hi.y <= y1;
+            if (inside) tess_->appendMesh(mesh, m, t);
+            else tess_->appendMesh(mesh, m, t, clip, 4);
+        }
+    }
 }
 
 } // namespace eng

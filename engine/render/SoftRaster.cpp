@@ -328,6 +328,10 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
     const bool solid = uniform && (c0.a == 255 || !blend);
     const uint32_t solidPx = pack({c0.r, c0.g, c0.b, 255});
     const uint32_t premul = packPremultiplied(c0), inv = 255u - c0.a;
+    // A colour that changes only down the rows (a vertical gradient, the fade of a horizontal
+    // edge): each row is one colour, blended as a uniform span. The plane adds exactly 0 along
+    // a row, so every pixel is what the per-pixel walk would give it.
+    const bool rowsUniform = !uniform && ddx[0] == 0 && ddx[1] == 0 && ddx[2] == 0 && ddx[3] == 0;
 
     for (int64_t y = rowFrom, rc = rowCentre; y <= rowTo; ++y, rc += kSub) {
         const int64_t lo = std::max(colFrom, from.bound(rc));
@@ -341,6 +345,19 @@ void SoftRaster::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_
         uint32_t* row = reinterpret_cast<uint32_t*>(pixels_ + size_t(y) * size_t(pitch_));
         if (solid) {
             fillPixels(row + lo, hi - lo + 1, solidPx);
+        } else if (rowsUniform) {
+            const float cx = float(lo) + 0.5f, cy = float(y) + 0.5f;
+            SDL_Color c{c0.r, c0.g, c0.b, uint8_t(clampByte(base[3] + ddx[3] * cx + ddy[3] * cy))};
+            if (!sameRgb) {
+                c.r = uint8_t(clampByte(base[0] + ddx[0] * cx + ddy[0] * cy));
+                c.g = uint8_t(clampByte(base[1] + ddx[1] * cx + ddy[1] * cy));
+                c.b = uint8_t(clampByte(base[2] + ddx[2] * cx + ddy[2] * cy));
+            }
+            if (c.a == 255 || !blend) {
+                fillPixels(row + lo, hi - lo + 1, pack({c.r, c.g, c.b, 255}));
+            } else if (c.a > 0) {
+                blendSpan(row + lo, hi - lo + 1, packPremultiplied(c), 255u - c.a);
+            }
         } else if (uniform) {
             blendSpan(row + lo, hi - lo + 1, premul, inv);
         } else if (sameRgb) {

@@ -615,4 +615,162 @@ void Tessellator::strokeLayer(const Vec2* pts, const float* widths, const SDL_Co
     firstColumn_ = -1;
 }
 
+// ------------------------------------------------------------------ recorded meshes
+
+void Tessellator::configureLike(const Tessellator& o) {
+    splitOpaque_ = o.splitOpaque_;
+    rowStrips_ = o.rowStrips_;
+    half_ = o.half_;
+    maxPiece_ = o.maxPiece_;
+    viewW_ = viewH_ = 0;
+}
+
+void Tessellator::copyTo(Mesh& out) const {
+    out.verts.assign(verts_.begin(), verts_.end());
+    out.indices.assign(indices_.begin(), indices_.end());
+    out.runs.assign(runs_.begin(), runs_.end());
+    out.rects.assign(rects_.begin(), rects_.end());
+}
+
+namespace {
+
+SDL_Color tinted(SDL_Color c, SDL_Color t) {
+    auto mul = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127u) / 255u); };
+    return {mul(c.r, t.r), mul(c.g, t.g), mul(c.b, t.b), mul(c.a, t.a)};
+}
+
+// Signed distance of p from the clip edge a -> b, positive inside (the clip's winding given).
+float edgeSide(Vec2 a, Vec2 b, Vec2 p, float winding) { return cross(b - a, p - a) * winding; }
+
+SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    SDL_Vertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.color = lerpColor(a.color, b.color, t);
+    v.tex_coord = {0, 0};
+    return v;
+}
+
+} // namespace
+
+// One triangle cut to the convex clip polygon (Sutherland-Hodgman), then fanned.
+void Tessellator::clippedTriangle(const SDL_Vertex* tri, const Vec2* clip, int clipCount) {
+    float area = 0;
+    for (int i = 0; i < clipCount; ++i) area += cross(clip[i], clip[(i + 1) % clipCount]);
+    const float winding = area >= 0 ? 1.0f : -1.0f;
+    clipA_.assign(tri, tri + 3);
+    for (int e = 0; e < clipCount && !clipA_.empty(); ++e) {
+        Vec2 a = clip[e], b = clip[(e + 1) % clipCount];
+        clipB_.clear();
+        for (size_t i = 0, n = clipA_.size(); i < n; ++i) {
+            const SDL_Vertex& p = clipA_[i];
+            const SDL_Vertex& q = clipA_[(i + 1) % n];
+            float dp = edgeSide(a, b, {p.position.x, p.position.y}, winding);
+            float dq = edgeSide(a, b, {q.position.x, q.position.y}, winding);
+            if (dp >= 0) clipB_.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) clipB_.push_back(mix(p, q, dp / (dp - dq)));
+        }
+        clipA_.swap(clipB_);
+    }
+    if (clipA_.size() < 3) return;
+    int base = int(verts_.size());
+    for (const SDL_Vertex& v : clipA_) verts_.push_back(v);
+    for (int i = 1; i + 1 < int(clipA_.size()); ++i) triangle(base, base + i, base + i + 1);
+}
+
+void Tessellator::appendMesh(const Mesh& mesh, const Affine2& m, SDL_Color tint, const Vec2* clip, int clipCount) {
+    if (mesh.empty()) return;
+    endLayer();
+    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool keepsAxes = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    // The clip's bounds, and whether it is exactly that rectangle (rectangles cut by it).
+    float cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    bool clipIsBox = false;
+    if (clip && clipCount >= 3) {
+        cx0 = cx1 = clip[0].x;
+        cy0 = cy1 = clip[0].y;
+        for (int i = 1; i < clipCount; ++i) {
+            cx0 = std::min(cx0, clip[i].x), cx1 = std::max(cx1, clip[i].x);
+            cy0 = std::min(cy0, clip[i].y), cy1 = std::max(cy1, clip[i].y);
+        }
+        clipIsBox = clipCount == 4;
+        for (int i = 0; i < clipCount && clipIsBox; ++i)
+            clipIsBox = (std::fabs(clip[i].x - cx0) < 1e-3f || std::fabs(clip[i].x - cx1) < 1e-3f) &&
+                        (std::fabs(clip[i].y - cy0) < 1e-3f || std::fabs(clip[i].y - cy1) < 1e-3f);
+    } else {
+        clip = nullptr;
+    }
+    auto map = [&](const SDL_Vertex& v) {
+        SDL_Vertex o = v;
+        Vec2 p = m.apply({v.position.x, v.position.y});
+        o.position = {p.x, p.y};
+        if (!plainTint) o.color = tinted(v.color, tint);
+        return o;
+    };
+    // Every vertex mapped once; triangles wholly inside the clip use them as they are.
+    const int base = int(verts_.size());
+    for (const SDL_Vertex& v : mesh.verts) verts_.push_back(map(v));
+    auto inside = [&](int i) {
+        const SDL_FPoint p = verts_[size_t(i)].position;
+        return p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1;
+    };
+    // Wholly off the output: every corner beyond the same edge.
+    const bool cull = cullW_ > 0 && cullH_ > 0;
+    auto offOutput = [&](int i0, int i1, int i2) {
+        const SDL_FPoint a = verts_[size_t(i0)].position, b = verts_[size_t(i1)].position, c = verts_[size_t(i2)].position;
+        constexpr float e = 2;   // feathers reach a pixel out
+        return (a.x < -e && b.x < -e && c.x < -e) || (a.y < -e && b.y < -e && c.y < -e) ||
+               (a.x > cullW_ + e && b.x > cullW_ + e && c.x > cullW_ + e) ||
+               (a.y > cullH_ + e && b.y > cullH_ + e && c.y > cullH_ + e);
+    };
+    for (const Run& run : mesh.runs) {
+        if (run.mode == Run::Rects) {
+            for (int k = run.start; k < run.start + run.count; ++k) {
+                const FillRect& fr = mesh.rects[size_t(k)];
+                SDL_Color c = plainTint ? fr.c : tinted(fr.c, tint);
+                Vec2 p0 = m.apply({fr.r.x0, fr.r.y0}), p1 = m.apply({fr.r.x1, fr.r.y1});
+                Rectf r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)};
+                if (cull && keepsAxes && (r.x1 < 0 || r.y1 < 0 || r.x0 > cullW_ || r.y0 > cullH_)) continue;
+                if (keepsAxes && c.a == 255 && (!clip || clipIsBox)) {
+                    if (clip) r = {std::max(r.x0, cx0), std::max(r.y0, cy0), std::min(r.x1, cx1), std::min(r.y1, cy1)};
+                    if (r.x1 > r.x0 && r.y1 > r.y0) rectLayer_.push_back({r, c});
+                    continue;
+                }
+                // Turned, translucent or cut by a slanted clip: two triangles.
+                SDL_Vertex q[4];
+                Vec2 corners[4] = {{fr.r.x0, fr.r.y0}, {fr.r.x1, fr.r.y0}, {fr.r.x1, fr.r.y1}, {fr.r.x0, fr.r.y1}};
+                for (int i = 0; i < 4; ++i) {
+                    Vec2 p = m.apply(corners[i]);
+                    q[i].position = {p.x, p.y};
+                    q[i].color = c;
+                    q[i].tex_coord = {0, 0};
+                }
+                SDL_Vertex t0[3] = {q[0], q[1], q[2]}, t1[3] = {q[0], q[2], q[3]};
+                if (clip) {
+                    clippedTriangle(t0, clip, clipCount);
+                    clippedTriangle(t1, clip, clipCount);
+                } else {
+                    int b = int(verts_.size());
+                    for (const SDL_Vertex& v : q) verts_.push_back(v);
+                    triangle(b, b + 1, b + 2);
+                    triangle(b, b + 2, b + 3);
+                }
+            }
+            endLayer();
+            continue;
+        }
+        for (int k = run.start; k + 2 < run.start + run.count; k += 3) {
+            int i0 = base + mesh.indices[size_t(k)], i1 = base + mesh.indices[size_t(k + 1)],
+                i2 = base + mesh.indices[size_t(k + 2)];
+            if (cull && offOutput(i0, i1, i2)) continue;
+            if (!clip || (clipIsBox && inside(i0) && inside(i1) && inside(i2))) {
+                triangle(i0, i1, i2);
+                continue;
+            }
+            SDL_Vertex tri[3] = {verts_[size_t(i0)], verts_[size_t(i1)], verts_[size_t(i2)]};
+            clippedTriangle(tri, clip, clipCount);
+        }
+        endLayer();
+    }
+}
+
 } // namespace eng

@@ -66,6 +66,9 @@ public:
     // The output's size in pixels (0 = unknown). An opaque rectangle that covers all of it
     // (the backdrop) drops everything batched before it, which it would hide.
     void setViewport(float w, float h) { viewW_ = w, viewH_ = h; }
+    // The output's size for appended meshes: their triangles wholly outside it are dropped
+    // (a backdrop picture is wider than the view). 0 keeps everything.
+    void setCullBounds(float w, float h) { cullW_ = w, cullH_ = h; }
     // Convex fills cut into triangles that each span few pixel rows, all across the shape,
     // rather than strips across its long axis: a rasteriser that walks rows (SoftRaster)
     // pays per row of each triangle, SDL's per pixel of its bounding box.
@@ -118,6 +121,31 @@ public:
     // within a fraction of a pixel.
     static int arcSegments(float radiusPx, float angle);
 
+    // A batch kept to be drawn again: a picture tessellated once (ShapePainter's cache).
+    struct Mesh {
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+        std::vector<Run> runs;
+        std::vector<FillRect> rects;
+        void clear() {
+            verts.clear();
+            indices.clear();
+            runs.clear();
+            rects.clear();
+        }
+        bool empty() const { return runs.empty(); }
+    };
+    // The same feather, piece length and batching as `other` (no viewport: a recording keeps
+    // everything).
+    void configureLike(const Tessellator& other);
+    // Copies the batch into `out` (its buffers are reused).
+    void copyTo(Mesh& out) const;
+    // Adds `mesh` mapped by `m` (its pixels to output pixels), its colours multiplied by
+    // `tint`. With `clip` (a convex polygon of `clipCount` points in output pixels), only
+    // what lies inside it. Rectangles stay rectangles when `m` keeps the axes.
+    void appendMesh(const Mesh& mesh, const Affine2& m, SDL_Color tint, const Vec2* clip = nullptr,
+                    int clipCount = 0);
+
 private:
     void fillLayer(const Vec2* pts, const SDL_Color* colors, SDL_Color color, int count, bool convex, float inset,
                    bool hardEdge);
@@ -134,6 +162,7 @@ private:
     void joinColumns(Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1, SDL_Color c, const StrokeStyle& st);
     void capColumns(Vec2 p, Vec2 d, bool start, SDL_Color c, const StrokeStyle& st);
     void straightColumn(Vec2 p, Vec2 n, SDL_Color c);
+    void clippedTriangle(const SDL_Vertex* tri, const Vec2* clip, int clipCount);
 
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
@@ -142,6 +171,7 @@ private:
     std::vector<FillRect> rects_, rectLayer_;
     bool splitOpaque_ = false;
     float viewW_ = 0, viewH_ = 0;
+    float cullW_ = 0, cullH_ = 0;
     bool rowStrips_ = false;
     float half_ = 0.5f;
     float maxPiece_ = 0;
@@ -155,6 +185,7 @@ private:
     std::vector<Vec2> subPts_;
     std::vector<SDL_Color> subCols_;
     std::vector<float> subWidths_;
+    std::vector<SDL_Vertex> clipA_, clipB_;
 
     // The stroke being built: lane offsets and alphas across the line, the previous column.
     static constexpr int kMaxLanes = 4;

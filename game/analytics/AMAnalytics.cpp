@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/Persistent.h"
+#include "game/ads/AdsContext.h"
+#include "services/Services.h"
 
 namespace game {
 namespace {
@@ -9,13 +12,7 @@ constexpr size_t kKept = 256;
 }
 
 void AMAnalytics::awake() {
-    if (inst && inst != this) {
-        scene().destroy(&object());
-        return;
-    }
-    inst = this;
-    object().transform().setParent(nullptr);
-    scene().dontDestroyOnLoad(&object());
+    keepFirstCopy(inst, *this);
 }
 
 void AMAnalytics::onDestroy() {
@@ -24,6 +21,13 @@ void AMAnalytics::onDestroy() {
 
 void AMAnalytics::record(Event e) {
     eng::logDebug("analytics", e.name + " " + e.value1 + (e.value2.empty() ? "" : " " + e.value2));
+    // The app metrics service gets each event, in a run that has the services.
+    if (services::Services* s = outside()) {
+        services::Params params;
+        if (!e.value1.empty()) params.push_back({"value", e.value1});
+        if (!e.value2.empty()) params.push_back({"value2", e.value2});
+        s->analytics().appMetrica().logEvent(e.name, std::move(params));
+    }
     recent_.push_back(std::move(e));
     if (recent_.size() > kKept) recent_.pop_front();
 }

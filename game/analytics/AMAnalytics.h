@@ -1,7 +1,8 @@
 #pragma once
 // The analytics event facade: gameplay calls it at fixed points with an event name and one
-// or two values. It forwards nothing to an outside service; it logs each event at debug
-// level and keeps the last ones for inspection (tests, the developer overlay).
+// or two values. It logs each event at debug level, keeps the last ones for inspection
+// (tests, the developer overlay) and, in a run with the outside services, hands it to the app
+// metrics service.
 
 #include <deque>
 #include <string>

@@ -14,7 +14,8 @@ public:
     static inline float RamSize = -1;
     static inline float AvailableRam = -1;
     static inline const ResetBetweenRuns statics_{RamSize, AvailableRam};
-    // Available memory in megabytes: from the report, else the device's total memory.
+    // Available memory in megabytes: the figure the device pins for the run (a recording's),
+    // else from the report, else the device's total memory.
     static float GetAvailableRam(eng::Device& device);
     static float RamInMB(eng::Device& device);
 };

@@ -1,9 +1,12 @@
 #include "game/fighters/MultiPlayerJoyStick.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameContext.h"
@@ -11,6 +14,7 @@
 #include "game/fighters/CameraGlide.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
+#include "game/match/endgame.h"
 
 namespace game {
 
@@ -51,8 +55,41 @@ float MultiPlayerJoyStick::sizeFor(float d) const {
     return -1;
 }
 
+// The arena is built by the bootstrap before the first frame, after this camera's start: the
+// zones are looked up at the first frame.
+void MultiPlayerJoyStick::findKnockouts() {
+    knockoutsFound_ = true;
+    knockouts_.clear();
+    for (endgame* zone : scene().findObjectsOfType<endgame>())
+        zone->object().forEachComponent<eng::Collider>([this](eng::Collider& c) { knockouts_.push_back(&c); });
+}
+
+float MultiPlayerJoyStick::sizeToShowKnockouts(eng::Vec2 c) const {
+    const float aspect = cam && cam->aspect() > 0 ? cam->aspect() : 16.0f / 9.0f;
+    float need = 0;
+    for (const eng::Collider* col : knockouts_) {
+        if (col->isDestroyed() || !col->object().activeInHierarchy()) continue;
+        eng::Vec2 mn, mx;
+        col->bounds(mn, mx);
+        // Only the part on the stage.
+        mn = {std::max(mn.x, StageMin.x), std::max(mn.y, StageMin.y)};
+        mx = {std::min(mx.x, StageMax.x), std::min(mx.y, StageMax.y)};
+        if (mn.x > mx.x || mn.y > mx.y) continue;
+        // The zone's point nearest the centre, moved KnockoutMargin into the zone.
+        auto into = [this](float v, float lo, float hi) {
+            if (v <= lo) return std::min(lo + KnockoutMargin, hi);
+            if (v >= hi) return std::max(hi - KnockoutMargin, lo);
+            return v;
+        };
+        eng::Vec2 p{into(c.x, mn.x, mx.x), into(c.y, mn.y, mx.y)};
+        need = std::max({need, std::fabs(p.y - c.y), std::fabs(p.x - c.x) / aspect});
+    }
+    return std::min(need, MaxKnockoutSize);
+}
+
 void MultiPlayerJoyStick::update() {
     if (!SkinChoose || !Joueur) return;
+    if (!knockoutsFound_) findKnockouts();
     eng::Vec3 p1 = Joueur->transform().position();
     eng::Vec3 p2 = Joueur2 ? Joueur2->transform().position() : p1;
     float d = distance(p1, p2);
@@ -70,6 +107,8 @@ void MultiPlayerJoyStick::update() {
     eng::Vec3 c = transform().position();
     Zoom = {c.x - p1.x, c.y - p1.y, 0};
     float size = sizeFor(d);
+    if (size >= 0 && KeepKnockoutsInView && !SkinChoose->Survival && !knockouts_.empty())
+        size = std::max(size, sizeToShowKnockouts(c.xy()));
     if (size >= 0) {
         tailleCamera = size;
         if (cam) cam->orthographicSize = size;

@@ -72,6 +72,8 @@ protected:
 private:
     // The AI's raw direction of this step (chase towards the target torso, or a pause).
     eng::Vec2 aiRawDirection();
+    // The demo's blue target in survival: the head of the nearest minion not knocked out.
+    eng::SceneObject* nearestMinion() const;
     // A human fighter's raw direction: its stick by the one input-source rule.
     eng::Vec2 stickDirection() const;
     void abilities(float vertical);

@@ -2,7 +2,10 @@
 // that runs every 0.5 s for AI drivers. This file is the only place the AI decides anything;
 // the driver itself only follows Devx, Devy, PauseCherche, ability and PowerWeapon.
 #include "engine/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/fighters/Ai_HP.h"
 #include "game/fighters/PlayerDirection.h"
+#include "game/match/GameManager.h"
 
 namespace game {
 
@@ -17,9 +20,25 @@ void PlayerDirection::setAiWeights(int level) {
 }
 
 void PlayerDirection::lul() {
-    // Survival minions (drivers without the ability system) get their own pause-and-bend
-    // decision; until then they chase straight.
-    if (!IsHuman) return;
+    eng::Random& random = runtime().random();
+    // A survival minion (a driver without the ability system): a pause of 0 to 3 steps, then
+    // the chase, bent a little three times in four.
+    if (!IsHuman) {
+        PowerWeapon = random.range(0, 4);
+        if (PowerWeapon != 2) {
+            Devx = random.range(-0.7f, 0.7f);
+            Devy = random.range(-0.7f, 0.7f);
+            return;
+        }
+        Devx = 0;
+        Devy = 0;
+        direction = {};
+        AiSuivrePlayer = random.range(0, 2);   // which player a two-player run's minion chases
+        return;
+    }
+    // The demo's blue fighter in survival has no red fighter to chase: it goes for the
+    // nearest minion still standing.
+    if (chasesRed_ && SkinChoose && SkinChoose->Survival) chaseTarget_[1] = nearestMinion();
 
     // The weaker levels barely block and barely fire their weapon.
     if (Level < 4) {
@@ -29,7 +48,6 @@ void PlayerDirection::lul() {
         R_Shield = 1;
     }
 
-    eng::Random& random = runtime().random();
     const int total = R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire;
     const int r = random.range(0, total);
     PauseCherche = 1;
@@ -66,6 +84,21 @@ void PlayerDirection::lul() {
         return;
     }
     if (r <= (sum += R_Rienfaire)) PauseCherche = 0;   // idle: stand, bend kept
+}
+
+eng::SceneObject* PlayerDirection::nearestMinion() const {
+    eng::SceneObject* best = nullptr;
+    float bestDistance = 0;
+    const eng::Vec3 from = transform().position();
+    scene().forEachObjectOfType<Ai_HP>([&](Ai_HP& m) {
+        if (m.HasTouch) return;
+        const float d = (m.transform().position() - from).magnitude();
+        if (!best || d < bestDistance) {
+            best = &m.object();
+            bestDistance = d;
+        }
+    });
+    return best;
 }
 
 } // namespace game

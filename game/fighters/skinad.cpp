@@ -37,9 +37,12 @@ void skinad::start() {
         if (Player1) sprite->color = AiPart ? eng::Color::black() : SkinChoose->skinColor2;
         else sprite->color = SkinChoose->skinColor;
     }
-    bool red = Player1;
-    Corps1 = scene().find(names::side(red).torso);
-    Corps2 = scene().find(names::side(red).torso2);
+    // A minion's weapon hits stun its own torso (the prefab sets it), never the red fighter's,
+    // who is the second player in a two-player survival run.
+    if (!AiPart) {
+        Corps1 = scene().find(names::side(Player1).torso);
+        Corps2 = scene().find(names::side(Player1).torso2);
+    }
 }
 
 void skinad::onEnable() {
@@ -101,7 +104,9 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
                 equil = e;
             }
         }
-        if (AiPart && impact > ImpactPower && FollowPlayer1 && FollowPlayer1->enabled()) {
+        // Only the player's weapons knock a minion out and score.
+        if (AiPart && layers::isPlayerWeapon(other->layer()) && impact > ImpactPower && FollowPlayer1 &&
+            FollowPlayer1->enabled()) {
             enable(FollowPlayer1, false);
             enable(corpsCode1, false);
             enable(corpsCode2, false);

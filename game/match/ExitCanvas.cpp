@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "game/GameContext.h"
+#include "game/ads/BigBanner.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void ExitCanvas::update() {
     if (!runtime().input().backPressed()) return;
     setActive(panel, true);
     runtime().clock().setTimeScale(0);
+    if (BigBanner::instance) BigBanner::instance->bannerBigBannerHide();
 }
 
 void ExitCanvas::yes() { runtime().device().quit(); }
@@ -33,6 +35,7 @@ void ExitCanvas::yes() { runtime().device().quit(); }
 void ExitCanvas::No() {
     setActive(panel, false);
     runtime().clock().setTimeScale(1);
+    if (BigBanner::instance) BigBanner::instance->bannerBigBannerHide();
 }
 
 } // namespace game

@@ -14,7 +14,7 @@
 #include "game/SceneNames.h"
 #include "game/fighters/Articulation.h"
 #include "game/match/GameManager.h"
-#include "game/match/LevelLockSystem.h"
+#include "game/modes/LevelLockSystem.h"
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/SelectItemsScript.h"
 

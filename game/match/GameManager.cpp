@@ -20,7 +20,7 @@
 #include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
 #include "game/analytics/AMAnalytics.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/Forpanel.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"

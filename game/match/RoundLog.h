@@ -21,7 +21,10 @@ struct SideTally {
 struct RoundResult {
     int round = 0;                 // 1 for the first round decided in this run
     int winnerSide = -1;           // 0 = blue, 1 = red
-    std::string reason;            // "knock-out" or "empty bar"
+    std::string reason;            // "knock-out", "empty bar" or "game over" (survival)
+    std::string mode = "duel";     // "duel", "survival", "story", "tournament" or "online"
+    int level = 0;                 // the story level played (story and tournament), else 0
+    float score = 0;               // the survival run's score
     long long steps = 0;           // physics steps from the fight scene's load to the decision
     float hpBlue = 1, hpRed = 1;
     int weaponBlue = 0, weaponRed = 0;   // as configured (0 = random)

@@ -8,6 +8,7 @@
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundDecided.h"
 #include "game/match/endgame.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void barre::start() {
     EndMessage = findAny(s, names::EndMessage);
     ischeckAd = false;
     ischeckAd2 = false;
+    if (!SurvivalModeOff) showBestScore();
 }
 
 void barre::fixedUpdate() {
@@ -76,19 +78,22 @@ void barre::setIndicatorAlpha(float a) {
 }
 
 void barre::emptied() {
+    // A survival bar ends the run, not the round; so does either bar of a two-player run.
+    if (!SurvivalModeOff || (OptionPlay && OptionPlay->TwoPlayerSurvival)) {
+        survivalEmptied();
+        return;
+    }
     freezeHead(scene(), names::Blue.head);
-    if (OptionPlay && OptionPlay->TwoPlayerSurvival) twoPlayerSurvivalEmptied();
-    else if (SurvivalModeOff) endDuelRound();
+    endDuelRound();
     STOP = true;
-    if (!SurvivalModeOff) survivalGameOver();
 }
 
 void barre::endDuelRound() {
     eng::Scene& s = scene();
     freezeHead(s, names::Red.head);
+    // A round already decided (a knock-out, the other bar) counts nothing more.
+    if (!decideRound(*this)) return;
     auto* banner = EndMessage ? EndMessage->getComponent<eng::SpriteRenderer>() : nullptr;
-    // A knock-out already shown this round keeps it; a head knock-out leaves the banner off.
-    if (banner && banner->enabled()) return;
     closeKnockouts(s);
     if (banner) {
         banner->setEnabled(true);
@@ -107,13 +112,5 @@ void barre::endDuelRound() {
 }
 
 void barre::CheckWinner(eng::SceneObject* loser) { checkWinnerRound(*this, EndMessage, loser, kHealthBarTexts); }
-
-// Survival mode's steps; the duel never reaches them.
-void barre::applyRevive() {}
-void barre::twoPlayerSurvivalEmptied() { eng::logDebug("survival", "a survival bar emptied"); }
-void barre::survivalGameOver() {}
-void barre::showSurvivalScore() {}
-void barre::finPartie(eng::Vec2) {}
-void barre::VideoWatches() {}
 
 } // namespace game

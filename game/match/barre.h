@@ -5,11 +5,15 @@
 // scene reloaded some 200 steps later. The bar object itself is moved and scaled so that it
 // shrinks towards its left end.
 //
-// The same component runs survival mode (score, game over, revive, replay); those steps are
-// marked below and come with survival.
+// The same component runs survival mode (score, game over, revive, replay): a survival bar
+// (SurvivalModeOff false) ends the run instead of the round; those steps are in
+// barreSurvival.cpp.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/GameStatics.h"
+#include "game/Liveness.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -51,6 +55,7 @@ public:
     bool RewardDisplay = false;
     SurvivorMapGeneration* survivalSystem = nullptr;
     static inline bool ischeckAd = false;
+    // A revive video is on its way (asked, not answered); a failed one re-arms the button.
     static inline bool ischeckAd2 = false;
     static inline const ResetBetweenRuns statics_{ischeckAd, ischeckAd2};
 
@@ -60,22 +65,40 @@ public:
     void finPartie(eng::Vec2 position);
     void VideoWatches();
 
+    // Survival's result screen: what the revive button says while it waits and after a failure.
+    static constexpr const char* kWatchVideoLabel = "WATCH A VIDEO TO REVIVE";
+    static constexpr const char* kVideoComingLabel = "LOADING THE VIDEO...";
+    static constexpr const char* kNoVideoLabel = "NO VIDEO YET - TAP TO RETRY";
+    // The demo's survival run starts again by itself this many steps after its game over.
+    static constexpr int kDemoReplaySteps = 150;
+
 protected:
     void start() override;
     void fixedUpdate() override;
+    void onDestroy() override { alive_.end(); }
 
 private:
     void hitIndicator();
     void setIndicatorAlpha(float a);
     void emptied();
     void endDuelRound();
-    // Survival steps.
+    // Survival steps (barreSurvival.cpp).
+    void showBestScore();
+    void survivalEmptied();
     void applyRevive();
     void twoPlayerSurvivalEmptied();
     void survivalGameOver();
+    void writeResult(float record);
+    void showResultButtons();
     void showSurvivalScore();
+    void askRevive();
+    void reviveFailed(const std::string& why);
+    void replaySurvival();
 
     GameManager* OptionPlay = nullptr;
+    // The revive video's answers hold a token of this bar: a bar gone with its scene (a
+    // replay pressed while the video played) gets none.
+    Liveness alive_;
 };
 
 } // namespace game

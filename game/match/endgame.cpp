@@ -18,11 +18,13 @@
 #include "game/analytics/AMAnalytics.h"
 #include "game/fighters/AiSetup.h"
 #include "game/match/GameManager.h"
+#include "game/match/RoundDecided.h"
 #include "game/match/RoundLog.h"
 #include "game/match/TournamentRounds.h"
 #include "game/match/TransitionScene.h"
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
+#include "game/modes/MatchMode.h"
 #include "game/weapons/melee/Boot.h"
 
 namespace game {
@@ -78,10 +80,20 @@ float healthOf(eng::Scene& scene, const char* bar) {
     return b ? b->Hp : 1.0f;
 }
 
-void logRound(eng::Component& caller, const GameManager* gm, bool blueLost, const char* reason) {
+void freeze(eng::RigidBody* rb) {
+    if (rb) rb->setConstraints(eng::FreezeAll);
+}
+
+} // namespace
+
+void logDecidedRound(eng::Component& caller, bool blueLost, const char* reason, float score) {
+    const GameManager* gm = GameManager::instance;
     RoundResult r;
     r.winnerSide = blueLost ? 1 : 0;
     r.reason = reason;
+    r.mode = modeName(currentMode());
+    r.level = currentLevel();
+    r.score = score;
     r.steps = caller.runtime().clock().stepCount() - RoundLog::roundStartStep;
     r.hpBlue = healthOf(caller.scene(), names::Blue.healthBar);
     r.hpRed = healthOf(caller.scene(), names::Red.healthBar);
@@ -94,12 +106,6 @@ void logRound(eng::Component& caller, const GameManager* gm, bool blueLost, cons
     RoundLog::report(r);
 }
 
-void freeze(eng::RigidBody* rb) {
-    if (rb) rb->setConstraints(eng::FreezeAll);
-}
-
-} // namespace
-
 void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng::SceneObject* loser,
                       const RoundTexts& texts) {
     caller.runtime().device().haptic(eng::HapticPreset::Failure);
@@ -110,13 +116,16 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     if (!blueLost && !redLost) return;
 
     GameManager* gm = GameManager::instance;
-    logRound(caller, gm, blueLost, texts.reason);
+    logDecidedRound(caller, blueLost, texts.reason);
     markWinner(caller.scene(), endMessage, blueLost);
     Store store = storeOf(caller);
+    bool tournament = SelectItemsScript::ischeckTournament;
     // The demo (the AI on both sides) is nobody's match: the result reads as between two
-    // players, and no coins, progress, analytics or ads follow from it.
+    // players, and no coins, progress, analytics or ads follow from it. A tournament still
+    // counts its rounds (it stores nothing in the demo).
     if (AiSetup::blueAiLevel > 0) {
         setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);
+        if (tournament) handOverToTournament(!blueLost);
         return;
     }
     bool onePlayer = gm && gm->OnePlayer;
@@ -126,7 +135,6 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
         else reportWin(store);
         return;
     }
-    bool tournament = SelectItemsScript::ischeckTournament;
     if (blueLost) {
         setResultText(endMessage, "You Lose!");
         playJingle(caller, endMessage, gm->youlose, "youlose");
@@ -182,7 +190,10 @@ void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool tri
     bool sliced = other->name() == names::SliceTeleportation;
     int layer = other->layer();
 
-    if ((layer == layers::RedParts && !sliced) || (boot && layer != layers::BlueSpecialWeapon)) {
+    // Each test decides the round only when nothing decided it before (the round is counted
+    // once, even for a boot that passes both tests).
+    if (((layer == layers::RedParts && !sliced) || (boot && layer != layers::BlueSpecialWeapon)) &&
+        decideRound(*this)) {
         CheckWinner(loser);
         decide();
         if (GameManag) {
@@ -190,7 +201,8 @@ void endgame::contact(eng::SceneObject* other, eng::SceneObject* loser, bool tri
             GameManag->GaucheVictory += 1;
         }
     }
-    if ((layer == layers::BlueParts && !sliced) || (boot && layer != layers::RedSpecialWeapon)) {
+    if (((layer == layers::BlueParts && !sliced) || (boot && layer != layers::RedSpecialWeapon)) &&
+        decideRound(*this)) {
         CheckWinner(loser);
         decide();
         if (GameManag) {
@@ -207,6 +219,7 @@ void endgame::bombContact(eng::SceneObject* loser) {
     bool blue = loser->name() == names::Blue.root;
     bool red = loser->name() == names::Red.root;
     if (!blue && !red) return;
+    if (!decideRound(*this)) return;
     eng::logInfo("round", loser->name());
     closeKnockouts(scene());
     setActive(EndMessage && !EndMessage->children().empty() ? EndMessage->children().front() : nullptr, true);

@@ -74,6 +74,10 @@ inline constexpr RoundTexts kHealthBarTexts{"Player 2 wins!", "player 1 win!", "
 void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng::SceneObject* loser,
                       const RoundTexts& texts);
 
+// Reports a decided round (or a survival run's end) to the round log: the winner, why, the
+// mode and level, and for survival the score.
+void logDecidedRound(eng::Component& caller, bool blueLost, const char* reason, float score = 0);
+
 // Disables the colliders of every knock-out object of the scene, so that a decided round is
 // counted once: the contacts of that step still queued for them are not delivered.
 void closeKnockouts(eng::Scene& scene);

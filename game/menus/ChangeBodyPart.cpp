@@ -6,7 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneNames.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/menus/SelectItemsScript.h"
 
 namespace game {

@@ -22,11 +22,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/BigBanner.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
-#include "game/match/LevelLockSystem.h"
 #include "game/match/MatchMarkers.h"
-#include "game/menus/MenuAds.h"
 #include "game/menus/PlayerWeaponsScript.h"
 
 namespace game {
@@ -112,12 +112,11 @@ bool SelectItemsScript::grantFirstRun(eng::Prefs& settings) {
 void SelectItemsScript::awake() {
     hideLargeBanner();
     instance = this;
-    serial_ = nextSerial_++;
     ischeckTournament = false;
     ForOnlineMOde::ischeckOnlinemode = false;
     if (_player) playerAnim = _player->getComponentInChildren<eng::Animator>(true);
     if (_player2) player2Anim = _player2->getComponentInChildren<eng::Animator>(true);
-    if (grantFirstRun(runtime().prefs())) eng::logInfo("menu", "first run: 1000 coins, the first weapon, skin and wings");
+    if (grantFirstRun(runtime().prefs())) eng::logInfo("menu", "first run: the starting balance, the first weapon, skin and wings");
     if (!coinText && _coinBar && _coinBar->transform().childCount() > 2)
         coinText = _coinBar->transform().child(2).object().getComponent<eng::Text>();
     firstFrame();
@@ -194,7 +193,7 @@ void SelectItemsScript::clickFeedback() {
 }
 
 void SelectItemsScript::hideLargeBanner() {
-    if (MenuAds::hideLargeBanner) MenuAds::hideLargeBanner();
+    if (BigBanner::instance) BigBanner::instance->bannerBigBannerHide();
 }
 
 bool SelectItemsScript::unlocked(int tab, int n) const {
@@ -497,21 +496,19 @@ void SelectItemsScript::buyItems() {
 }
 
 void SelectItemsScript::watchVideo() {
-    if (!MenuAds::request) return;
+    AdsManager* ads = AdsManager::instance;
+    if (!ads) return;   // no ad layer in this run
     // The reward is the item on show now, whatever is on show when the video pays.
     const int tab = ItemPanel, n = _takePrice;
     if (tab < kWeapons || tab > kWings || unlocked(tab, n)) return;
-    const uint64_t serial = serial_;
-    eng::Runtime* rt = &runtime();
-    MenuAds::request([rt, tab, n, serial] {
-        Store(rt->prefs()).unlock(familyOf(tab), n);
-        SelectItemsScript* menu = instance;
-        if (!menu || menu->serial_ != serial || menu->isDestroyed()) return;   // the menu is gone
-        if (tab == kWeapons) menu->WeaponSelection(n);
-        else if (tab == kSkins) menu->skinSelection(n);
-        else menu->wingSelection(n);
-        setActive(menu->watchVideoBtn, false);
+    ads->setRewarded(liveToken(), [this, tab, n] {
+        storeOf(*this).unlock(familyOf(tab), n);
+        if (tab == kWeapons) WeaponSelection(n);
+        else if (tab == kSkins) skinSelection(n);
+        else wingSelection(n);
+        setActive(watchVideoBtn, false);
     });
+    ads->ShowRewardedAd();
 }
 
 // ------------------------------------------------------------------ panels
@@ -672,18 +669,9 @@ void SelectItemsScript::backBtn() {
     goToScreen(FirstScreen);
 }
 
+// The story panel: its level buttons (LevelLockSystem) show their locks as the panel comes up.
 void SelectItemsScript::openStoryPanel() {
     setActive(storyModePanel, true);
-    Store store = storeOf(*this);
-    for (size_t i = 0; i < storyButtons.size(); ++i) {
-        eng::Button* b = storyButtons[i];
-        if (!b) continue;
-        const int level = i < storyModelevelnum.size() ? storyModelevelnum[i] : int(i) + 1;
-        const bool open = store.isUnlocked(keys::StorMode, level);
-        b->interactable = open;
-        // The button's second child is its lock picture.
-        if (b->object().transform().childCount() > 1) b->object().transform().child(1).object().setActive(!open);
-    }
     goToScreen(Story);
 }
 
@@ -692,22 +680,6 @@ void SelectItemsScript::closeStoryPanel() {
     setActive(storyModePanel, false);
     for (eng::SceneObject* o : {mainBtn, settingBtn, player1Select}) setActive(o, true);
     goToScreen(FirstScreen);
-}
-
-void SelectItemsScript::storyLevel(int level, int position) {
-    clickFeedback();
-    if (startStoryLevel) {
-        startStoryLevel(level, position);
-        return;
-    }
-    // The story's start: the level's arena, the tournament's rounds, a one-player match.
-    LevelLockSystem::mapValue = level;
-    ischeckTournament = true;
-    if (GameManager* gm = config()) {
-        gm->ForPlayer1();
-        gm->HBtn();
-    }
-    storeOf(*this).add(keys::Levels, 1);
 }
 
 // ------------------------------------------------------------------ settings

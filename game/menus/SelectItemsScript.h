@@ -139,10 +139,7 @@ public:
     eng::SceneObject* weaponNoneBtn = nullptr;     // the none buttons (the frames go onto them)
     eng::SceneObject* wingsNoneBtn = nullptr;
     eng::SceneObject* difficultyPanel = nullptr;   // the settings panel: AI levels, sound, hand
-    std::vector<eng::Button*> storyButtons;        // one per entry of storyModelevelnum
     MenuLinks links;
-    // The level a story button starts (the story's own start, where the modes define one).
-    std::function<void(int level, int position)> startStoryLevel;
 
     // ---- operations bound to the buttons
     void _SelectPanel(int num);
@@ -152,7 +149,7 @@ public:
     void nullWeapons();
     void wingsNull();
     void buyItems();
-    void watchVideo();   // the watch-video button: the item on show, through UnlockVideo
+    void watchVideo();   // the watch-video button: a rewarded video for the item on show
     void selectionPlayerpanel(int num);
     void OpenSelectionPanel();
     void OnePlayerFight();
@@ -172,7 +169,6 @@ public:
     void crossPromoFun(int num);
     void openStoryPanel();
     void closeStoryPanel();
-    void storyLevel(int level, int position);
 
     // ---- for the world-space menu
     // Shows weapon `weapon` (0 to 30; another number: none) in the hands of a side's preview,
@@ -226,9 +222,6 @@ private:
 
     int screen_ = FirstScreen;
     int tab_ = 0;                   // the tab on show
-    uint64_t serial_ = 0;           // this instance, for answers that come late
-    static inline uint64_t nextSerial_ = 1;
-    static inline const ResetBetweenRuns serials_{nextSerial_};
     int shownVolume_ = -1;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/arenas/Effacable.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
 #include "game/weapons/OnlinePicks.h"

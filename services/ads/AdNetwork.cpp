@@ -385,7 +385,8 @@ void AdNetwork::destroyBanner(int id) {
 
 void AdNetwork::tapBanner(int id) {
     const BannerView* b = banner(id);
-    if (!b || !b->drawn()) return;
+    if (!b || !b->drawn() || openPage_) return;
+    openPage_ = id;
     AdEvent opened = event(AdEventKind::ContentOpened, b->format, b->unitId, b->adId);
     opened.bannerId = id;
     AdEvent closed = opened;
@@ -395,6 +396,7 @@ void AdNetwork::tapBanner(int id) {
         emit(opened);
     });
     queue_.post(kBannerPageSeconds, [this, closed] {
+        openPage_ = 0;
         emit(closed);
         screen_->setFocus(true);
     });

@@ -106,6 +106,8 @@ public:
     void destroyBanner(int id);
     // The player taps a drawn view: its page opens over the game (focus lost), and closes again.
     void tapBanner(int id);
+    // The view whose page is over the game now (0: none), for the game to draw the page.
+    int openPage() const { return openPage_; }
     const BannerView* banner(int id) const;
     std::vector<const BannerView*> banners() const;
 
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<Show> show_;
     std::vector<BannerView> banners_;
     int nextBanner_ = 1;
+    int openPage_ = 0;
     uint64_t nextTicket_ = 1;
 };
 

@@ -11,10 +11,11 @@ constexpr const char* kLogCategory = "ads";
 
 } // namespace
 
-RewardSlot::VideoId RewardSlot::videoShown() {
+RewardSlot::VideoId RewardSlot::videoShown(uint64_t adSerial) {
     const VideoId id = nextId_++;
     Video& v = videos_[id % kVideoHistory];
     v.id = id;
+    v.adSerial = adSerial;
     v.handler = handler_;
     v.earned = v.granted = v.ended = false;
     return id;
@@ -28,6 +29,13 @@ RewardSlot::Video* RewardSlot::find(VideoId video) {
 const RewardSlot::Video* RewardSlot::find(VideoId video) const {
     const Video& v = videos_[video % kVideoHistory];
     return v.id == video && video != 0 ? &v : nullptr;
+}
+
+RewardSlot::VideoId RewardSlot::videoOf(uint64_t adSerial) const {
+    if (adSerial == 0) return 0;
+    for (const Video& v : videos_)
+        if (v.id != 0 && v.adSerial == adSerial) return v.id;
+    return 0;
 }
 
 bool RewardSlot::earned(VideoId video) {

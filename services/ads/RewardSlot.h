@@ -35,8 +35,12 @@ public:
     void clear() { handler_ = nullptr; }
     bool empty() const { return !handler_; }
 
-    // A rewarded video is about to show; the network's events for it carry this id.
-    VideoId videoShown();
+    // A rewarded video is about to show; the network's events for it carry this id. The
+    // ad's serial (AdEvent::adId, unique across the networks of one screen) lets the caller
+    // find the video again from its events (videoOf).
+    VideoId videoShown(uint64_t adSerial = 0);
+    // The video shown for an ad serial (0: none, or too long ago).
+    VideoId videoOf(uint64_t adSerial) const;
 
     // The network's events. earned() returns true when this call paid the reward (the first
     // earned of the video, with a handler in the slot at show time).
@@ -52,6 +56,7 @@ public:
 private:
     struct Video {
         VideoId id = 0;   // 0: no video in this place yet
+        uint64_t adSerial = 0;
         Rewarded handler;
         bool earned = false;
         bool granted = false;

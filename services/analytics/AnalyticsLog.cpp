@@ -57,6 +57,7 @@ void AnalyticsLog::add(AnalyticsRecord record) {
     record.wall = wall_ ? wall_() : 0;
     ++total_;
     if (out_) writeLine(record);
+    if (sink_ && !sink_(jsonLine(record) + "\n")) sink_ = nullptr;
     records_.push_back(std::move(record));
     if (records_.size() > kKept) records_.pop_front();
 }
@@ -90,6 +91,17 @@ bool AnalyticsLog::appendTo(const std::string& path) {
     for (const AnalyticsRecord& r : records_)
         if (!writeLine(r)) return false;
     return true;
+}
+
+void AnalyticsLog::setLineSink(LineSink sink) {
+    sink_ = std::move(sink);
+    if (!sink_) return;
+    for (const AnalyticsRecord& r : records_) {
+        if (!sink_(jsonLine(r) + "\n")) {
+            sink_ = nullptr;
+            return;
+        }
+    }
 }
 
 void AnalyticsLog::stopAppending() {

@@ -67,6 +67,11 @@ public:
     bool appendTo(const std::string& path);
     void stopAppending();
     bool appending() const { return out_ != nullptr; }
+    // Hands every record's JSON line (with its newline) to `sink`, those kept so far first and
+    // then each new one as it comes: the caller writes them where it likes (the app: through
+    // the run's output file). A sink that returns false is dropped; the records stay in memory.
+    using LineSink = std::function<bool(const std::string& line)>;
+    void setLineSink(LineSink sink);
 
     static std::string jsonLine(const AnalyticsRecord& record);
 
@@ -79,6 +84,7 @@ private:
     size_t total_ = 0;
     std::FILE* out_ = nullptr;
     std::string outPath_;
+    LineSink sink_;
 };
 
 } // namespace services

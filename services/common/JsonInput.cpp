@@ -67,8 +67,8 @@ Result<nlohmann::json> parseJson(std::string_view text, std::string_view what, s
     return doc;
 }
 
-Result<nlohmann::json> readJsonFile(const std::string& path, std::string_view what) {
-    using R = Result<nlohmann::json>;
+Result<std::string> readInputText(const std::string& path, std::string_view what) {
+    using R = Result<std::string>;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return R::failure(inputError(what, path, "is a folder, not a file"));
     std::ifstream in(path, std::ios::binary);
@@ -82,10 +82,13 @@ Result<nlohmann::json> readJsonFile(const std::string& path, std::string_view wh
                 inputError(what, path, "is larger than " + std::to_string(kMaxJsonInputBytes / 1024) + " KB; refused"));
     }
     if (in.bad()) return R::failure(inputError(what, path, "could not be read to the end"));
-    std::string error;
-    nlohmann::json doc = parseText(text, error);
-    if (!error.empty()) return R::failure(inputError(what, path, "not valid JSON: " + error));
-    return doc;
+    return text;
+}
+
+Result<nlohmann::json> readJsonFile(const std::string& path, std::string_view what) {
+    auto text = readInputText(path, what);
+    if (!text) return Result<nlohmann::json>::failure(text.error());
+    return parseJson(text.value(), what, path);
 }
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string where) : object_(object), where_(std::move(where)) {

@@ -37,6 +37,9 @@ inline constexpr size_t kMaxJsonListLength = 10000;
 
 // `what` names the file's role in messages ("ads script").
 Result<nlohmann::json> readJsonFile(const std::string& path, std::string_view what);
+// The text of such a file as it is now, with the same refusals (a folder, missing, larger
+// than kMaxJsonInputBytes), unparsed: what a recording keeps of a script.
+Result<std::string> readInputText(const std::string& path, std::string_view what);
 // `source` names where the text came from in messages (may be empty).
 Result<nlohmann::json> parseJson(std::string_view text, std::string_view what, std::string_view source = {});
 

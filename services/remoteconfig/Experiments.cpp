@@ -8,11 +8,11 @@ namespace services {
 void Experiments::refresh() {
     if (started_) return;
     started_ = true;
-    if (path_.empty()) {
+    if (source_.none()) {
         queue_.post(0, [this] { ready_ = true; });
         return;
     }
-    auto file = RemoteFile::read(path_);
+    auto file = source_.read();
     if (!file) {
         eng::logError("remote-config", file.error() + "; the experiments stay unready");
         return;

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "services/common/EventQueue.h"
+#include "services/remoteconfig/RemoteSource.h"
 
 namespace services {
 
 class Experiments {
 public:
     // `path` empty: no experiments; ready at once after a refresh, with no values.
-    explicit Experiments(std::string path) : path_(std::move(path)) {}
+    explicit Experiments(std::string path) : source_(RemoteSource::file(std::move(path))) {}
+    explicit Experiments(RemoteSource source) : source_(std::move(source)) {}
 
     // Asks for the values; the first call starts the wait for them.
     void refresh();
@@ -25,7 +27,7 @@ public:
     void tick(double now) { queue_.tick(now); }
 
 private:
-    std::string path_;
+    RemoteSource source_;
     EventQueue queue_;
     std::map<std::string, std::string> values_;
     bool started_ = false, ready_ = false;

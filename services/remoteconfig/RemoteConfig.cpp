@@ -10,7 +10,10 @@ constexpr double kFailureLatency = 0.5;
 
 }   // namespace
 
-RemoteConfig::RemoteConfig(std::string path, WallClock clock) : path_(std::move(path)), clock_(std::move(clock)) {}
+RemoteConfig::RemoteConfig(std::string path, WallClock clock)
+    : RemoteConfig(RemoteSource::file(std::move(path)), std::move(clock)) {}
+
+RemoteConfig::RemoteConfig(RemoteSource source, WallClock clock) : source_(std::move(source)), clock_(std::move(clock)) {}
 
 void RemoteConfig::setDefaults(std::map<std::string, std::string> defaults, std::function<void()> done) {
     defaults_ = std::move(defaults);
@@ -67,9 +70,9 @@ void RemoteConfig::fetch(double cacheSeconds, std::function<void(const FetchResu
     if (throttledUntil_ > now) return reply(FetchOutcome::Throttled, 0.1, std::nullopt, "fetches are throttled", 0);
     if (cacheSeconds > 0 && lastSuccess_ != 0 && now - lastSuccess_ < cacheSeconds)
         return reply(FetchOutcome::Success, 0.1, std::nullopt, "", 0);   // the fetched values are fresh enough
-    if (path_.empty()) return reply(FetchOutcome::Success, 0.1, Values{}, "", 0);
+    if (source_.none()) return reply(FetchOutcome::Success, 0.1, Values{}, "", 0);
 
-    auto file = RemoteFile::read(path_);
+    auto file = source_.read();
     if (!file) {
         eng::logError(kLog, file.error() + "; the values in use are kept");
         return reply(FetchOutcome::Error, kFailureLatency, std::nullopt, file.error(), 0);

@@ -26,6 +26,7 @@
 #include "services/common/EventQueue.h"
 #include "services/remoteconfig/ConfigValue.h"
 #include "services/remoteconfig/RemoteFile.h"
+#include "services/remoteconfig/RemoteSource.h"
 
 namespace services {
 
@@ -47,6 +48,8 @@ class RemoteConfig {
 public:
     // `path` empty: there is no server file and every fetch succeeds with no values.
     RemoteConfig(std::string path, WallClock clock);
+    RemoteConfig(RemoteSource source, WallClock clock);
+    const RemoteSource& source() const { return source_; }
 
     void setReachability(std::function<bool()> online) { online_ = std::move(online); }
 
@@ -76,7 +79,7 @@ public:
 private:
     void answer(FetchResult r, std::function<void(const FetchResult&)>& done);
 
-    std::string path_;
+    RemoteSource source_;
     WallClock clock_;
     EventQueue queue_;
     std::function<bool()> online_;

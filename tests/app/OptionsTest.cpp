@@ -107,6 +107,52 @@ const LineCase kLines[] = {
      "--instant-replay cannot be used with --replay"},
     {"WatchWithoutAReplay", {"--demo", "--watch"}, "--watch needs --replay FILE"},
     {"WatchWithAReport", {"--replay", "a.rpl", "--watch", "--report", "r.json"}, "--report cannot be used with --watch"},
+    {"ReplayWithALevel", {"--replay", "a.rpl", "--level", "3"}, "--level cannot be used with --replay"},
+    // The modes.
+    {"SurvivalWithBluesWeapon", {"--fight", "survival", "--weapons", "14", "--rounds", "2"}, nullptr},
+    {"StoryLevelAtAnAiLevel", {"--fight", "story", "--level", "7", "--ai-level", "5"}, nullptr},
+    {"TournamentWithRedLeftToTheMode", {"--fight", "tournament", "--weapons", "2,0"}, nullptr},
+    {"OnlineOnAnArenaWithoutBars", {"--fight", "online", "--map", "3", "--no-health-bars"}, nullptr},
+    {"TheAiPlayingSurvival", {"--demo", "--fight", "survival", "--rounds", "5", "--blue-ai-level", "4"}, nullptr},
+    {"TheAiPlayingAStoryLevel", {"--demo", "--fight", "story", "--level", "17"}, nullptr},
+    {"LevelOutsideTheStoryMode", {"--fight", "tournament", "--level", "3"}, "--level picks a story level: it needs --fight story"},
+    {"LevelAtTheMenu", {"--level", "3"}, "--level picks a story level"},
+    {"LevelNotInTheStory", {"--fight", "story", "--level", "20"}, "--level 20 is not a story level (the story's levels are 1 to 17)"},
+    {"LevelZero", {"--fight", "story", "--level", "0"}, "--level needs a story level number from 1 to 32"},
+    {"LevelPastTheArenas", {"--fight", "story", "--level", "33"}, "--level needs a story level number from 1 to 32"},
+    {"RedsWeaponInAMode", {"--fight", "online", "--weapons", "1,5"}, "in online the mode chooses red's weapon"},
+    {"OneWeaponInADuel", {"--fight", "one-player", "--weapons", "3"}, "--weapons needs two weapons"},
+    {"ArenaInSurvival", {"--fight", "survival", "--map", "3"}, "--map: survival is played on its own terrain"},
+    {"ArenaInAStoryLevel", {"--fight", "story", "--map", "3"}, "--map: a story level is played on its own arena"},
+    {"NoBarsInSurvival", {"--fight", "survival", "--no-health-bars"}, "--no-health-bars: survival always has"},
+    {"AiLevelInSurvival", {"--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
+    {"AiLevelInTheAisSurvival", {"--demo", "--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
+    {"TheDemoOfAOnePlayerFight", {"--demo", "--fight", "one-player"}, "cannot be used together"},
+    {"AnUnknownMode", {"--fight", "arcade"}, "--fight needs one-player, two-player, survival, story, tournament or online"},
+
+    // The outside services.
+    {"EveryServiceOptionFromTheSplash",
+     {"--headless", "--ads", "a.json", "--remote-config", "r.json", "--consent", "c.json", "--offline", "--now",
+      "2025-03-30T09:00:00+02:00", "--analytics-log", "a.jsonl"},
+     nullptr},
+    {"NoAdsInAWindow", {"--no-ads", "--now", "@1743318000"}, nullptr},
+    {"AnalyticsLogOfAReplay", {"--replay", "a.rpl", "--analytics-log", "a.jsonl"}, nullptr},
+    {"AdsWithoutFile", {"--ads"}, "--ads needs the file"},
+    {"AdsAndNoAds", {"--ads", "a.json", "--no-ads"}, "--ads and --no-ads cannot be used together"},
+    {"NowNotATime", {"--now", "tomorrow"}, "--now: time 'tomorrow'"},
+    {"NowNoSuchDate", {"--now", "2025-02-30"}, "no such date"},
+    {"NowBefore1970", {"--now", "1969-12-31T23:59:59Z"}, "--now needs a time from 1970-01-01 to 9998-12-31"},
+    {"NowInTheLastYear", {"--now", "9999-06-01"}, "--now needs a time from 1970-01-01"},
+    {"AdsInADemo", {"--demo", "--ads", "a.json"}, "--ads needs the game's own start from the splash"},
+    {"OfflineInAQuickFight", {"--fight", "one-player", "--offline"}, "--offline needs the game's own start"},
+    {"NowInADemo", {"--demo", "--now", "@0"}, "--now needs the game's own start"},
+    {"AnalyticsLogOfADemo", {"--demo", "--analytics-log", "a.jsonl"}, "--analytics-log needs the game's own start"},
+    {"ReplayWithAnAdsScript", {"--replay", "a.rpl", "--ads", "a.json"}, "--ads cannot be used with --replay"},
+    {"ReplayWithNoAds", {"--replay", "a.rpl", "--no-ads"}, "--no-ads cannot be used with --replay"},
+    {"ReplayWithARemoteFile", {"--replay", "a.rpl", "--remote-config", "r.json"}, "--remote-config cannot be used"},
+    {"ReplayWithAConsentScript", {"--replay", "a.rpl", "--consent", "c.json"}, "--consent cannot be used"},
+    {"ReplayOffline", {"--replay", "a.rpl", "--offline"}, "--offline cannot be used with --replay"},
+    {"ReplayAtAnotherTime", {"--replay", "a.rpl", "--now", "@5"}, "--now cannot be used with --replay"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(kLines),
@@ -137,6 +183,30 @@ TEST(Options, ValuesReachTheOptions) {
     auto off = parseOptions({"--fight", "two-player", "--instant-replay", "off"});
     ASSERT_TRUE(off.ok()) << off.error;
     EXPECT_EQ(off.options.instantReplay, false);
+}
+
+TEST(Options, AModeLeavesRedsWeaponToItself) {
+    for (const char* mode : {"survival", "story", "tournament", "online"}) {
+        SCOPED_TRACE(mode);
+        auto r = parseOptions({"--fight", mode, "--weapons", "9"});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.weaponBlue, 9);
+        EXPECT_EQ(r.options.weaponRed, 0);
+        EXPECT_TRUE(r.options.isMode());
+        r = parseOptions({"--fight", mode});
+        EXPECT_EQ(r.options.weaponRed, 0) << "without --weapons too";
+    }
+    auto story = parseOptions({"--fight", "story", "--level", "5"});
+    EXPECT_EQ(story.options.level, 5);
+}
+
+TEST(Options, TheServiceOptionsAreRead) {
+    auto o = parseOptions({"--now", "2025-03-30T09:00:00Z", "--offline", "--consent", "c.json"});
+    ASSERT_TRUE(o.ok()) << o.error;
+    EXPECT_EQ(*o.options.now, 1743325200);
+    EXPECT_TRUE(o.options.offline);
+    EXPECT_TRUE(o.options.asksForServices());
+    EXPECT_FALSE(parseOptions({"--headless"}).options.asksForServices());
 }
 
 } // namespace

@@ -51,6 +51,8 @@ std::vector<ReplayFrame> sampleFrames() {
         if (i >= 16) f.dt = 0.0171f;
         if (i == 0 || i == 12) f.screenWidth = 1600 + int32_t(i), f.screenHeight = 900;
         f.lowMemory = i == 9;
+        if (i == 10) f.focus = {0, 1};   // the window lost the focus and got it back
+        if (i == 11) f.focus = {0};
         frames.push_back(f);
     }
     return frames;
@@ -67,6 +69,8 @@ Replay sample() {
     r.setup.deviceMemoryMB = 1024;
     r.setup.networkReachable = 1;
     r.setup.instantReplay = 1;
+    r.setup.mode = 2;   // story level 9
+    r.setup.level = 9;
     for (const ReplayFrame& f : sampleFrames()) add(r, f);
     eng::PrefsEntry coins{"Coins", eng::PrefsEntry::Type::Int, 1400, 0, {}};
     eng::PrefsEntry score{"HighScore", eng::PrefsEntry::Type::Float, 0, 12.5, {}};
@@ -88,6 +92,7 @@ void expectSameFrames(const std::vector<ReplayFrame>& got, const std::vector<Rep
         EXPECT_EQ(got[i].screenWidth, want[i].screenWidth);
         EXPECT_EQ(got[i].screenHeight, want[i].screenHeight);
         EXPECT_EQ(got[i].lowMemory, want[i].lowMemory);
+        EXPECT_EQ(got[i].focus, want[i].focus);
         for (int s = 0; s < 2; ++s) {
             EXPECT_TRUE(sameFloat(got[i].sticks[s].direction.x, want[i].sticks[s].direction.x));
             EXPECT_TRUE(sameFloat(got[i].sticks[s].direction.y, want[i].sticks[s].direction.y));
@@ -121,7 +126,8 @@ template <class T> std::vector<uint8_t> patched(std::vector<uint8_t> bytes, size
 }
 
 // Offsets of the setup's fields in the file (after the magic, the version and the length).
-constexpr size_t kWidthAt = 28, kMapAt = 53, kRoundsAt = 58, kMemoryAt = 66;
+constexpr size_t kWidthAt = 28, kMapAt = 53, kRoundsAt = 58, kMemoryAt = 66, kInstantReplayAt = 71, kModeAt = 72,
+                 kLevelAt = 73;
 
 } // namespace
 
@@ -134,6 +140,8 @@ TEST(Replay, RoundTripKeepsEveryFieldBitExact) {
     EXPECT_EQ(b.setup.deviceMemoryMB, 1024);
     EXPECT_EQ(b.setup.networkReachable, 1);
     EXPECT_EQ(b.setup.instantReplay, 1);
+    EXPECT_EQ(b.setup.mode, 2);
+    EXPECT_EQ(b.setup.level, 9);
     EXPECT_EQ(b.finalHash, a.finalHash);
     EXPECT_EQ(b.frameCount(), 20u);
     expectSameFrames(b.frameList(), sampleFrames());
@@ -303,6 +311,22 @@ TEST(Replay, EncoderAndDecoderAgreeOnEverySetupValue) {
         {"device memory -2", [](app::ReplaySetup& s) { s.deviceMemoryMB = -2; }, false},
         {"network 2", [](app::ReplaySetup& s) { s.networkReachable = 2; }, false},
         {"seed at the maximum", [](app::ReplaySetup& s) { s.seed = ~uint64_t(0); }, true},
+        {"mode online", [](app::ReplaySetup& s) { s.mode = 4; }, true},
+        {"mode 5", [](app::ReplaySetup& s) { s.mode = 5; }, false},
+        {"story level 32", [](app::ReplaySetup& s) { s.mode = 2, s.level = 32; }, true},
+        {"story level 33", [](app::ReplaySetup& s) { s.mode = 2, s.level = 33; }, false},
+        {"story level -1", [](app::ReplaySetup& s) { s.mode = 2, s.level = -1; }, false},
+        {"a level in survival", [](app::ReplaySetup& s) { s.mode = 1, s.level = 3; }, false},
+        {"services on", [](app::ReplaySetup& s) { s.outside.on = 1; }, true},
+        {"services 2", [](app::ReplaySetup& s) { s.outside.on = 2; }, false},
+        {"remote kind 2", [](app::ReplaySetup& s) { s.outside.remoteKind = 2; }, true},
+        {"remote kind 3", [](app::ReplaySetup& s) { s.outside.remoteKind = 3; }, false},
+        {"clock at 9999", [](app::ReplaySetup& s) { s.outside.clockStart = app::ReplayLimits::kMaxClock; }, true},
+        {"clock before 1970", [](app::ReplaySetup& s) { s.outside.clockStart = -1; }, false},
+        {"available memory -2", [](app::ReplaySetup& s) { s.outside.availableMemoryMB = -2; }, false},
+        {"an ads script of 1 MiB", [](app::ReplaySetup& s) { s.outside.adsScript.assign(1 << 20, ' '); }, true},
+        {"an ads script larger", [](app::ReplaySetup& s) { s.outside.adsScript.assign((1 << 20) + 1, ' '); }, false},
+        {"a long script name", [](app::ReplaySetup& s) { s.outside.consentScriptName.assign(4097, 'c'); }, false},
     };
     const fs::path dir = fs::temp_directory_path() / ("duel-setup-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -337,7 +361,10 @@ TEST(Replay, EncoderAndDecoderAgreeOnEverySetupValue) {
                           Held{patched(good, kMapAt, int32_t(-1)), "map -1"},
                           Held{patched(good, kRoundsAt, int64_t(0)), "round limit 0"},
                           Held{patched(good, kWidthAt, int32_t(0)), "screen width 0"},
-                          Held{patched(good, kMemoryAt, int32_t(-7)), "device memory -7"}}) {
+                          Held{patched(good, kMemoryAt, int32_t(-7)), "device memory -7"},
+                          Held{patched(good, kInstantReplayAt, uint8_t(2)), "instant-replay switch 2"},
+                          Held{patched(good, kModeAt, uint8_t(9)), "mode 9"},
+                          Held{patched(good, kLevelAt, int32_t(40)), "story level 40"}}) {
         Replay r;
         std::string error;
         EXPECT_FALSE(Replay::decode(h.bytes, r, error));
@@ -384,35 +411,52 @@ TEST(Replay, FlippedBytesAreRefused) {
     EXPECT_EQ(refused, int(bytes.size() - 8)) << "the checksum catches what the field checks let through";
 }
 
+// Recordings of version 3 (before the modes and the instant replays) still play, and write back
+// as they were read; a mode, a story level or instant replays are more than they can hold.
+TEST(Replay, AVersionThreeRecordingHoldsNoModeLevelOrInstantReplays) {
+    struct Case {
+        const char* name;
+        void (*set)(app::ReplaySetup&);
+    };
+    for (const Case& c : {Case{"a mode", [](app::ReplaySetup& s) { s.mode = 1; }},
+                          Case{"a story level", [](app::ReplaySetup& s) { s.mode = 2, s.level = 9; }},
+                          Case{"instant replays", [](app::ReplaySetup& s) { s.instantReplay = 1; }}}) {
+        SCOPED_TRACE(c.name);
+        Replay old;
+        old.version = 3;
+        add(old, frame(0));
+        std::string error;
+        ASSERT_TRUE(old.check(error)) << error;
+        c.set(old.setup);
+        EXPECT_FALSE(old.check(error));
+        EXPECT_NE(error.find("version 3 has no mode, story level, instant replays or services"), std::string::npos)
+            << error;
+    }
+    // The same run in both layouts: version 4 adds the instant-replay switch, the mode and the
+    // level (six bytes) and the services (24 bytes when there are none).
+    Replay v3;
+    v3.version = 3;
+    add(v3, frame(0));
+    add(v3, frame(1));
+    Replay v4 = v3;
+    v4.version = 4;
+    EXPECT_EQ(v3.encode().size() + 6 + 24, v4.encode().size());
+    const Replay back = decoded(v3.encode());
+    EXPECT_EQ(back.setup.mode, 0);
+    EXPECT_EQ(back.setup.instantReplay, 0);
+}
+
 TEST(Replay, NotAReplayAndOtherVersionsSayWhy) {
     Replay r;
     std::string error;
     EXPECT_FALSE(Replay::decode({'h', 'e', 'l', 'l', 'o'}, r, error));
     EXPECT_EQ(error, "it is not a replay file");
-    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // a format no longer read, and a later one
+    for (uint8_t version : {uint8_t(2), uint8_t(9)}) {   // the format before the oldest read, and a later one
         std::vector<uint8_t> bytes = sample().encode();
         bytes[8] = version;
         EXPECT_FALSE(Replay::decode(bytes, r, error));
         EXPECT_NE(error.find("version " + std::to_string(version) + " is not supported"), std::string::npos) << error;
     }
-}
-
-TEST(Replay, AVersionThreeRecordingReadsAsARunWithoutInstantReplaysAndWritesBackAsItWas) {
-    Replay old = sample();
-    old.version = 3;
-    old.setup.instantReplay = 0;
-    const std::vector<uint8_t> bytes = old.encode();
-    const Replay r = decoded(bytes);
-    EXPECT_EQ(r.version, 3u);
-    EXPECT_EQ(r.setup.instantReplay, 0);
-    EXPECT_EQ(r.frameCount(), old.frameCount());
-    EXPECT_EQ(r.encode(), bytes) << "written back in its own layout";
-    EXPECT_EQ(bytes.size() + 1, sample().encode().size()) << "version 4 adds the instant-replay switch";
-
-    old.setup.instantReplay = 1;
-    std::string error;
-    EXPECT_FALSE(old.check(error));
-    EXPECT_NE(error.find("a version 3 recording has no instant replays"), std::string::npos) << error;
 }
 
 class ReplayFiles : public ::testing::Test {
@@ -498,3 +542,61 @@ TEST(Replay, EveryFuzzCorpusCaseIsReadOrRefusedWithAReason) {
     EXPECT_GE(files, 4);
     EXPECT_GE(read, 3) << "the seeds are recordings of this version";
 }
+
+TEST(Replay, TheOutsideServicesOfARunReadBackBitExact) {
+    Replay a = sample();
+    app::ReplayOutside& o = a.setup.outside;
+    o.on = 1;
+    o.noAds = 0;
+    o.hasAdsScript = 1;
+    o.adsScriptName = "ads.json";
+    o.adsScript = R"({"mediation": {"interstitial": {"loads": ["error", "fill"]}}})";
+    o.hasConsentScript = 1;
+    o.consentScriptName = "consent.json";
+    o.consentScript = std::string("{\"required\": true}\0", 19);
+    o.remoteKind = 2;
+    o.remoteName = "gone.json";
+    o.remoteText = "remote configuration 'gone.json': cannot be read (missing or not allowed)";
+    o.clockStarted = 1;
+    o.clockStart = 1'743'325'200;
+    o.availableMemoryMB = 2345;
+    const Replay b = decoded(a.encode());
+    EXPECT_EQ(b.version, Replay::kVersion);
+    EXPECT_TRUE(b.setup.outside == o);
+    expectSameFrames(b.frameList(), sampleFrames());
+    EXPECT_EQ(b.encode(), a.encode());
+}
+
+TEST(Replay, AVersion3RecordingIsReadAndWrittenAsItWasAndHoldsNoServices) {
+    Replay old;
+    old.version = 3;
+    old.setup.seed = 7;
+    add(old, frame(0));
+    add(old, frame(1));
+    const std::vector<uint8_t> bytes = old.encode();
+    EXPECT_EQ(bytes[8], 3);
+    const Replay back = decoded(bytes);
+    EXPECT_EQ(back.version, 3u);
+    EXPECT_EQ(back.encode(), bytes) << "written as it was read";
+    EXPECT_TRUE(back.setup.outside == app::ReplayOutside{});
+
+    Replay grown = back;
+    ReplayFrame withFocus = frame(2);
+    withFocus.focus = {0};
+    std::string error;
+    EXPECT_FALSE(grown.append(withFocus, error));
+    EXPECT_NE(error.find("holds no focus changes"), std::string::npos) << error;
+    grown.setup.outside.on = 1;
+    EXPECT_FALSE(grown.check(error));
+    EXPECT_NE(error.find("or services"), std::string::npos) << error;
+}
+
+TEST(Replay, AFocusChangeThatIsNeitherLostNorGainedCannotBeRecorded) {
+    Replay r;
+    ReplayFrame f = frame(0);
+    f.focus = {2};
+    std::string error;
+    EXPECT_FALSE(r.append(f, error));
+    EXPECT_NE(error.find("neither lost nor gained"), std::string::npos) << error;
+}
+

@@ -13,6 +13,7 @@
 #include "app/Script.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -45,9 +46,11 @@ TEST(ScriptParse, EveryEventAndItsValues) {
                             "31\tkey up left\r\n"
                             "40 stick red 0.6 -0.8\n"
                             "41 stick blue off\n"
+                            "45 focus lost\n"
+                            "46 focus gained\n"
                             "50 screenshot \"shots/a \\\"b\\\".png\"\n"
                             "60 quit\n");
-    ASSERT_EQ(s.events.size(), 13u);
+    ASSERT_EQ(s.events.size(), 15u);
     const ScriptEvent& down = s.events[0];
     EXPECT_EQ(down.kind, Kind::Down);
     EXPECT_EQ(down.frame, 10);
@@ -77,8 +80,11 @@ TEST(ScriptParse, EveryEventAndItsValues) {
     EXPECT_EQ(s.events[9].pos.y, -0.8f);
     EXPECT_EQ(s.events[10].kind, Kind::StickOff);
     EXPECT_EQ(s.events[10].side, 0);
-    EXPECT_EQ(s.events[11].text, "shots/a \"b\".png");
-    EXPECT_EQ(s.events[12].kind, Kind::Quit);
+    EXPECT_EQ(s.events[11].kind, Kind::Focus);
+    EXPECT_FALSE(s.events[11].down) << "lost";
+    EXPECT_TRUE(s.events[12].down) << "gained";
+    EXPECT_EQ(s.events[13].text, "shots/a \"b\".png");
+    EXPECT_EQ(s.events[14].kind, Kind::Quit);
 }
 
 struct BadScript {
@@ -108,7 +114,7 @@ TEST_P(ScriptRefusal, NamesTheFileTheLineAndTheFault) {
 
 const BadScript kBadScripts[] = {
     {"UnknownEvent", "1 tap 5 5\n2 tapp 5 5\n",
-     "s.txt:2: unknown event 'tapp' (one of: down, move, up, tap, key, stick, screenshot, quit)"},
+     "s.txt:2: unknown event 'tapp' (one of: down, move, up, tap, key, stick, focus, screenshot, quit)"},
     {"NoFrame", "tap 5 5\n", "s.txt:1: 'tap' is not a frame number..."},
     {"NegativeFrame", "-4 quit\n", "s.txt:1: '-4' is not a frame number..."},
     {"OnlyAFrame", "12\n", "s.txt:1: an event is missing after the frame number"},
@@ -137,6 +143,7 @@ const BadScript kBadScripts[] = {
     {"StickTooFar", "1 stick blue 1 1\n", "s.txt:1: the blue stick goes at most 1 from its centre"},
     {"StickNotANumber", "1 stick red up 0\n", "s.txt:1: 'up' is not a stick value (-1 to 1)"},
     {"ScreenshotWithoutFile", "1 screenshot\n", "s.txt:1: write FRAME screenshot FILE"},
+    {"FocusOfNoKind", "1 focus away\n", "s.txt:1: write FRAME focus lost|gained"},
     {"QuitWithAValue", "1 quit now\n", "s.txt:1: write FRAME quit"},
     {"SomethingAfterQuit", "5 quit\n6 tap 1 1\n", "s.txt:2: nothing can follow the quit of frame 5"},
     {"ControlCharactersAreShownEscaped", "1 \x1b[31m\n", "s.txt:1: unknown event '\\x1b[31m'..."},
@@ -272,9 +279,11 @@ TEST_F(ScriptTargets, FingersKeysAndSticksArriveAtTheirFrames) {
                    "4 tap \"PlayTag\"\n"
                    "6 key down Right\n"
                    "7 stick red 0 -1\n"
-                   "8 stick red off\n",
+                   "8 stick red off\n"
+                   "9 focus lost\n",
                    10),
               "");
+    EXPECT_FALSE(rt.device().hasFocus()) << "the script's focus reaches the device";
     ASSERT_EQ(seen[1].size(), 1u);
     EXPECT_EQ(seen[1][0].fingerId, 2);
     EXPECT_EQ(seen[1][0].position, (eng::Vec2{100, 700})) << "script pixels count from the top";

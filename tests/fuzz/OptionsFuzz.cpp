@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         if (o.aiLevel < 1 || o.aiLevel > 9 || o.blueAiLevel < 1 || o.blueAiLevel > 9) __builtin_trap();
         if (o.rounds != -1 && (o.rounds < 1 || o.rounds > app::Options::kMaxRounds)) __builtin_trap();
+        if (o.level < 0 || o.level > app::Options::kMaxLevel) __builtin_trap();
         if (!o.help && !o.replay.empty() && (o.seed || !o.fight.empty() || o.demo || o.rounds != -1)) __builtin_trap();
     }
     return 0;

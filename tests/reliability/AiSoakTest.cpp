@@ -90,7 +90,10 @@ std::string badBody(eng::Runtime& rt) {
         const float a = b->GetAngle(), w = b->GetAngularVelocity();
         const bool finite = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(v.x) && std::isfinite(v.y) &&
                             std::isfinite(a) && std::isfinite(w);
-        const bool inside = std::fabs(p.x) <= kArenaHalfWidth && p.y >= kArenaBottom && p.y <= kArenaTop;
+        // Kinematic bodies go where the scenery's own code moves them (a train waits far down its
+        // track, beyond 80 units, until its turn): only their numbers must be sound.
+        const bool moved = b->GetType() == b2_kinematicBody;
+        const bool inside = moved || (std::fabs(p.x) <= kArenaHalfWidth && p.y >= kArenaBottom && p.y <= kArenaTop);
         if (finite && inside) continue;
         const auto* owner = reinterpret_cast<const eng::SceneObject*>(b->GetUserData().pointer);
         char buf[256];

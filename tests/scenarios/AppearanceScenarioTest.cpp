@@ -17,7 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameStatics.h"
 #include "game/SceneNames.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/match/GameManager.h"
 #include "game/menus/ChangeBodyPart.h"

@@ -194,7 +194,9 @@ TEST_F(Duel, EveryArenaEndsRoundsOnItsKnockoutZones) {
         content::startFight(rt, s);
         frames(3);
         std::vector<game::endgame*> zones = scene().findObjectsOfType<game::endgame>();
-        EXPECT_FALSE(zones.empty());
+        // Arena 22 is the closed ring: nothing knocks out there, its rounds end on the health
+        // bars, which a fight on it always has.
+        EXPECT_EQ(zones.empty(), map == 22);
         for (game::endgame* z : zones) EXPECT_NE(z->getComponent<Collider>(), nullptr) << z->object().name();
     }
 }

@@ -19,6 +19,7 @@ TEST(GoldenReplay, TheShortDemoDuelEndsInItsRecordedHash) {
     std::string error;
     ASSERT_TRUE(app::Replay::load(kGolden.string(), golden, error)) << error;
     EXPECT_EQ(golden.setup.fightMode, 3) << "a demo: the AI on both sides";
+    EXPECT_EQ(golden.setup.mode, 0) << "a recording of version 3 (before the modes) reads as a duel";
 
     replaytest::Result r = replaytest::runDuel("--headless --replay '" + kGolden.string() + "'");
     char want[40];

@@ -28,6 +28,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/StoredKeys.h"
 #include "game/menus/ChangeBodyPart.h"
+#include "game/menus/MatchNames.h"
 #include "game/menus/SelectItemsScript.h"
 
 namespace {
@@ -59,7 +60,7 @@ protected:
     // Plays `script` (lines of the script format) for `frames` frames; `watch` runs before
     // every frame with the frame's number.
     int play(const std::string& script, long long frames, const std::function<void(long long)>& watch = {},
-             const std::string& report = "") {
+             const std::string& report = "", const std::string& ads = "") {
         const std::string path = file("menu-script.txt");
         std::ofstream(path) << script;
         app::Options o;
@@ -69,6 +70,12 @@ protected:
         o.prefsPath = prefsFolder();
         o.script = path;
         o.report = report;
+        if (!ads.empty()) {
+            o.ads = file("ads.json");
+            std::ofstream(o.ads) << ads;
+            o.consent = file("consent.json");
+            std::ofstream(o.consent) << R"({"required": false})";
+        }
         app::RunHooks hooks;
         hooks.beforeFrame = [&watch](long long frame, eng::Input&, float&) {
             if (watch) watch(frame);
@@ -190,12 +197,20 @@ TEST_F(MenuScenario, TheBoughtWeaponIsTheOneTheFightBuilds) {
                                "+10 tap \"Weapon 4\"\n"          // the wand, 800 coins
                                "+10 tap \"Coin Buy Button\"\n"
                                "+10 tap \"One Player Start\"\n";
-    const std::string report = file("rounds.jsonl");
-    ASSERT_EQ(play(script, 3000, {}, report), 0);
-    const std::vector<nlohmann::json> played = rounds(report);
-    ASSERT_FALSE(played.empty()) << "the fight ran until a round was decided";
-    EXPECT_EQ(played[0]["weaponBlue"], 5) << "weapon 4 of the panel is the catalogue's fifth row, the wand";
-    EXPECT_EQ(settings()->getInt("Coins"), 100 * (played[0]["winner"] == "blue")) << "the price paid";
+    int fought = -1;
+    bool wandOut = false, swordOut = true;
+    ASSERT_EQ(play(script, kMenuShown + 120,
+                   [&](long long) {
+                       if (!scene() || scene()->buildIndex() != 2) return;
+                       if (auto* names = scene()->findObjectOfType<game::MatchNames>(true)) fought = names->blue();
+                       wandOut = scene()->find("Baguette1") != nullptr;
+                       swordOut = scene()->find("Sword1") != nullptr;
+                   }),
+              0);
+    EXPECT_EQ(fought, 5) << "weapon 4 of the panel is the catalogue's fifth row, the wand";
+    EXPECT_TRUE(wandOut) << "the blue fighter holds the wand";
+    EXPECT_FALSE(swordOut);
+    EXPECT_EQ(settings()->getInt("Coins"), 0) << "the price paid";
 }
 
 TEST_F(MenuScenario, TheChosenSkinIsWornAndALockedOnePreviewedChangesNothing) {
@@ -234,6 +249,27 @@ TEST_F(MenuScenario, TheChosenSkinIsWornAndALockedOnePreviewedChangesNothing) {
         EXPECT_EQ(chosen, 29);
         EXPECT_EQ(inFight, 29) << "the fighter wears the chosen skin";
     }
+}
+
+// The watch-video button of a locked item asks the ad layer (the run's scripted networks) for a
+// rewarded video; once it is watched the item on show when it was asked for is opened and
+// chosen, though another locked item is on show when it pays; no coin is spent.
+TEST_F(MenuScenario, AVideoOpensTheItemOnShowWhenItWasAskedFor) {
+    const std::string ads = R"({"mediation": {"initDelay": 0.1, "rewarded": {"loadDelay": 0.2, "duration": 3}},
+                                "second": {"initDelay": 0.1}})";
+    startWith({{"FirstNew", 1}, {"WeaponLocked0", 1}, {"Coins", 50}});
+    int chosen = -1;
+    // The ad layer starts the mediation network 3 s into the run: the menu's video after it.
+    const std::string script = "300 tap \"Player1Select\"\n"
+                               "+10 tap \"Weapon 3\"\n"
+                               "+10 tap \"Watch Video Button\"\n"
+                               "+2 tap \"Weapon 6\"\n";   // under the video: nothing changes
+    ASSERT_EQ(play(script, 900, [&](long long) { if (config()) chosen = config()->weaponB; }, "", ads), 0);
+    auto p = settings();
+    EXPECT_EQ(p->getInt("WeaponLocked3"), 1) << "the pistol, on show when the video was asked for";
+    EXPECT_EQ(p->getInt("WeaponLocked6"), 0);
+    EXPECT_EQ(chosen, 4) << "and chosen";
+    EXPECT_EQ(p->getInt("Coins"), 50) << "a video costs no coins";
 }
 
 // The keys: the first press shows the focus on 1 PLAYER; Down moves it to 2 PLAYERS; Return

@@ -113,8 +113,11 @@ TEST_F(ScriptScenario, InAWindowAFingerPlaysATwoPlayerFightUntilTheScriptQuits) 
                           << file("window.png")
                           << "\n"
                              "+1  quit\n";
+    // A window's run talks to the ad services; here the player is where no consent form is asked.
+    const std::string consent = file("consent.json");
+    std::ofstream(consent) << R"({"required": false})";
     replaytest::Result r = runDuel("--script " + script + " --size 800x600 --seed 4 --prefs " + file("prefs") +
-                                   " --record " + file("window.rpl"));
+                                   " --consent " + consent + " --record " + file("window.rpl"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("loaded \"Fight\" (build index 2) after \"Menu\""), std::string::npos) << r.output;
     EXPECT_EQ(pngSize(file("window.png")), std::make_pair(800, 600));

@@ -24,7 +24,8 @@ using eng::AudioSystem;
 
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
-                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "whipcrack", "twoplayerdash"};
 
 // ---- the clips ----
 
@@ -87,6 +88,8 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"whipcrack", 14994, 0xa755600b019baee2ull},
+    {"twoplayerdash", 22050, 0x54be39314b525815ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {

@@ -1,5 +1,5 @@
 // Device services: the memory figures the start-up guard and the ads rely on, the
-// low-memory notification, quitting, web pages, haptics and the settable clock.
+// low-memory notification, the focus, quitting, web pages, haptics and the settable clock.
 
 #include <unistd.h>
 
@@ -122,6 +122,42 @@ TEST_F(DeviceServices, TheClockCanBeSetAndReleased) {
     EXPECT_EQ(device.nowSeconds(), 86400 * 3);
     device.clearNowOverride();
     EXPECT_GE(device.nowSeconds(), real);
+}
+
+TEST_F(DeviceServices, AStartedClockRunsOnWithTheRunsOwnTimeNotTheMachines) {
+    device.startClockAt(1'000'000);
+    EXPECT_EQ(device.nowSeconds(), 1'000'000);
+    for (int i = 0; i < 149; ++i) runtime.frame(0.02f);
+    EXPECT_EQ(device.nowSeconds(), 1'000'002) << "2.98 s of frames: two whole seconds on";
+    runtime.clock().setTimeScale(0);
+    for (int i = 0; i < 100; ++i) runtime.frame(0.02f);
+    EXPECT_EQ(device.nowSeconds(), 1'000'004) << "the clock goes on while the game stands still";
+    device.setNowOverride(5);
+    EXPECT_EQ(device.nowSeconds(), 5) << "a fixed override wins";
+    device.clearNowOverride();
+    EXPECT_EQ(device.nowSeconds(), 1'000'004);
+}
+
+TEST_F(DeviceServices, FocusChangesReachTheListenersAndOnlyTheOutsideOnesAreRecorded) {
+    std::vector<int> heard, recorded;
+    const int a = device.subscribeFocus([&](bool f) { heard.push_back(f ? 1 : 0); });
+    device.focusRecorder = [&](bool f) { recorded.push_back(f ? 1 : 0); };
+    EXPECT_TRUE(device.hasFocus()) << "a game starts in front";
+    device.notifyFocus(true);   // no change: nobody is told
+    device.notifyFocus(false);
+    device.notifyFocus(false);
+    device.notifyFocus(true, Device::FocusSource::InGame);
+    EXPECT_EQ(heard, (std::vector<int>{0, 1}));
+    EXPECT_EQ(recorded, (std::vector<int>{0})) << "the ad screen's own change is made again by a replay";
+    int second = 0;
+    device.subscribeFocus([&](bool) {
+        ++second;
+        device.unsubscribeFocus(a);
+    });
+    device.notifyFocus(false);
+    device.notifyFocus(true);
+    EXPECT_EQ(heard.size(), 3u) << "unsubscribed by the second listener after the first notice";
+    EXPECT_EQ(second, 2);
 }
 
 } // namespace

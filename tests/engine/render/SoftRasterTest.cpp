@@ -202,6 +202,34 @@ TEST_F(Raster, ColoursAreInterpolatedAcrossTheTriangle) {
     EXPECT_GT(nearRed.r, 240);
 }
 
+// A translucent gradient that changes only down the rows (the fade of the void, a glow):
+// each row is blended as one colour, over a background that differs across the row, and the
+// rows follow the gradient.
+TEST_F(Raster, AVerticalTranslucentGradientBlendsEachRowAsOneColour) {
+    SurfacePtr s = make();
+    SoftRaster r;
+    ASSERT_TRUE(r.begin(s.get()));
+    for (int x = 0; x < kSize; x += 2) r.fillRect(x, 0, x + 1, kSize, {40, 200, 90, 255}, false);   // stripes under it
+    const SDL_Color top{250, 20, 10, 0}, bottom{250, 20, 10, 255};
+    std::vector<SDL_Vertex> v = {vertex({0, 0}, top), vertex({48, 0}, top), vertex({48, 48}, bottom), vertex({0, 48}, bottom)};
+    int idx[] = {0, 1, 2, 0, 2, 3};
+    r.triangles(v.data(), idx, 6, true);
+    r.end();
+    int lastRed = -1;
+    for (int y = 0; y < kSize; ++y) {
+        const double a = (y + 0.5) / 48.0;   // the alpha at the row's centre
+        for (int x = 0; x < 4; ++x) {
+            SDL_Color c = at(s.get(), x, y), under = x % 2 ? SDL_Color{0, 0, 0, 255} : SDL_Color{40, 200, 90, 255};
+            ASSERT_NEAR(c.r, 250 * a + under.r * (1 - a), 1.5) << "row " << y << " column " << x;
+            ASSERT_NEAR(c.g, 20 * a + under.g * (1 - a), 1.5) << "row " << y << " column " << x;
+            // Same column parity, same colour all along the row.
+            for (int x2 = x + 2; x2 < kSize; x2 += 2) ASSERT_EQ(at(s.get(), x2, y).r, c.r) << "row " << y;
+        }
+        ASSERT_GE(at(s.get(), 1, y).r, lastRed) << "the rows follow the gradient";
+        lastRed = at(s.get(), 1, y).r;
+    }
+}
+
 TEST_F(Raster, BrokenAndHugeTrianglesAreSafe) {
     SurfacePtr s = make();
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();

@@ -1,7 +1,9 @@
 // The duel health bar: the bar's size, the hit indicator's 100 steps, an empty bar ending the
 // round once (with its own result texts), both bars emptying, a bar emptying after a
-// knock-out, and the reload.
+// knock-out (nothing more: the round is decided once), and the reload.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
@@ -162,14 +164,26 @@ TEST_F(BarreTest, WhenBothBarsEmptyOnlyTheFirstCountsTheRound) {
     EXPECT_TRUE(bar(true).STOP);
 }
 
-TEST_F(BarreTest, ABarEmptiedAfterAKnockoutStillCountsARound) {
+// A head knock-out leaves the banner off; the bar emptied after it in the same round used to
+// count a second round (and pay it, and move a tournament on): the round is decided once.
+TEST_F(BarreTest, ABarEmptiedAfterAKnockoutCountsNothingMore) {
+    std::vector<game::RoundResult> rounds;
+    game::RoundLog::listener = [&](const game::RoundResult& r) { rounds.push_back(r); };
+    gm->OnePlayer = true;
     Collision c;
     c.gameObject = c.bodyObject = scene().find(names::Red.head);
     scene().find("Spikes")->getComponent<game::endgame>()->onCollisionEnter(c);
     EXPECT_EQ(gm->GaucheVictory, 1);
+    EXPECT_EQ(prefs().getInt("Coins"), 100);
     bar(false).Hp = 0;
     steps(1);
-    EXPECT_EQ(gm->DroiteVictory, 1);
+    EXPECT_EQ(gm->DroiteVictory, 0);
+    EXPECT_EQ(gm->GaucheVictory, 1);
+    EXPECT_EQ(prefs().getInt("Coins"), 100) << "the round was paid once";
+    EXPECT_EQ(resultText(), "You Win!");
+    EXPECT_EQ(rounds.size(), 1u);
+    EXPECT_TRUE(bar(false).STOP) << "the emptied bar still stops";
+    game::RoundLog::listener = nullptr;
 }
 
 TEST_F(BarreTest, AnEmptyBarReloadsTheFightAtStep198) {

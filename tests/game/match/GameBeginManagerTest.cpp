@@ -11,7 +11,7 @@
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/match/GameBeginManager.h"
-#include "game/match/LevelLockSystem.h"
+#include "game/modes/LevelLockSystem.h"
 #include "game/menus/SelectItemsScript.h"
 #include "support/GameFixture.h"
 

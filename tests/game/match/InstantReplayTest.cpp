@@ -61,11 +61,11 @@ protected:
         InstantReplay::enabledForRun = true;
     }
 
-    void startFight(bool healthBars = false, bool demo = false) {
+    void startFight(bool healthBars = false, bool demo = false, int map = kSpikeArena) {
         content::FightSetup s;
         s.onePlayer = demo;
         s.demo = demo;
-        s.map = kSpikeArena;
+        s.map = map;
         s.healthBars = healthBars;
         content::startFight(rt, s);
         frames(2);
@@ -321,7 +321,9 @@ TEST_F(InstantReplayTest, ARunThatDoesNotPlayThemHasNoneOfItsObjects) {
 }
 
 TEST_F(InstantReplayTest, AnEmptiedBarIsReplayedWithTheLastHitAndTheWeaponThatLandedIt) {
-    startFight(true, true);   // the AI on both sides, health bars on
+    // The AI on both sides, health bars on, in the closed ring (arena 22), where nothing knocks
+    // out: the round ends on a bar.
+    startFight(true, true, 22);
     ASSERT_TRUE(untilDecided(6000));
     ASSERT_EQ(game::RoundLog::lastRound.reason, "empty bar");
     ASSERT_TRUE(untilPlaying(100));

@@ -167,7 +167,9 @@ TEST_F(RoundEndTest, BootsKnockOutTheirOwnFighterOnTheirPowerLayer) {
         int layer;
         int blueWins, redWins;
     };
-    const Case cases[] = {{layers::BlueSpecialWeapon, 0, 1}, {layers::RedSpecialWeapon, 1, 0}, {layers::BlueWeapon, 1, 1}};
+    // A boot off both power layers passes both tests: the first decides the round, the second
+    // counts nothing (it used to count the round twice, once for each side).
+    const Case cases[] = {{layers::BlueSpecialWeapon, 0, 1}, {layers::RedSpecialWeapon, 1, 0}, {layers::BlueWeapon, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("boot on layer " + std::to_string(c.layer));
         rt.loadScene(2);
@@ -180,7 +182,7 @@ TEST_F(RoundEndTest, BootsKnockOutTheirOwnFighterOnTheirPowerLayer) {
         zone().onCollisionEnter(hitBy(boot));
         EXPECT_EQ(gm->GaucheVictory, c.blueWins);
         EXPECT_EQ(gm->DroiteVictory, c.redWins);
-        EXPECT_EQ(gm->nombreParty, c.blueWins + c.redWins) << "a boot off both layers counts for both sides";
+        EXPECT_EQ(gm->nombreParty, 1) << "one round, however many tests the contact passes";
     }
 }
 

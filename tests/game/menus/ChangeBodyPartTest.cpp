@@ -9,7 +9,7 @@
 #include "MenuTestSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/match/GameBeginManager.h"
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/ManualChangeBodyPart.h"

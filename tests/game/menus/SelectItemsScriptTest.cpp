@@ -20,8 +20,9 @@
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
 #include "game/match/Store.h"
-#include "game/menus/MenuAds.h"
 #include "game/menus/SelectItemsScript.h"
+#include "game/modes/LevelLockSystem.h"
+#include "game/modes/StoryLevels.h"
 #include "support/GameFixture.h"
 
 using namespace eng;
@@ -223,37 +224,16 @@ TEST_F(MainMenu, TheLinksOpenTheirPagesAndThereAreTwoPromotions) {
     for (const std::string& url : want) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
 }
 
-// The watch-video button asks the ad layer for a video; the reward is the item on show when
-// it was asked, opened and chosen, however late it pays; a late payment after the menu has
-// gone still opens the item.
-TEST_F(MainMenu, AVideoOpensTheItemOnShowWhenItWasAskedFor) {
-    std::vector<game::MenuAds::Paid> pending;
-    game::MenuAds::request = [&pending](game::MenuAds::Paid paid) { pending.push_back(std::move(paid)); };
+// Without an ad layer in the run the watch-video button asks for nothing and opens nothing
+// (the video through the ad layer: MenuScenario.AVideoOpensTheItemOnShowWhenItWasAskedFor).
+TEST_F(MainMenu, WithoutAnAdLayerTheVideoButtonDoesNothing) {
     SelectItemsScript& m = open();
     m.selectionPlayerpanel(0);
-    m.WeaponSelection(3);
+    m.WeaponSelection(6);
     m.watchVideo();
-    ASSERT_EQ(pending.size(), 1u);
-    m.skinSelection(5);   // another locked item on show when the video pays
-    pending[0]();
-    EXPECT_TRUE(store().isUnlocked(keys::WeaponLocked, 3));
-    EXPECT_FALSE(store().isUnlocked(keys::SkinLocked, 5));
-    EXPECT_EQ(gm().weaponB, 4) << "and chosen";
-    EXPECT_EQ(store().get(keys::Coins), 1000) << "a video costs no coins";
-
-    m.skinSelection(5);
-    m.watchVideo();
-    ASSERT_EQ(pending.size(), 2u);
-    rt.loadScene(content::kFightScene);
-    pending[1]();
-    EXPECT_TRUE(store().isUnlocked(keys::SkinLocked, 5)) << "earned, then the menu went";
-
-    game::MenuAds::request = nullptr;
-    SelectItemsScript& again = open();
-    again.selectionPlayerpanel(0);
-    again.WeaponSelection(6);
-    again.watchVideo();   // no ad layer: nothing
+    rt.frame(0.02f);
     EXPECT_FALSE(store().isUnlocked(keys::WeaponLocked, 6));
+    EXPECT_EQ(gm().weaponB, 0);
 }
 
 TEST_F(MainMenu, TheBackKeyGoesBackFromEachPanel) {
@@ -276,19 +256,25 @@ TEST_F(MainMenu, TheBackKeyGoesBackFromEachPanel) {
     EXPECT_FALSE(m.storyModePanel->activeSelf());
 }
 
+// The story's levels in its order, each with its lock; an open one starts its level.
 TEST_F(MainMenu, TheStoryPanelOpensTheUnlockedLevels) {
     SelectItemsScript& m = open();
-    store().unlock(keys::StorMode, 3);
+    const std::vector<int>& order = game::StoryLevels::order();
+    ASSERT_EQ(order.size(), 17u);
+    store().unlock(keys::StorMode, order[2]);
     m.openStoryPanel();
-    ASSERT_EQ(m.storyButtons.size(), 17u);
-    for (size_t i = 0; i < m.storyButtons.size(); ++i) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        SceneObject* o = scene().find("Story Level " + std::to_string(i + 1));
+        ASSERT_NE(o, nullptr);
         const bool open = i == 0 || i == 2;
-        EXPECT_EQ(m.storyButtons[i]->interactable, open) << "level " << i + 1;
-        EXPECT_EQ(lockShown(m.storyButtons[i]), !open);
+        EXPECT_EQ(o->getComponent<Button>()->interactable, open) << "position " << i;
+        EXPECT_EQ(lockShown(o->getComponent<Button>()), !open);
+        EXPECT_EQ(o->getComponent<game::LevelLockSystem>()->leveNumber, order[i]);
     }
-    m.storyLevel(3, 2);
+    scene().find("Story Level 3")->getComponent<Button>()->onClick();
     rt.frame(0.02f);
     EXPECT_TRUE(SelectItemsScript::ischeckTournament);
+    EXPECT_EQ(game::LevelLockSystem::mapValue, order[2]);
     EXPECT_EQ(scene().buildIndex(), content::kFightScene);
 }
 

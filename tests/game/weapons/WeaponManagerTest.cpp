@@ -9,7 +9,7 @@
 
 #include "game/SceneNames.h"
 #include "game/arenas/Effacable.h"
-#include "game/match/ForOnlineMOde.h"
+#include "game/modes/ForOnlineMOde.h"
 #include "game/weapons/OnlinePicks.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponMarkers.h"

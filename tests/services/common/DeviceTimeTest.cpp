@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "services/common/DeviceTime.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -14,23 +15,7 @@ using services::CivilDate;
 using services::decodeMoment;
 using services::MomentKind;
 
-// Runs a test in a given time zone and restores the one before.
-class InZone {
-public:
-    explicit InZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~InZone() {
-        if (old_.empty()) unsetenv("TZ");
-        else setenv("TZ", old_.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string old_;
-};
+using testsupport::InZone;
 
 constexpr int64_t k2024 = 1'704'067'200;   // 2024-01-01T00:00:00Z
 

@@ -100,8 +100,8 @@ TEST_F(ServicesHub, TheChoicesReachTheServices) {
 }
 
 TEST_F(ServicesHub, ThePumpPlaysAnAdToItsEndWhileTheGameIsPaused) {
-    eng::Runtime rt;
     auto made = make({});
+    eng::Runtime rt;   // the services outlive the pump's object
     ASSERT_TRUE(made);
     Services& s = *made.value();
     eng::SceneObject* o = rt.scene().createObject("Services");
