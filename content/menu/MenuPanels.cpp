@@ -385,7 +385,7 @@ void buildPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
 
     coinBar(scene, refs, t);
     eng::Button& settings = ui::iconButton(scene, refs.canvas, "Settings Button", Anchor::topRight(),
-                                           {-(t.margin + ui::kHud.button + 12), -t.margin}, t.settingsButton,
+                                           {-(t.margin + ui::kHud.button + 24), -t.margin}, t.settingsButton,
                                            [&m] { m.openDifficultypanel(); }, palette::Button);
     ui::iconPart(scene, &settings.object(), "Gear", {0, 0}, {44, 44}, palette::Icon, gear());
     ui::iconPart(scene, &settings.object(), "Gear Hole", {0, 0}, {18, 18}, palette::Button, Shape::circle(1));
