@@ -156,6 +156,13 @@ Part glow(Part p) {
     return p;
 }
 
+Part streak(Vec2 size, Vec2 at, Ink ink, int order, bool headUp) {
+    const Color head = Color::white(), tail = Color::white().withAlpha(0);
+    Shape s = headUp ? Shape::gradient(size, head, tail) : Shape::gradient(size, tail, head);
+    s.offset = at;
+    return {s, ink, order};
+}
+
 ColliderSpec boxCollider(Vec2 size, Vec2 at) { return {ColliderSpec::Kind::Box, size, at}; }
 ColliderSpec circleCollider(float diameter, Vec2 at) {
     return {ColliderSpec::Kind::Circle, {diameter, diameter}, at};
@@ -369,7 +376,10 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());
-    if (spec.hits) addHits(b, *o, spec.hit);
+    if (spec.hits) {
+        addHits(b, *o, spec.hit);
+        if (!spec.stunsOwnArm) o->getComponent<game::WeaponCollisionManager>()->PlayerBout = nullptr;
+    }
     o->addComponent<Lifetime>(spec.lifeSteps);
     o->setActive(false);
     return o;
@@ -386,6 +396,36 @@ ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count, std:
         if (into) into->push_back(o);
     }
     return pool;
+}
+
+Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look) {
+    SceneObject* o = b.scene.createObject(name, parent ? parent : poolRoot(b));
+    auto& p = o->addComponent<ParticleSystem>();
+    DUEL_ASSERT(look.maxParticles <= p.maxParticles, "an effect holds no more particles than a system has room for when built");
+    p.maxParticles = look.maxParticles;
+    p.burstOnPlay = look.burst;
+    p.rateOverTime = look.rate;
+    p.loop = look.rate > 0;
+    p.duration = look.rate > 0 ? 1.0f : 0.05f;
+    p.playOnEnable = lifeSteps > 0 || look.rate > 0;
+    p.startSpeed = look.speed;
+    p.speedRandomness = look.speedRandomness;
+    p.coneAngle = look.cone;
+    p.spawnRadius = look.spawnRadius;
+    p.startLifetime = look.lifetime;
+    p.lifetimeRandomness = look.lifetimeRandomness;
+    p.startSize = look.size;
+    p.endSize = look.endSize;
+    p.gravity = look.gravity;
+    p.startColor = look.start;
+    p.endColor = look.end;
+    p.sortingOrder = kWeaponOrder + look.order;
+    if (lifeSteps > 0) {
+        o->addComponent<Lifetime>(lifeSteps);
+        o->setActive(false);
+    }
+    return {o, &p};
 }
 
 KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2 at) {

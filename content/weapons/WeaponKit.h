@@ -64,6 +64,9 @@ Part capsule(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0);
 Part poly(std::vector<eng::Vec2> points, Ink ink, int order = 0);
 // The same shape drawn without its outline (glows, cores, strings).
 Part glow(Part p);
+// A streak behind a projectile: a quad in its colour where the projectile is, fading out behind
+// it. `headUp`: the projectile flies along its own +y (else along -y, the tail above it).
+Part streak(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0, bool headUp = true);
 
 struct ColliderSpec {
     enum class Kind { Box, Circle } kind = Kind::Box;
@@ -296,6 +299,9 @@ struct PowerObjectSpec {
     bool kinematic = false;     // stays where it is put (a wave, a shock): moved by its weapon alone
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
+    // A clash of its hits with a weapon stuns its own fighter's arm, as a held weapon's does;
+    // off for what flies free of the hand (a bullet far away stuns no arm).
+    bool stunsOwnArm = true;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
     PowerObjectSpec();
     PowerObjectSpec(const PowerObjectSpec&);
@@ -310,6 +316,41 @@ eng::SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& 
 // pool order; also fills `into` (the manager's pool of this side) when given.
 eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
                           std::vector<eng::SceneObject*>* into = nullptr);
+
+// How an effect's particles look and move: the particle system's settings, by name, as a
+// weapon's tuning holds them. A look with a rate streams for as long as its effect is on (a
+// trail, smoke, fire); one without bursts once when its effect is switched on (a puff, a
+// blast), or only when asked to (a muzzle flash: no burst either).
+struct ParticleLook {
+    // At most 64 (the particle system holds that many from its construction; room for more would
+    // be made when the effect is first shown, in the middle of a fight).
+    int maxParticles = 32;
+    int burst = 0;                 // particles at once when it plays
+    float rate = 0;                // particles per second while it plays
+    float speed = 4;
+    float speedRandomness = 0.5f;
+    float cone = 360;              // degrees around the effect's up
+    float spawnRadius = 0;
+    float lifetime = 0.3f;         // seconds
+    float lifetimeRandomness = 0.3f;
+    float size = 0.3f;
+    float endSize = 0;
+    float gravity = 0;             // negative: they rise
+    eng::Color start = eng::Color::white();
+    eng::Color end = eng::Color::clear();
+    int order = 1;                 // on top of the weapons' drawing order
+};
+
+// An effect of the side (a puff, a flash, smoke, a blast's fire): an object under `parent`
+// (null: the side's pools root, so it stays where it is put) with particles of `look`. With
+// `lifeSteps` > 0 it switches itself off after that many physics steps (eng::Lifetime) and
+// starts switched off; with 0 it stays on (under its parent).
+struct Effect {
+    eng::SceneObject* object = nullptr;
+    eng::ParticleSystem* particles = nullptr;
+};
+Effect buildEffect(const WeaponBuild& b, const std::string& name, eng::SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look = {});
 
 // The knock-back field on a weapon head: a point effector pushing the other fighter's parts
 // away from `at` (the head's own units), its area a trigger circle. Its strength and radius are

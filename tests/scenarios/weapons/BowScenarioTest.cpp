@@ -111,8 +111,7 @@ TEST_F(BowScenario, TheDashMakesAGhostForSixtyStepsAndGivesBackExactlyWhatItChan
     std::vector<std::pair<SpriteRenderer*, float>> alphas;
     part(Side::Blue, names(Side::Blue).root).forEachComponentInChildren<SpriteRenderer>(
         [&](SpriteRenderer& s) { alphas.push_back({&s, s.color.a}); });
-    pushAndRelease(Side::Blue, {1, 0});
-    step(1);   // the release reaches the bow
+    pushAndRelease(Side::Blue, {1, 0});   // the dash fires in its last step
     EXPECT_EQ(tally(Side::Blue).powers, 1);
     EXPECT_TRUE(bow->ghost().active());
     EXPECT_EQ(torso.layer(), layers::Untouchable);

@@ -9,12 +9,8 @@ namespace weaponscenario {
 
 class MeleeScenario : public WeaponScenario {
 protected:
-    // Pushes along `aim` for `holdSteps` and lets go, then steps until the weapon has read the
-    // release: the sticks take the device's input after a frame's physics, so one frame more.
-    void pushAndFire(Side side, eng::Vec2 aim, int holdSteps = 4) {
-        pushAndRelease(side, aim, holdSteps);
-        step(1);
-    }
+    // Pushes along `aim` for `holdSteps` and lets go; the weapon has read the release after it.
+    void pushAndFire(Side side, eng::Vec2 aim, int holdSteps = 4) { pushAndRelease(side, aim, holdSteps); }
     // Moves the side's whole fighter by `by`, at rest and free to move (unlike pinFighter).
     void moveFighter(Side side, eng::Vec2 by) {
         for (eng::RigidBody* rb : bodies(side)) {
