@@ -206,6 +206,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A run first, so that what a run keeps for the process's life (the room of the scene
+    // pieces, pictures made once) is there for both measured runs.
+    allocationsOver(replay, 3 * n);
     const long long a1 = allocationsOver(replay, n), a3 = allocationsOver(replay, 3 * n);
     if (a1 < 0 || a3 < 0) {
         std::fprintf(stderr, "the run left the recording: the game differs from the one that recorded it\n");
