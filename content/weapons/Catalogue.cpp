@@ -136,7 +136,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {24, "spear", F::Melee, 2, "", "Lancier",
      buildSpear, spearPicture, kBuilt},
     {25, "lightsaber", F::Powers, 2, "light sabres", "lightsab",
-     buildLightsaber, lightsaberPicture, kPlain},
+     buildLightsaber, lightsaberPicture, kBuilt},
     {26, "bazooka", F::Shooters, 1, "", "Bazouka",
      buildBazooka, bazookaPicture, kPlain},
     {27, "pickaxe", F::Powers, 2, "pickaxes", "Pioche",

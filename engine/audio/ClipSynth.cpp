@@ -793,6 +793,65 @@ std::vector<int16_t> scoop() {
     return finish(b, 0.7f, 0.001f, 0.03f);
 }
 
+// The light sabre changing form: a low electric hum that swells and bends up, with a bright
+// buzzing edge and a swish of air.
+std::vector<int16_t> sabreSwitch() {
+    Buffer b(0.55f);
+    Noise noise(221);
+    Svf air, buzz;
+    Osc hum, hum2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
+        buzz.set(1800, 2.0f);
+        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
+        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
+        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The force lightning: crackling bursts of noise over a harsh falling zap.
+std::vector<int16_t> forceBolt() {
+    Buffer b(0.7f);
+    Noise noise(231);
+    Svf crackle;
+    crackle.set(4200, 1.2f);
+    Osc zap;
+    float burst = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
+        burst *= 0.995f;
+        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
+        float hz = 900 * std::exp(-t / 0.2f) + 120;
+        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
+        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
+        b.s[i] = std::tanh(2.2f * env * (crack + tone));
+    }
+    return finish(b, 0.75f, 0.001f, 0.04f);
+}
+
+// The force punch: a deep whump of pushed air and a short rushing blast.
+std::vector<int16_t> forcePunch() {
+    Buffer b(0.5f);
+    Noise noise(241);
+    Svf rush;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 140 * std::exp(-t / 0.04f);
+        phase += hz / kRate;
+        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
+        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
+        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -824,6 +883,9 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"sawrev", sawRev},
         {"throw", spearThrow},
         {"scoop", scoop},
+        {"sabreswitch", sabreSwitch},
+        {"forcebolt", forceBolt},
+        {"forcepunch", forcePunch},
     };
     return table;
 }
@@ -841,7 +903,8 @@ const std::vector<std::string>& clipNames() {
 
 bool madeOnDemand(std::string_view name) {
     static const std::string_view powers[] = {"whipcrack", "twoplayerdash", "blaze", "reap",
-                                              "slam",      "sawrev",        "throw", "scoop"};
+                                              "slam",      "sawrev",        "throw", "scoop",
+                                              "sabreswitch", "forcebolt", "forcepunch"};
     return std::find(std::begin(powers), std::end(powers), name) != std::end(powers);
 }
 
