@@ -47,10 +47,10 @@ void lightsab::fixedUpdate() {
     // 5. Arming behind the cool-down; the lightning stops hitting at Cooldown 1.
     if (Cooldown <= 0) arm(true);
     else if (Cooldown == 1 && MainSabre) enableBox(forceEclairPower, false);
+    // The blast of a force punch hits for its own few steps, counted as the lightning's.
+    if (punchLeft_ > 0 && --punchLeft_ == 0) enableBox(forcePunchPower, false);
     // 6. The power hit.
     if (takeRelease()) powerHit();
-    // The blast of a force punch hits for its own few steps.
-    if (punchLeft_ > 0 && --punchLeft_ == 0) enableBox(forcePunchPower, false);
 }
 
 void lightsab::powerHit() {
