@@ -96,6 +96,18 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"sawrev", 35280, 0xa4cc554396933e0aull},
     {"throw", 22050, 0xf2321ea09a34673eull},
     {"scoop", 18522, 0xb5d77d95f47b175cull},
+    {"hammer", 18522, 0x2d4723edb31e5b25ull},
+    {"yoyo", 17640, 0xbbf4127b95840255ull},
+    {"bootkick", 12348, 0xf148f50fb454d35aull},
+    {"lance", 8820, 0xdfa3549d6e412d04ull},
+    {"gunshot", 9702, 0xbb7020e50b600f6bull},
+    {"gunspread", 18522, 0x1fe49e27e87b02beull},
+    {"snipershot", 13230, 0xc6e687612a249ee5ull},
+    {"sniperbig", 24255, 0xb2cfddce0c901b09ull},
+    {"bazookashot", 12348, 0xfcdbe2dfc5be4591ull},
+    {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
+    {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
+    {"firedash", 22050, 0x73571cd078ca14e3ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
