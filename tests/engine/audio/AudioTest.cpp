@@ -108,6 +108,9 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
     {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
     {"firedash", 22050, 0x73571cd078ca14e3ull},
+    {"sabreswitch", 24255, 0xb486b02cdf98b919ull},
+    {"forcebolt", 30870, 0xe814c10ceff806f9ull},
+    {"forcepunch", 22050, 0x79127bf0bcda3948ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
