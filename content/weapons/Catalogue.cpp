@@ -148,7 +148,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {30, "brush", F::Space, 2, "ink", "Pinceau",
      buildBrush, brushPicture, kPlain},
     {31, "electric-axe", F::Powers, 2, "lightning", "DoubleAxe",
-     buildElectricAxe, electricAxePicture, kPlain},
+     buildElectricAxe, electricAxePicture, kBuilt},
 }};
 
 const std::array<CatalogueRow, 3> kWithoutRow = {{
