@@ -97,6 +97,9 @@ SceneObject* buildShockWave(const WeaponBuild& b, const ElectricAxeTuning& t) {
     spec.kinematic = true;
     SceneObject* o = buildPowerObject(b, spec);
     o->getComponent<CircleCollider>()->setTrigger(true);
+    // The binding first, then the stun: a stunned fighter's colliders are off, and a binding
+    // told after it would find nothing to bind.
+    o->addComponent<game::disemblr>().PowerAbility = b.clip("axeshock");
     auto& stun = o->addComponent<game::electricity>();
     stun.restoreSteps = t.stunSteps;
     stun.PowerAbility1 = b.clip("axeshock");
@@ -211,15 +214,13 @@ void buildElectricAxe(const WeaponBuild& b) {
     const KnockBackField field = buildKnockBackField(b, *head.object, {0, 0});
     axe.KnockBack = field.effector;
     axe.KnockBackTaille = field.area;
-    // The binding circle of the shock wave, off until a thrown axe strikes.
+    // The shock wave's circle on the head, on while the wave goes out.
     SceneObject* choc = b.scene.createObject("ChocWave", head.object);
     choc->setLayer(head.object->layer());
     choc->setTag(game::tags::Weapon);
     auto& wave = choc->addComponent<CircleCollider>(t.shockDiameter * 0.5f);
     wave.setTrigger(true);
     wave.setEnabled(false);
-    auto& bind = choc->addComponent<game::disemblr>();
-    bind.PowerAbility = b.clip("axeshock");
     axe.electricChocWave = &wave;
     axe.ElectricWaveEffect = buildShockWave(b, t);
     axe.axePunch = buildPunch(b, t);

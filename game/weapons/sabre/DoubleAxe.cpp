@@ -5,6 +5,7 @@
 
 #include "engine/core/Collision.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
@@ -138,7 +139,6 @@ void DoubleAxe::windStep() {
 }
 
 void DoubleAxe::returnStep() {
-    if (activateIn_ > 0 && --activateIn_ == 0) ActivateAxe();
     if (!Return || !rbSword || !bras) return;
     const eng::Vec2 hand = bras->position().xy();
     const eng::Vec2 offset = hand - rbSword->position();
@@ -167,7 +167,8 @@ void DoubleAxe::catchAxe() {
         transform().setAngle(handle.angle());
         jointArme->setEnabled(true);
     }
-    activateIn_ = kActivateAfterSteps;
+    // A timed call: the axe itself is off until then.
+    runtime().scheduler().invoke(this, kActivateAfter, [this] { ActivateAxe(); });
 }
 
 void DoubleAxe::ActivateAxe() {

@@ -7,9 +7,9 @@
 // wind (green: a zone along the power vector whose pull builds up over the 250 steps of the
 // power). A wind is never drawn twice in a row.
 //
-// The delayed calls of the design (the return 0.5 s after the throw, the re-hinging 0.02 s
-// after the catch, the shock wave's 0.3 s) are counted in physics steps, so nothing is queued
-// in a running fight.
+// The delayed calls of the design: the return 0.5 s after the throw and the shock wave's 0.3 s
+// are counted in physics steps; the re-hinging 0.02 s after the catch is a timed call, as the
+// axe is switched off until then.
 //
 // Mended where the design had a fault:
 //   - a thrown axe that never comes within reach of the hand (stuck on a ledge, held by a
@@ -44,7 +44,7 @@ public:
     static constexpr int kRageCooldown = 150;
     static constexpr float kThrowImpulse = 20;
     static constexpr int kReturnAfterSteps = 25;   // 0.5 s
-    static constexpr int kActivateAfterSteps = 1;  // 0.02 s
+    static constexpr double kActivateAfter = 0.02;   // s
     static constexpr int kShockSteps = 15;         // 0.3 s
     static constexpr float kCatchSqr = 20;
     // Damage of the head and the handle, held and thrown.
@@ -105,7 +105,7 @@ private:
     void setDamage(float head, float handle);
 
     WeaponCollisionManager* handleHits_ = nullptr;
-    int returnIn_ = 0, activateIn_ = 0, shockIn_ = 0;
+    int returnIn_ = 0, shockIn_ = 0;
     int returnSteps_ = 0;
 };
 

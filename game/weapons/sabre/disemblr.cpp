@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Collision.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameContext.h"
 #include "game/Layers.h"
@@ -13,10 +14,6 @@ namespace game {
 void disemblr::findSource() {
     if (source) return;
     if (eng::SceneObject* o = scene().find(names::SoundEffect)) source = o->getComponent<eng::AudioSource>();
-}
-
-void disemblr::fixedUpdate() {
-    if (left_ > 0 && --left_ == 0) ElectricChange();
 }
 
 void disemblr::onTriggerEnter(const eng::Collision& c) {
@@ -31,7 +28,8 @@ void disemblr::onTriggerEnter(const eng::Collision& c) {
     ParentStick->forEachComponentInChildren<eng::RigidBody>(
         [](eng::RigidBody& rb) { rb.setConstraints(rb.constraints() | eng::FreezeRotation); });
     Eletric = true;
-    left_ = kSteps;
+    // A timed call: it runs on though the shock that carries this is switched off meanwhile.
+    runtime().scheduler().invoke(this, kSeconds, [this] { ElectricChange(); });
     playOneShot(source, PowerAbility);
 }
 
@@ -42,7 +40,6 @@ void disemblr::ElectricChange() {
                 rb.setConstraints(rb.constraints() & ~unsigned(eng::FreezeRotation));
         });
     Eletric = false;
-    left_ = 0;
 }
 
 } // namespace game

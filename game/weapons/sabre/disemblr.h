@@ -15,7 +15,7 @@ namespace game {
 
 class disemblr : public eng::Component {
 public:
-    static constexpr int kSteps = 75;   // 1.5 s
+    static constexpr double kSeconds = 1.5;
 
     eng::SceneObject* ParentStick = nullptr;   // the fighter being stiffened
     eng::SceneObject* EffetLier = nullptr;     // the binding's look, optional
@@ -28,12 +28,10 @@ public:
 protected:
     void start() override { findSource(); }
     void onEnable() override { findSource(); }
-    void fixedUpdate() override;
     void onTriggerEnter(const eng::Collision& c) override;
 
 private:
     void findSource();
-    int left_ = 0;
 };
 
 } // namespace game
