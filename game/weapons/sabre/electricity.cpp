@@ -24,11 +24,12 @@ void electricity::fixedUpdate() {
 }
 
 void electricity::onTriggerEnter(const eng::Collision& c) {
-    if (holding() || !c.gameObject) return;
+    if (spent_ || !c.gameObject) return;
     const int layer = c.gameObject->layer();
     if (layer != layers::BlueParts && layer != layers::RedParts) return;   // a fighter's body only
     ParentStick = c.gameObject->parent();
     if (!ParentStick) return;
+    spent_ = true;
     colliders_.clear();
     bodies_.clear();
     ParentStick->forEachComponentInChildren<eng::Collider>([this](eng::Collider& col) {

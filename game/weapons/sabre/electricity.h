@@ -7,7 +7,7 @@
 // given back after `restoreSteps`: each collider it switched off on again, each body's
 // constraints and each foot's ground flag as they were (nothing restored them: the fighter fell
 // through the ground, where no knock-out could end the round), and at the latest when the
-// shock is switched off. One fighter at a time.
+// shock is switched off. One fighter, once, each time the shock is switched on.
 
 #include <vector>
 
@@ -41,6 +41,7 @@ protected:
     void start() override;
     void fixedUpdate() override;
     // Switched off (its lifetime ran out, the round ended) it gives the fighter back at once.
+    void onEnable() override { spent_ = false; }
     void onDisable() override {
         if (holding()) restore();
     }
@@ -56,6 +57,7 @@ private:
     std::vector<eng::Collider*> colliders_;
     std::vector<Held> bodies_;
     int left_ = 0;
+    bool spent_ = false;   // this shock has had its fighter
 };
 
 } // namespace game
