@@ -12,9 +12,12 @@
 
 namespace game {
 
-void electricity::start() {
+electricity::electricity() {
     colliders_.reserve(kRoom);
     bodies_.reserve(kRoom);
+}
+
+void electricity::start() {
     if (!source)
         if (eng::SceneObject* o = scene().find(names::SoundEffect)) source = o->getComponent<eng::AudioSource>();
 }

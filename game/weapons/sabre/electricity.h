@@ -30,8 +30,10 @@ public:
     eng::AudioSource* source = nullptr;
     eng::AudioClip* PowerAbility1 = nullptr;
     int restoreSteps = 20;
-    // Room for one fighter's colliders and bodies, reserved at start.
+    // Room for one fighter's colliders and bodies, reserved when the shock is built (it starts
+    // in the middle of a fight, at its first strike).
     static constexpr size_t kRoom = 96;
+    electricity();
 
     bool holding() const { return left_ > 0; }
     // Gives the fighter back now.
