@@ -136,7 +136,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {24, "spear", F::Melee, 2, "", "Lancier",
      buildSpear, spearPicture, kBuilt},
     {25, "lightsaber", F::Powers, 2, "light sabres", "lightsab",
-     buildLightsaber, lightsaberPicture, kPlain},
+     buildLightsaber, lightsaberPicture, kBuilt},
     {26, "bazooka", F::Shooters, 1, "", "Bazouka",
      buildBazooka, bazookaPicture, kBuilt},
     {27, "pickaxe", F::Powers, 2, "pickaxes", "Pioche",
@@ -148,7 +148,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {30, "brush", F::Space, 2, "ink", "Pinceau",
      buildBrush, brushPicture, kPlain},
     {31, "electric-axe", F::Powers, 2, "lightning", "DoubleAxe",
-     buildElectricAxe, electricAxePicture, kPlain},
+     buildElectricAxe, electricAxePicture, kBuilt},
 }};
 
 const std::array<CatalogueRow, 3> kWithoutRow = {{

@@ -914,6 +914,65 @@ std::vector<int16_t> scoop() {
     return finish(b, 0.7f, 0.001f, 0.03f);
 }
 
+// The light sabre changing form: a low electric hum that swells and bends up, with a bright
+// buzzing edge and a swish of air.
+std::vector<int16_t> sabreSwitch() {
+    Buffer b(0.55f);
+    Noise noise(221);
+    Svf air, buzz;
+    Osc hum, hum2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
+        buzz.set(1800, 2.0f);
+        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
+        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
+        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The force lightning: crackling bursts of noise over a harsh falling zap.
+std::vector<int16_t> forceBolt() {
+    Buffer b(0.7f);
+    Noise noise(231);
+    Svf crackle;
+    crackle.set(4200, 1.2f);
+    Osc zap;
+    float burst = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
+        burst *= 0.995f;
+        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
+        float hz = 900 * std::exp(-t / 0.2f) + 120;
+        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
+        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
+        b.s[i] = std::tanh(2.2f * env * (crack + tone));
+    }
+    return finish(b, 0.75f, 0.001f, 0.04f);
+}
+
+// The force punch: a deep whump of pushed air and a short rushing blast.
+std::vector<int16_t> forcePunch() {
+    Buffer b(0.5f);
+    Noise noise(241);
+    Svf rush;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 140 * std::exp(-t / 0.04f);
+        phase += hz / kRate;
+        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
+        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
+        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
 // ---- powers of the hammer, the yoyo, the boots and the lance ----
 
 // The hammer's swing: a deep, slow rush of air under a struck-anvil ring.
@@ -1140,6 +1199,80 @@ std::vector<int16_t> shockWave() {
     return finish(b, 0.8f, 0.002f, 0.03f);
 }
 
+// The electric axe thrown: a spinning whir of air that rises, and a crackle riding on it.
+std::vector<int16_t> axeThrow() {
+    Buffer b(0.6f);
+    Noise noise(251);
+    Svf air, crackle;
+    crackle.set(5000, 1.5f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.55f + 0.45f * std::sin(kTwoPi * (9 + 10 * t) * t);
+        air.set(700 + 2200 * std::min(1.0f, t / 0.3f), 1.5f);
+        float whir = air.process(noise.next()).bp * spin;
+        float spark = crackle.process(noise.next()).bp * (noise.uniform() < 0.08f ? 1.0f : 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.3f);
+        b.s[i] = std::tanh(1.8f * env * (whir + 0.5f * spark));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The electric axe's rage punch: a heavy crunching thud with an electric snap on top.
+std::vector<int16_t> axePunch() {
+    Buffer b(0.45f);
+    Noise noise(261);
+    Svf body;
+    Osc snap;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 60 + 160 * std::exp(-t / 0.03f);
+        phase += hz / kRate;
+        float thud = std::sin(kTwoPi * phase) * std::exp(-t / 0.1f);
+        body.set(900, 0.9f);
+        float crunch = body.process(noise.next()).bp * std::exp(-t / 0.05f);
+        float zap = snap.next(Wave::Square, 1400 * std::exp(-t / 0.05f) + 200) * 0.2f * std::exp(-t / 0.06f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.0015f) * (1.3f * thud + 0.9f * crunch + zap));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
+// The electric axe's wind: a long gust that swells and howls, pulled in.
+std::vector<int16_t> axeWind() {
+    Buffer b(1.4f);
+    Noise noise(271);
+    Svf gust, howl;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 1.4f;
+        gust.set(300 + 900 * u + 200 * std::sin(kTwoPi * 1.3f * t), 0.9f);
+        float air = gust.process(noise.next()).bp;
+        howl.set(500 + 300 * std::sin(kTwoPi * 0.7f * t), 8.0f);
+        float tone = howl.process(noise.next()).bp;
+        float env = std::sin(kPi * std::min(1.0f, u)) * attackRamp(t, 0.1f);
+        b.s[i] = std::tanh(1.8f * env * (air + 0.6f * tone));
+    }
+    return finish(b, 0.65f, 0.01f, 0.08f);
+}
+
+// The electric shock: a buzzing zap that stutters and dies.
+std::vector<int16_t> axeShock() {
+    Buffer b(0.5f);
+    Noise noise(281);
+    Svf hiss;
+    hiss.set(3500, 1.0f);
+    Osc buzz;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float gate = std::sin(kTwoPi * 23 * t) > -0.3f ? 1.0f : 0.2f;
+        float tone = buzz.next(Wave::Saw, 110 + 40 * std::sin(kTwoPi * 7 * t));
+        float fizz = hiss.process(noise.next()).bp;
+        float env = attackRamp(t, 0.003f) * std::exp(-t / 0.18f);
+        b.s[i] = std::tanh(1.8f * env * gate * (0.6f * tone + fizz));
+    }
+    return finish(b, 0.7f, 0.001f, 0.04f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -1171,6 +1304,13 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"sawrev", sawRev},
         {"throw", spearThrow},
         {"scoop", scoop},
+        {"sabreswitch", sabreSwitch},
+        {"forcebolt", forceBolt},
+        {"forcepunch", forcePunch},
+        {"axethrow", axeThrow},
+        {"axepunch", axePunch},
+        {"axewind", axeWind},
+        {"axeshock", axeShock},
         {"hammer", hammerSwing},
         {"yoyo", yoyoBlast},
         {"bootkick", [] { return footKick(95, 808); }},

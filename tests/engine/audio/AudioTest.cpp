@@ -115,6 +115,13 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"bombblast", 46304, 0xc8a0e2c5192e3576ull},
     {"shieldcharge", 35280, 0xca91fc408aadd9baull},
     {"shockwave", 33075, 0x342173572e5c078bull},
+    {"sabreswitch", 24255, 0xb486b02cdf98b919ull},
+    {"forcebolt", 30870, 0xe814c10ceff806f9ull},
+    {"axethrow", 26460, 0xd023b1d14ff3638dull},
+    {"axepunch", 19845, 0x497da7ad70e4667dull},
+    {"axewind", 61740, 0x9d8df2a4ad4ccc11ull},
+    {"axeshock", 22050, 0x488876cd577165e5ull},
+    {"forcepunch", 22050, 0x79127bf0bcda3948ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
