@@ -24,7 +24,8 @@ using eng::AudioSystem;
 
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
-                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "grapple", "inkthrow", "inklink",    "inksolid", "inkbox", "boomerang"};
 
 // ---- the clips ----
 
@@ -87,6 +88,12 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"grapple", 22050, 0x08f1acde4c202f2cull},
+    {"inkthrow", 14112, 0xfef870875626dfb7ull},
+    {"inklink", 18522, 0xebf3422af95c99e9ull},
+    {"inksolid", 22050, 0x20a1ea57ca39d5b0ull},
+    {"inkbox", 15876, 0x41605135e5a7595bull},
+    {"boomerang", 30870, 0xd383355287e9dfb1ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
