@@ -92,7 +92,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {2, "hammer", F::Melee, 2, "", "Hammer",
      buildHammer, hammerPicture, kPlain},
     {3, "grapple", F::Space, 2, "", "grappin",
-     buildGrapple, grapplePicture, kPlain},
+     buildGrapple, grapplePicture, kBuilt},
     {4, "pistol", F::Shooters, 1, "", "Gun",
      buildPistol, pistolPicture, kPlain},
     {5, "wand", F::Space, 2, "", "Baguette",
