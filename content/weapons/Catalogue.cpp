@@ -146,7 +146,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {29, "iron-hand", F::Powers, 1, "", "IronHand",
      buildIronHand, ironHandPicture, kPlain},
     {30, "brush", F::Space, 2, "ink", "Pinceau",
-     buildBrush, brushPicture, kPlain},
+     buildBrush, brushPicture, kBuilt},
     {31, "electric-axe", F::Powers, 2, "lightning", "DoubleAxe",
      buildElectricAxe, electricAxePicture, kPlain},
 }};
