@@ -153,7 +153,7 @@ const std::array<CatalogueRow, 31> kRows = {{
 
 const std::array<CatalogueRow, 3> kWithoutRow = {{
     {0, "boomerang", F::Space, 1, "", "Boomerang",
-     nullptr, nullptr, kPlain},
+     nullptr, nullptr, kBuilt},
     {0, "whip", F::Melee, 1, "", "fouet",
      nullptr, nullptr, kBuilt},
     {0, "two-player-sword", F::Melee, 1, "", "EpeDoublePlayer",
