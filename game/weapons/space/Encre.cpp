@@ -68,6 +68,7 @@ void Encre::onEnable() {
         r->setConnectedBody(nullptr);
     }
     lifetime_ = getComponent<eng::Lifetime>();
+    body_ = getComponent<eng::RigidBody>();
     traitFin = &transform();
     state = Flying;
     count = 0;
@@ -104,10 +105,19 @@ void Encre::fixedUpdate() {
     if (state == Linked) {
         if (!traitFin || !traitFin->object().activeInHierarchy()) {
             object().setActive(false);
-        } else if (CorpsGrab && Dir) {
-            CorpsGrab->addForce(Dir->direction * (Dist * kDragFactor));
+        } else {
+            stayAtTheEnd();
+            if (CorpsGrab && Dir) CorpsGrab->addForce(Dir->direction * (Dist * kDragFactor));
         }
     }
+}
+
+void Encre::stayAtTheEnd() {
+    if (!body_ || !traitFin) return;
+    const eng::Vec3 at = traitFin->position();
+    transform().setPosition({at.x, at.y, transform().position().z});
+    body_->setVelocity({});
+    body_->setAngularVelocity(0);
 }
 
 void Encre::hideBlob() {
@@ -152,6 +162,7 @@ void Encre::link(const eng::Collision& c) {
     if (lifetime_) lifetime_->elapsed -= 2 * int(length);
     Dist = length;
     Col = true;
+    stayAtTheEnd();
 }
 
 void Encre::placeBar(bool steel) {

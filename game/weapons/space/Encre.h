@@ -18,7 +18,8 @@
 // rope's length.
 //
 // Mended: a bar is never shorter than kMinBarLength (a blob hardening at the brush tip made a
-// box of no width, which has no shape to collide with).
+// box of no width, which has no shape to collide with); a tied blob stays at the end it holds
+// (hidden, it flew on with its speed, out of the arena and on for the rest of its life).
 //
 // State: 0 flying, 1 linked, 2 hardened into a steel bar, 3 hardened into a loose bar.
 
@@ -87,11 +88,13 @@ private:
     void link(const eng::Collision& c);
     void placeBar(bool steel);
     void hideBlob();
+    void stayAtTheEnd();
     eng::DistanceJoint* rope();
 
     GameManager* gManag = nullptr;
     eng::DistanceJoint* rope_ = nullptr;
     eng::Lifetime* lifetime_ = nullptr;
+    eng::RigidBody* body_ = nullptr;   // the blob's own
 };
 
 } // namespace game

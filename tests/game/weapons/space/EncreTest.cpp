@@ -270,6 +270,21 @@ TEST_F(EncreTest, AFighterIsTiedToTheBrushAndDraggedAlongTheAim) {
     EXPECT_EQ(rope->connectedBody(), head->getComponent<RigidBody>()) << "still tied";
 }
 
+TEST_F(EncreTest, ATiedBlobStaysAtTheEndItHoldsInsteadOfFlyingOn) {
+    build();
+    SceneObject* head = thing("tete", layers::RedParts, {3, 5});
+    head->getComponent<RigidBody>()->setGravityScale(0);
+    flyTo({3, 5});
+    blob->getComponent<RigidBody>()->setVelocity({-25, -20});   // flung fast, as in a fight
+    ink->onTriggerEnter(touching(*head));
+    ASSERT_EQ(ink->state, Encre::Linked);
+    head->getComponent<RigidBody>()->setVelocity({2, 0});
+    steps(100);
+    ASSERT_EQ(ink->state, Encre::Linked);
+    EXPECT_LT(distance(blob->transform().position().xy(), head->transform().position().xy()), 0.2f)
+        << "with the head, not 100 steps further along its flight";
+}
+
 TEST_F(EncreTest, ARopeEndsWithItsLifetimeOrWhenWhatItHoldsIsGone) {
     build();
     SceneObject* head = thing("tete", layers::RedParts, {3, 5});
