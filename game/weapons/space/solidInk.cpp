@@ -13,6 +13,10 @@ void solidInk::onEnable() {
 }
 
 void solidInk::fixedUpdate() {
+    if (transform().position().y < kOutOfPlay) {
+        object().setActive(false);
+        return;
+    }
     const eng::Vec3 s = transform().localScale();
     const float x = s.x, y = s.y;
     if (std::fabs(std::fabs(x) - std::fabs(y)) > kSquareWithin) {

@@ -6,7 +6,9 @@
 //
 // Mended: the sides it sets start from the bar's own scale each time the bar is put out (they
 // used to start at 0 the first time, and at the last bar's size afterwards, so a bar already
-// about square at its first step was set to nothing, or to the size of another).
+// about square at its first step was set to nothing, or to the size of another); a bar that has
+// fallen below kOutOfPlay goes out (one dropped into a gap where nothing catches what falls fell
+// for the rest of its life, some 120 units).
 
 #include "engine/core/Component.h"
 
@@ -22,6 +24,8 @@ public:
     static constexpr float kCloseShare = 0.25f;    // of the gap, per step
     static constexpr float kLargestSide = 5;       // a square block shrinks down to this
     static constexpr float kShrinkStep = 0.5f;
+    // Well under every arena's knock-out line (-7 to -14) and the floor under a void (16 lower).
+    static constexpr float kOutOfPlay = -40;
 
     float xDim = 0;
     float yDim = 0;

@@ -1,7 +1,8 @@
 // The loose bar squaring up: its two sides close a quarter of their gap a step each (so their
 // sum stays and a bar of L by 1 turns towards a square of side (L + 1) / 2), and a square block
 // larger than 5 shrinks by 0.5 a step until it is no more than 5. Mended: a bar put out already about square
-// keeps its own size (its sides started at 0, or at the last bar's size).
+// keeps its own size (its sides started at 0, or at the last bar's size); a bar fallen out of
+// play goes out.
 #include <gtest/gtest.h>
 
 #include "game/weapons/space/solidInk.h"
@@ -76,4 +77,18 @@ TEST_F(SolidInkTest, ABarPutOutAlreadyAboutSquareKeepsItsOwnSize) {
     steps(1);
     EXPECT_NEAR(scale().x, 1.05f, 1e-4f) << "not the last bar's size, nor nothing";
     EXPECT_NEAR(scale().y, 1, 1e-4f);
+}
+
+TEST_F(SolidInkTest, ABarThatHasFallenOutOfPlayGoesOut) {
+    build();
+    bar->getComponent<RigidBody>()->setGravityScale(1);
+    putOut(8);
+    int fell = 0;
+    while (bar->activeSelf() && fell < 400) {
+        steps(1);
+        ++fell;
+    }
+    EXPECT_FALSE(bar->activeSelf()) << "nothing catches it here: it goes out once out of play";
+    EXPECT_LT(bar->transform().position().y, game::solidInk::kOutOfPlay + 1.5f);
+    EXPECT_GT(bar->transform().position().y, game::solidInk::kOutOfPlay - 1.5f) << "not before";
 }
