@@ -92,7 +92,7 @@ const std::array<CatalogueRow, 31> kRows = {{
     {2, "hammer", F::Melee, 2, "", "Hammer",
      buildHammer, hammerPicture, kBuilt},
     {3, "grapple", F::Space, 2, "", "grappin",
-     buildGrapple, grapplePicture, kPlain},
+     buildGrapple, grapplePicture, kBuilt},
     {4, "pistol", F::Shooters, 1, "", "Gun",
      buildPistol, pistolPicture, kBuilt},
     {5, "wand", F::Space, 2, "", "Baguette",
@@ -146,14 +146,14 @@ const std::array<CatalogueRow, 31> kRows = {{
     {29, "iron-hand", F::Powers, 1, "", "IronHand",
      buildIronHand, ironHandPicture, kPlain},
     {30, "brush", F::Space, 2, "ink", "Pinceau",
-     buildBrush, brushPicture, kPlain},
+     buildBrush, brushPicture, kBuilt},
     {31, "electric-axe", F::Powers, 2, "lightning", "DoubleAxe",
      buildElectricAxe, electricAxePicture, kBuilt},
 }};
 
 const std::array<CatalogueRow, 3> kWithoutRow = {{
     {0, "boomerang", F::Space, 1, "", "Boomerang",
-     nullptr, nullptr, kPlain},
+     nullptr, nullptr, kBuilt},
     {0, "whip", F::Melee, 1, "", "fouet",
      nullptr, nullptr, kBuilt},
     {0, "two-player-sword", F::Melee, 1, "", "EpeDoublePlayer",

@@ -1273,6 +1273,120 @@ std::vector<int16_t> axeShock() {
     return finish(b, 0.7f, 0.001f, 0.04f);
 }
 
+// The grappling hook's throw: a quick rising rush of air over the ratchet of the rope paying
+// out, clicks that spread apart as the hook slows.
+std::vector<int16_t> grappleThrow() {
+    Buffer b(0.5f);
+    Noise noise(41);
+    Svf band, tick;
+    tick.set(3800, 4.0f);
+    float next = 0.01f, gap = 0.018f, clickLevel = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        band.set(600 + 2600 * std::exp(-t / 0.12f), 1.2f);
+        float n = noise.next();
+        float air = band.process(n).bp * std::exp(-t / 0.09f) * attackRamp(t, 0.004f);
+        if (t >= next) {
+            clickLevel = std::exp(-t / 0.25f);
+            next += gap;
+            gap *= 1.12f;
+        }
+        clickLevel *= 0.985f;
+        float ratchet = tick.process(n * clickLevel).bp;
+        b.s[i] = 1.1f * air + 0.9f * ratchet;
+    }
+    return finish(b, 0.7f);
+}
+
+// The brush flinging its ink: a wet blob that drops in pitch, with a splash of soft noise.
+std::vector<int16_t> inkThrow() {
+    Buffer b(0.32f);
+    Noise noise(51);
+    Svf lp;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 180 + 520 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float blob = std::sin(kTwoPi * phase) * std::exp(-t / 0.08f) * attackRamp(t, 0.003f);
+        lp.set(900 + 2500 * std::exp(-t / 0.04f), 0.8f);
+        float splash = lp.process(noise.next()).lp * std::exp(-t / 0.06f);
+        b.s[i] = 0.9f * blob + 0.7f * splash;
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink catching a body: a rubbery stretch, a tone that rises and wobbles as the line pulls.
+std::vector<int16_t> inkLink() {
+    Buffer b(0.42f);
+    Osc tone, sub;
+    Svf lp;
+    lp.set(2200, 1.6f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 140 * std::pow(2.0f, std::min(t / 0.3f, 1.0f) * 1.5f) * (1 + 0.04f * std::sin(kTwoPi * 11 * t));
+        float env = attackRamp(t, 0.01f) * std::exp(-t / 0.2f);
+        b.s[i] = env * (lp.process(tone.next(Wave::Saw, hz)).lp + 0.6f * sub.next(Wave::Sine, hz * 0.5f));
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink hardening into a steel bar on a wall: a short metal clank over a dull thud.
+std::vector<int16_t> inkSolid() {
+    const float ratios[] = {1.0f, 2.76f, 5.4f, 8.93f};
+    const float decays[] = {0.16f, 0.09f, 0.05f, 0.03f};
+    Buffer b(0.5f);
+    Noise noise(52);
+    Svf dark;
+    dark.set(500, 0.8f);
+    float phases[4] = {0, 0.2f, 0.5f, 0.7f};
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float ring = 0;
+        for (int p = 0; p < 4; ++p) {
+            phases[p] += 620 * ratios[p] / kRate;
+            ring += std::sin(kTwoPi * phases[p]) * std::exp(-t / decays[p]) / float(p + 1);
+        }
+        float thud = dark.process(noise.next()).lp * std::exp(-t / 0.05f);
+        b.s[i] = attackRamp(t, 0.0008f) * (0.6f * ring + 1.4f * thud);
+    }
+    return finish(b, 0.75f);
+}
+
+// The ink setting into a loose block: a hollow knock that squeezes down in pitch.
+std::vector<int16_t> inkBox() {
+    Buffer b(0.36f);
+    Noise noise(53);
+    Svf knock;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 260 * std::exp(-t / 0.4f);
+        phase += hz / kRate;
+        float cycle = phase - std::floor(phase);
+        float body = (1 - 4 * std::fabs(cycle - 0.5f)) * std::exp(-t / 0.09f);
+        knock.set(1200, 3.0f);
+        float click = knock.process(noise.next()).bp * std::exp(-t / 0.01f);
+        b.s[i] = attackRamp(t, 0.001f) * (0.9f * body + 0.8f * click);
+    }
+    return finish(b, 0.7f);
+}
+
+// The boomerang leaving the hand: air that whirrs at the beat of its spin and fades away.
+std::vector<int16_t> boomerangThrow() {
+    Buffer b(0.7f);
+    Noise noise(61);
+    Svf band;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.5f + 0.5f * std::sin(kTwoPi * (16 - 6 * t) * t);
+        band.set(900 + 700 * spin, 2.2f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = band.process(noise.next()).bp * env * (0.35f + 0.65f * spin * spin);
+    }
+    return finish(b, 0.65f, 0.002f, 0.03f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -1329,6 +1443,12 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"bombblast", bombBlast},
         {"shieldcharge", shieldCharge},
         {"shockwave", shockWave},
+        {"grapple", grappleThrow},
+        {"inkthrow", inkThrow},
+        {"inklink", inkLink},
+        {"inksolid", inkSolid},
+        {"inkbox", inkBox},
+        {"boomerang", boomerangThrow},
     };
     return table;
 }

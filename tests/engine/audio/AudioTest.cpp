@@ -122,6 +122,12 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"axewind", 61740, 0x9d8df2a4ad4ccc11ull},
     {"axeshock", 22050, 0x488876cd577165e5ull},
     {"forcepunch", 22050, 0x79127bf0bcda3948ull},
+    {"grapple", 22050, 0x08f1acde4c202f2cull},
+    {"inkthrow", 14112, 0xfef870875626dfb7ull},
+    {"inklink", 18522, 0xebf3422af95c99e9ull},
+    {"inksolid", 22050, 0x20a1ea57ca39d5b0ull},
+    {"inkbox", 15876, 0x41605135e5a7595bull},
+    {"boomerang", 30870, 0xd383355287e9dfb1ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
