@@ -166,6 +166,10 @@ void addLook(SceneObject& o, const PieceLook& look, bool red) {
     }
 }
 
+SpriteRenderer& addPart(SceneObject& o, const Part& part, Color color, bool red) {
+    return o.addComponent<SpriteRenderer>(red ? mirrored(part.shape) : part.shape, color, kWeaponOrder + part.order);
+}
+
 // ------------------------------------------------------------------ one row, one side
 
 int WeaponBuild::weaponLayer() const { return layers::weapon(side.red && !side.twoPlayerSurvival); }
@@ -268,8 +272,9 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     SceneObject* o = b.scene.createObject(spec.name, spec.parent);
     o->setTag(game::tags::Weapon);
     o->setLayer(b.weaponLayer());
-    RigidBody::Def def{BodyType::Dynamic, spec.mass};
+    RigidBody::Def def{spec.type, spec.mass};
     def.gravityScale = spec.gravityScale;
+    def.linearDrag = spec.linearDrag;
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());
