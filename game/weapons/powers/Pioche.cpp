@@ -27,8 +27,11 @@ eng::SceneObject* Pioche::logoOf(int power) const {
     }
 }
 
+// The badge shows the drawn power's logo alone: a logo left on from the draw before would show
+// two powers at once.
 void Pioche::showLogo() {
     setActive(Logo, true);
+    for (int p = 0; p < kPowerCount; ++p) setActive(logoOf(p), false);
     setActive(logoOf(StatePower), true);
 }
 
