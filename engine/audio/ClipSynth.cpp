@@ -344,6 +344,127 @@ std::vector<int16_t> explosion() {
     return finish(b, 0.85f, 0.002f, 0.05f);
 }
 
+// A shot: a crack of bright noise, a thump whose pitch drops, and a tail of dark noise (the
+// room's answer); a long tail reads as a rifle, a low thump as a launcher.
+struct ShotVoice {
+    float length;
+    float crackDecay;
+    float thumpFromHz, thumpToHz, thumpDecay, thumpGain;
+    float tailCutoff, tailDecay, tailGain;
+    uint32_t seed;
+};
+
+void renderShot(Buffer& b, const ShotVoice& v, float start = 0, float gain = 1) {
+    Noise noise(v.seed);
+    Svf crackFilter, tailFilter;
+    crackFilter.set(4500, 0.9f);
+    float phase = 0;
+    const size_t first = size_t(start * kRate);
+    for (size_t j = 0; first + j < b.size(); ++j) {
+        float t = Buffer::time(j);
+        float n = noise.next();
+        float crack = crackFilter.process(n).hp * std::exp(-t / v.crackDecay);
+        float hz = v.thumpToHz + (v.thumpFromHz - v.thumpToHz) * std::exp(-t / 0.02f);
+        phase += hz / kRate;
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / v.thumpDecay);
+        tailFilter.set(v.tailCutoff * (0.3f + 0.7f * std::exp(-t / 0.06f)), 0.8f);
+        float tail = tailFilter.process(n).lp * std::exp(-t / v.tailDecay);
+        b.s[first + j] += gain * attackRamp(t, 0.0004f) * std::tanh(1.8f * (crack + v.thumpGain * thump + v.tailGain * tail));
+    }
+}
+
+std::vector<int16_t> shot(const ShotVoice& v) {
+    Buffer b(v.length);
+    renderShot(b, v);
+    return finish(b, 0.8f);
+}
+
+// The pistol's spread: a fat blast, then the slide racked back and forth.
+std::vector<int16_t> gunSpread() {
+    Buffer b(0.42f);
+    renderShot(b, {0.42f, 0.012f, 140, 45, 0.08f, 1.2f, 3800, 0.09f, 1.4f, 61});
+    Noise noise(62);
+    Svf click;
+    click.set(3000, 4.0f);
+    for (float at : {0.26f, 0.33f}) {
+        const size_t first = size_t(at * kRate);
+        for (size_t j = 0; j < size_t(0.03f * kRate) && first + j < b.size(); ++j)
+            b.s[first + j] += 0.5f * click.process(noise.next()).bp * std::exp(-Buffer::time(j) / 0.006f);
+    }
+    return finish(b, 0.8f);
+}
+
+// The sniper's heavy bullet: a deep crack and, over it, the whine of the bullet leaving.
+std::vector<int16_t> sniperBig() {
+    Buffer b(0.55f);
+    renderShot(b, {0.55f, 0.006f, 110, 32, 0.12f, 1.3f, 2600, 0.14f, 1.0f, 63});
+    Osc whine;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 1500 + 1700 * std::min(t / 0.3f, 1.0f);
+        b.s[i] += 0.22f * whine.next(Wave::Triangle, hz) * attackRamp(t, 0.02f) * std::exp(-t / 0.12f);
+    }
+    return finish(b, 0.8f);
+}
+
+// The rocket leaving the tube: an ignition thump, then a roar that rises and fades away.
+std::vector<int16_t> rocketLaunch() {
+    Buffer b(0.6f);
+    renderShot(b, {0.6f, 0.01f, 120, 40, 0.1f, 1.0f, 900, 0.08f, 1.0f, 64}, 0, 0.8f);
+    Noise noise(65);
+    Svf roar, hiss;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.6f;
+        roar.set(500 + 1800 * u, 1.1f);
+        hiss.set(5000, 0.7f);
+        float n = noise.next();
+        float swell = std::sin(kPi * std::pow(u, 0.7f));
+        b.s[i] += attackRamp(t, 0.04f) * swell * (0.9f * roar.process(n).bp + 0.25f * hiss.process(n).hp);
+    }
+    return finish(b, 0.8f);
+}
+
+// A star leaving the hand: a short swish with a bright metal ring on it.
+std::vector<int16_t> shurikenThrow() {
+    Buffer b(0.26f);
+    Noise noise(66);
+    Svf band;
+    Osc ring1, ring2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.26f;
+        float swell = std::sin(kPi * std::sqrt(u));
+        band.set(1200 + 3500 * swell, 1.6f);
+        float swish = band.process(noise.next()).bp * swell * swell;
+        float ring = (ring1.next(Wave::Sine, 2350) + 0.6f * ring2.next(Wave::Sine, 3530)) * std::exp(-t / 0.05f);
+        b.s[i] = 0.8f * swish + 0.35f * ring * attackRamp(t, 0.001f);
+    }
+    return finish(b, 0.7f);
+}
+
+// The fire dash: a low rumble and a rush of flame that swells, with crackles in it.
+std::vector<int16_t> fireDash() {
+    Buffer b(0.5f);
+    Noise noise(67);
+    Svf flame, body;
+    body.set(220, 0.8f);
+    float crack = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.5f;
+        float swell = std::sin(kPi * std::min(1.0f, 0.2f + 0.8f * u));
+        flame.set(700 + 2600 * swell, 0.9f);
+        float n = noise.next();
+        if (noise.uniform() < 0.002f) crack = 0.9f;
+        crack *= 0.92f;
+        float rush = flame.process(n).bp * swell;
+        float rumble = body.process(n).lp * 2.5f * swell;
+        b.s[i] = attackRamp(t, 0.02f) * std::tanh(1.5f * (rush + rumble + crack * n));
+    }
+    return finish(b, 0.75f);
+}
+
 // ---- menu sounds ----
 
 std::vector<int16_t> click() {
@@ -662,6 +783,233 @@ std::vector<int16_t> twoPlayerDash() {
     return finish(b, 0.75f);
 }
 
+// ---- melee powers ----
+
+// A blade catching fire: a swelling roar of noise behind an opening filter, crackling embers and
+// a bright ringing "shing" that rises as the flame takes.
+std::vector<int16_t> blaze() {
+    Buffer b(0.75f);
+    Noise noise(141);
+    Svf roar, crackle;
+    crackle.set(3800, 1.2f);
+    Osc ring, ring2;
+    float snap = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float swell = std::min(1.0f, t / 0.12f) * std::exp(-std::max(0.0f, t - 0.12f) / 0.28f);
+        roar.set(400 + 2600 * std::min(1.0f, t / 0.15f) * std::exp(-t / 0.5f), 0.9f);
+        float n = noise.next();
+        float fire = roar.process(n).lp * swell;
+        if (noise.uniform() < 0.0025f * swell + 0.0002f) snap = 0.7f + 0.3f * noise.uniform();
+        snap *= 0.9f;
+        float embers = crackle.process(n * snap).bp;
+        float hz = 1400 * std::exp2(std::min(t / 0.2f, 1.0f) * 0.5f);
+        float shing = (ring.next(Wave::Sine, hz) + 0.5f * ring2.next(Wave::Sine, hz * 2.76f)) * std::exp(-t / 0.18f);
+        b.s[i] = std::tanh(1.5f * (1.1f * fire + 0.9f * embers + 0.25f * shing * attackRamp(t, 0.004f)));
+    }
+    return finish(b, 0.75f, 0.002f, 0.04f);
+}
+
+// The scythe's wave: a low hollow moan that bends down with a slow tremble, inside a falling
+// swish of air.
+std::vector<int16_t> reap() {
+    Buffer b(0.9f);
+    Noise noise(171);
+    Svf air, body;
+    Osc moan, moan2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.9f;
+        air.set(2600 * std::exp(-t / 0.25f) + 300, 1.6f);
+        float swish = air.process(noise.next()).bp * std::sin(kPi * std::min(1.0f, t / 0.5f)) * std::exp(-t / 0.3f);
+        float hz = 220 * std::exp2(-u * 1.2f) * (1 + 0.02f * std::sin(kTwoPi * 6 * t));
+        body.set(900, 0.8f);
+        float voice = body.process(moan.next(Wave::Triangle, hz) + 0.6f * moan2.next(Wave::Saw, hz * 1.5f)).lp;
+        float env = attackRamp(t, 0.06f) * std::exp(-t / 0.35f);
+        b.s[i] = 0.9f * swish + 0.7f * voice * env;
+    }
+    return finish(b, 0.7f, 0.002f, 0.05f);
+}
+
+// The axe landing: a deep falling thump, the crunch of rock and a rumble that rolls away.
+std::vector<int16_t> slam() {
+    Buffer b(1.1f);
+    Noise noise(191);
+    Svf crunch, rumble;
+    crunch.set(1600, 0.7f);
+    float phase = 0;
+    float grit = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 40 + 90 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / 0.22f);
+        float n = noise.next();
+        if (noise.uniform() < 0.004f * std::exp(-t / 0.15f)) grit = 0.8f + 0.2f * noise.uniform();
+        grit *= 0.94f;
+        float rocks = crunch.process(n * (0.4f * std::exp(-t / 0.05f) + grit)).bp;
+        rumble.set(120 + 400 * std::exp(-t / 0.2f), 0.8f);
+        float roll = rumble.process(n).lp * std::exp(-t / 0.45f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.0015f) * (1.2f * thump + 0.9f * rocks + 1.4f * roll));
+    }
+    return finish(b, 0.85f, 0.0015f, 0.05f);
+}
+
+// The saw's blade shooting out: a motor that revs up, a buzzing saw tone gated by the teeth,
+// and a bright metallic whine on top.
+std::vector<int16_t> sawRev() {
+    Buffer b(0.8f);
+    Noise noise(181);
+    Svf lp, whine;
+    whine.set(5200, 5.0f);
+    Osc motor;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float rev = std::min(1.0f, t / 0.25f);
+        float hz = 70 + 110 * rev * rev;
+        float gate = 0.6f + 0.4f * std::sin(kTwoPi * 28 * t * (1 + rev));   // the teeth biting
+        lp.set(900 + 2500 * rev, 1.4f);
+        float buzz = lp.process(motor.next(Wave::Saw, hz)).lp * gate;
+        float metal = whine.process(noise.next()).bp * rev;
+        float env = attackRamp(t, 0.01f) * (t < 0.55f ? 1.0f : std::exp(-(t - 0.55f) / 0.08f));
+        b.s[i] = std::tanh(1.8f * env * (buzz + 0.6f * metal));
+    }
+    return finish(b, 0.7f, 0.002f, 0.03f);
+}
+
+// A spear let go: a sharp rising swish of air and the twang of the shaft.
+std::vector<int16_t> spearThrow() {
+    Buffer b(0.5f);
+    Noise noise(201);
+    Svf air;
+    Osc twang;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        air.set(600 + 3800 * std::min(1.0f, t / 0.12f), 1.8f);
+        float rush = air.process(noise.next()).bp * attackRamp(t, 0.03f) * std::exp(-t / 0.12f);
+        float hz = 160 * (1 + 0.08f * std::exp(-t / 0.05f) * std::sin(kTwoPi * 30 * t));
+        float shaft = twang.next(Wave::Triangle, hz) * std::exp(-t / 0.09f) * attackRamp(t, 0.002f);
+        b.s[i] = 1.3f * rush + 0.6f * shaft;
+    }
+    return finish(b, 0.7f, 0.0015f, 0.03f);
+}
+
+// A scoop flung out of its cone: a wet pop and a springy blip that bounces up.
+std::vector<int16_t> scoop() {
+    Buffer b(0.42f);
+    Noise noise(211);
+    Svf wet;
+    wet.set(900, 3.0f);
+    Osc pop, blip;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float popHz = 300 + 900 * std::exp(-t / 0.015f);
+        float plop = pop.next(Wave::Sine, popHz) * std::exp(-t / 0.04f);
+        float squish = wet.process(noise.next()).bp * std::exp(-t / 0.03f);
+        float up = t > 0.06f ? t - 0.06f : 0;
+        float hz = 500 * std::exp2(std::min(up / 0.12f, 1.0f) * 1.5f) * (1 + 0.04f * std::sin(kTwoPi * 18 * up));
+        float spring = blip.next(Wave::Square, hz) * (t > 0.06f ? std::exp(-up / 0.1f) * attackRamp(up, 0.004f) : 0);
+        b.s[i] = plop + 0.7f * squish + 0.22f * spring;
+    }
+    return finish(b, 0.7f, 0.001f, 0.03f);
+}
+
+// ---- powers of the hammer, the yoyo, the boots and the lance ----
+
+// The hammer's swing: a deep, slow rush of air under a struck-anvil ring.
+std::vector<int16_t> hammerSwing() {
+    Buffer b(0.42f);
+    Noise noise(141);
+    Svf band, rumble;
+    rumble.set(160, 0.8f);
+    const float ring[] = {520.0f, 1348.0f, 2210.0f};
+    float phases[3] = {0, 0.3f, 0.6f};
+    float sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.42f;
+        float swell = std::sin(kPi * std::min(u * 1.3f, 1.0f));
+        band.set(220 + 900 * swell, 1.1f);
+        float n = noise.next();
+        float air = (band.process(n).bp + 0.8f * rumble.process(n).lp) * swell * swell;
+        float metal = 0;
+        for (int k = 0; k < 3; ++k) {
+            phases[k] += ring[k] / kRate;
+            metal += std::sin(kTwoPi * phases[k]) * std::exp(-t / (0.16f - 0.04f * float(k))) / float(k + 1);
+        }
+        sub += (55 + 40 * std::exp(-t / 0.05f)) / kRate;
+        float thud = std::sin(kTwoPi * sub) * std::exp(-t / 0.12f);
+        b.s[i] = attackRamp(t, 0.001f) * (0.9f * air + 0.35f * metal + 0.7f * thud);
+    }
+    return finish(b, 0.8f, 0.001f, 0.03f);
+}
+
+// The yoyo going off: a whirring zip that rises into a bright pop with a short boom.
+std::vector<int16_t> yoyoBlast() {
+    Buffer b(0.4f);
+    Noise noise(606);
+    Svf lp, band;
+    Osc whirr;
+    float sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float zipEnv = t < 0.07f ? t / 0.07f : std::exp(-(t - 0.07f) / 0.015f);
+        float zip = whirr.next(Wave::Saw, 300 + 2600 * std::min(t / 0.07f, 1.0f)) *
+                    (0.6f + 0.4f * std::sin(kTwoPi * 38 * t)) * zipEnv;
+        float p = t - 0.07f;
+        float pop = 0;
+        if (p > 0) {
+            lp.set(300 + 7000 * std::exp(-p / 0.05f), 0.8f);
+            band.set(2400, 2.0f);
+            float n = noise.next();
+            sub += (50 + 90 * std::exp(-p / 0.04f)) / kRate;
+            pop = lp.process(n).lp * std::exp(-p / 0.11f) + 0.6f * band.process(n).bp * std::exp(-p / 0.02f) +
+                  0.9f * std::sin(kTwoPi * sub) * std::exp(-p / 0.1f);
+        }
+        b.s[i] = std::tanh(1.8f * (0.3f * zip + pop));
+    }
+    return finish(b, 0.8f, 0.002f, 0.04f);
+}
+
+// A kick: a springy upward sweep on a leathery thump.
+std::vector<int16_t> footKick(float baseHz, uint32_t seed) {
+    Buffer b(0.28f);
+    Noise noise(seed);
+    Svf dark;
+    dark.set(900, 0.8f);
+    Osc sweep;
+    float thumpPhase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        thumpPhase += (baseHz * 0.5f + baseHz * std::exp(-t / 0.03f)) / kRate;
+        float thump = std::sin(kTwoPi * thumpPhase) * std::exp(-t / 0.07f);
+        float slap = dark.process(noise.next()).lp * std::exp(-t / 0.025f);
+        float hz = baseHz * 2 * std::pow(6.0f, std::min(t / 0.18f, 1.0f));
+        float rise = sweep.next(Wave::Triangle, hz) * attackRamp(t, 0.01f) * std::exp(-t / 0.09f);
+        b.s[i] = std::tanh(1.5f * (0.9f * thump + 0.7f * slap + 0.35f * rise));
+    }
+    return finish(b, 0.75f);
+}
+
+// The lance's forward stroke: a short hiss of air and the ring of a spearhead.
+std::vector<int16_t> lanceThrust() {
+    Buffer b(0.2f);
+    Noise noise(2020);
+    Svf band;
+    Osc tip, tip2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.2f;
+        band.set(1200 + 4200 * std::exp(-u * 4), 1.6f);
+        float hiss = band.process(noise.next()).bp * std::exp(-t / 0.06f) * attackRamp(t, 0.004f);
+        float ring = (tip.next(Wave::Sine, 2650) + 0.5f * tip2.next(Wave::Sine, 3980)) * std::exp(-t / 0.07f);
+        b.s[i] = 0.9f * hiss + 0.25f * ring * attackRamp(t, 0.002f);
+    }
+    return finish(b, 0.7f);
+}
+
+using Maker = std::function<std::vector<int16_t>()>;
+
 // ---- weapons with several powers ----
 
 // One voice gliding in pitch (exponentially, over the clip) behind a low-pass that glides too,
@@ -943,8 +1291,6 @@ std::vector<int16_t> rocketPunch() {
     return mix({{sweepSamples(ignite), 0.6f}, {floats(whoosh(0.55f, 400, 2800, 0.25f, 119, 90)), 0.7f}});
 }
 
-using Maker = std::function<std::vector<int16_t>()>;
-
 const std::vector<std::pair<std::string, Maker>>& makers() {
     static const std::vector<std::pair<std::string, Maker>> table = {
         {"hit1", [] { return hit({170, 70, 0.09f, 2200, 0.8f, 0.32f, 11}); }},
@@ -968,6 +1314,24 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"music", music},
         {"whipcrack", whipCrack},
         {"twoplayerdash", twoPlayerDash},
+        {"blaze", blaze},
+        {"reap", reap},
+        {"slam", slam},
+        {"sawrev", sawRev},
+        {"throw", spearThrow},
+        {"scoop", scoop},
+        {"hammer", hammerSwing},
+        {"yoyo", yoyoBlast},
+        {"bootkick", [] { return footKick(95, 808); }},
+        {"lance", lanceThrust},
+        {"gunshot", [] { return shot({0.22f, 0.004f, 190, 70, 0.035f, 0.9f, 2400, 0.045f, 0.8f, 51}); }},
+        {"gunspread", gunSpread},
+        {"snipershot", [] { return shot({0.3f, 0.003f, 160, 55, 0.04f, 0.8f, 3200, 0.07f, 0.9f, 52}); }},
+        {"sniperbig", sniperBig},
+        {"bazookashot", [] { return shot({0.28f, 0.008f, 170, 45, 0.06f, 1.4f, 700, 0.06f, 1.2f, 53}); }},
+        {"rocketlaunch", rocketLaunch},
+        {"shurikenthrow", shurikenThrow},
+        {"firedash", fireDash},
         {"infinitysnap", infinitySnap},
         {"protection", protection},
         {"blackhole", blackHole},
@@ -999,6 +1363,16 @@ const std::vector<std::string>& clipNames() {
         return out;
     }();
     return names;
+}
+
+bool madeOnDemand(std::string_view name) {
+    // The game's own sounds are made at start-up; every other clip is a weapon's power sound,
+    // made when a fight whose weapons use it is built.
+    static const std::string_view atStartUp[] = {
+        "hit1",   "hit2",        "hit3",  "clash1",  "clash2", "clash3", "whoosh",
+        "dash",   "powerjump",   "powerblock", "click", "buttonpress", "wrong", "success",
+        "youwin", "youlose",     "spark", "explosion", "music"};
+    return std::find(std::begin(atStartUp), std::end(atStartUp), name) == std::end(atStartUp);
 }
 
 std::vector<int16_t> makeClip(std::string_view name) {

@@ -17,6 +17,16 @@ class Collider;
 
 class Effector : public Component {
 public:
+    // Room for the field's colliders and the bodies it pushes, reserved when it is built (at
+    // the scene's load), so a field first switched on in the middle of a fight (a blast's)
+    // allocates nothing; more bodies than this grow the room once.
+    static constexpr size_t kReservedColliders = 4;
+    static constexpr size_t kReservedBodies = 32;
+    Effector() {
+        colliders_.reserve(kReservedColliders);
+        bodies_.reserve(kReservedBodies);
+    }
+
     bool useColliderMask = true;
     LayerMask colliderMask = kAllLayers;
     bool acts(int layer) const { return !useColliderMask || (colliderMask & layerBit(layer)) != 0; }

@@ -25,7 +25,7 @@ using eng::AudioSystem;
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
                                   "success", "youwin",   "youlose",     "spark",  "explosion", "music",
-                                  "whipcrack", "twoplayerdash"};
+                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop"};
 
 // ---- the clips ----
 
@@ -90,6 +90,24 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"music", 661500, 0x5ff23cff0f464cf2ull},
     {"whipcrack", 14994, 0xa755600b019baee2ull},
     {"twoplayerdash", 22050, 0x54be39314b525815ull},
+    {"blaze", 33075, 0x1f71fb40cf37e672ull},
+    {"reap", 39690, 0x18c35480522a0b7bull},
+    {"slam", 48510, 0x9abcea1f0ed7aed6ull},
+    {"sawrev", 35280, 0xa4cc554396933e0aull},
+    {"throw", 22050, 0xf2321ea09a34673eull},
+    {"scoop", 18522, 0xb5d77d95f47b175cull},
+    {"hammer", 18522, 0x2d4723edb31e5b25ull},
+    {"yoyo", 17640, 0xbbf4127b95840255ull},
+    {"bootkick", 12348, 0xf148f50fb454d35aull},
+    {"lance", 8820, 0xdfa3549d6e412d04ull},
+    {"gunshot", 9702, 0xbb7020e50b600f6bull},
+    {"gunspread", 18522, 0x1fe49e27e87b02beull},
+    {"snipershot", 13230, 0xc6e687612a249ee5ull},
+    {"sniperbig", 24255, 0xb2cfddce0c901b09ull},
+    {"bazookashot", 12348, 0xfcdbe2dfc5be4591ull},
+    {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
+    {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
+    {"firedash", 22050, 0x73571cd078ca14e3ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {

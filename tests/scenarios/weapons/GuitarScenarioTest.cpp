@@ -112,7 +112,6 @@ TEST_F(GuitarScenario, AReleaseInTheCoolDownIsNoPowerAndTheIndicatorShowsTheNext
     const int next = guitar->StatePower;
     step(40);
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 1);
     EXPECT_EQ(guitar->symboleUlt->color, Guitarre::kSpent) << "white while it recovers";
     while (guitar->Cooldown > 0) step(1);

@@ -209,12 +209,10 @@ TEST_F(InfinityGauntletScenario, AReleaseInTheCoolDownIsNoPowerAndTheNextComesAf
     const int next = g->StatePower;
     step(50);
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 1) << "no power in the cool-down";
     EXPECT_EQ(g->StatePower, next) << "nothing drawn";
     while (g->Cooldown > 0) step(1);
     EXPECT_EQ(g->ImageCrystale->color, InfinityGauntlet::kCrystal[size_t(next)]) << "ready with the power drawn";
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 2);
 }

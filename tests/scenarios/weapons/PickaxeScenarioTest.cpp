@@ -147,7 +147,6 @@ TEST_F(PickaxeScenario, TheNextPowerIsDrawnInTheStepTheCoolDownEndsAndItsLogoSho
     readyWith(Pioche::kTnt);
     fire();
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 1) << "no power while it recovers";
     while (pick->Cooldown > 1) {
         step(1);

@@ -116,7 +116,6 @@ TEST_F(PunchScenario, TheFistsHitTheOtherFighterAndGoOutBeforeThePunchIsReady) {
     EXPECT_EQ(g->imageGant->color, game::ready::White) << "white again when ready";
     EXPECT_EQ(tally(Side::Blue).powers, 1);
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 2) << "and it fires again";
 }
 
@@ -125,7 +124,6 @@ TEST_F(PunchScenario, AReleaseWhileThePunchRecoversIsNoPower) {
     fire({1, 0});
     step(Gauntlet::kUltSteps + 10);
     pushAndRelease(Side::Blue, {1, 0});
-    step(1);
     EXPECT_EQ(tally(Side::Blue).powers, 1);
     EXPECT_EQ(g->UltTime, 0);
 }
