@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/powers/Guitarre.h"
 #include "game/weapons/powers/NoteBurst.h"
-#include "scenarios/WeaponScenario.h"
+#include "scenarios/weapons/DrawnPowerScenario.h"
 
 using namespace eng;
 using game::Guitarre;
@@ -20,20 +20,13 @@ using weaponscenario::Side;
 
 namespace {
 
-constexpr std::array<uint64_t, Guitarre::kPowerCount> kSeedOf{2, 1, 5};
-
-class GuitarScenario : public weaponscenario::WeaponScenario {
+class GuitarScenario : public weaponscenario::DrawnPowerScenario<Guitarre, 13> {
 protected:
     Guitarre* guitar = nullptr;
 
     void readyWith(int power) {
-        boot({.blue = 13, .red = 1, .seed = kSeedOf[size_t(power)]});
-        weapon(Side::Red)->setActive(false);
-        pastTheOpening();
-        pastTheArming();
-        guitar = &driver<Guitarre>(Side::Blue);
-        ASSERT_EQ(guitar->StatePower, power) << "the seed's draw";
-        ASSERT_LE(guitar->Cooldown, 0);
+        DrawnPowerScenario::readyWith(power);
+        guitar = drawn;
         EXPECT_EQ(guitar->symboleUlt->color, Guitarre::kIndicator[size_t(power)]);
     }
     void fire(Vec2 aim = {1, 0}) {

@@ -15,7 +15,7 @@
 #include "game/arenas/hazards/MeteoreApparition.h"
 #include "game/fighters/PlayerDirection.h"
 #include "game/weapons/powers/InfinityGauntlet.h"
-#include "scenarios/WeaponScenario.h"
+#include "scenarios/weapons/DrawnPowerScenario.h"
 
 using namespace eng;
 using game::InfinityGauntlet;
@@ -23,22 +23,14 @@ using weaponscenario::Side;
 
 namespace {
 
-// A seed whose fight charges the gauntlet with each power when it is first ready.
-constexpr std::array<uint64_t, InfinityGauntlet::kPowerCount> kSeedOf{20, 2, 1, 8, 5, 10};
-
-class InfinityGauntletScenario : public weaponscenario::WeaponScenario {
+class InfinityGauntletScenario : public weaponscenario::DrawnPowerScenario<InfinityGauntlet, 23> {
 protected:
     InfinityGauntlet* g = nullptr;
 
     // Blue's gauntlet charged with `power` and ready; red without its sword in the way.
     void readyWith(int power) {
-        boot({.blue = 23, .red = 1, .seed = kSeedOf[size_t(power)]});
-        weapon(Side::Red)->setActive(false);
-        pastTheOpening();
-        pastTheArming();
-        g = &driver<InfinityGauntlet>(Side::Blue);
-        ASSERT_EQ(g->StatePower, power) << "the seed's draw";
-        ASSERT_LE(g->Cooldown, 0);
+        DrawnPowerScenario::readyWith(power);
+        g = drawn;
         ASSERT_NE(g->ImageCrystale, nullptr);
         EXPECT_EQ(g->ImageCrystale->color, InfinityGauntlet::kCrystal[size_t(power)]) << "the crystal shows the power";
     }

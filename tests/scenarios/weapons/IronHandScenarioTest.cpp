@@ -14,7 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/weapons/powers/IronHand.h"
-#include "scenarios/WeaponScenario.h"
+#include "scenarios/weapons/DrawnPowerScenario.h"
 
 using namespace eng;
 using game::IronHand;
@@ -22,20 +22,13 @@ using weaponscenario::Side;
 
 namespace {
 
-constexpr std::array<uint64_t, IronHand::kPowerCount> kSeedOf{2, 1, 5};
-
-class IronHandScenario : public weaponscenario::WeaponScenario {
+class IronHandScenario : public weaponscenario::DrawnPowerScenario<IronHand, 29> {
 protected:
     IronHand* hand = nullptr;
 
     void readyWith(int power) {
-        boot({.blue = 29, .red = 1, .seed = kSeedOf[size_t(power)]});
-        weapon(Side::Red)->setActive(false);
-        pastTheOpening();
-        pastTheArming();
-        hand = &driver<IronHand>(Side::Blue);
-        ASSERT_EQ(hand->StatePower, power) << "the seed's draw";
-        ASSERT_LE(hand->Cooldown, 0);
+        DrawnPowerScenario::readyWith(power);
+        hand = drawn;
         EXPECT_EQ(hand->Indic->color, IronHand::kIndicator[size_t(power)].withAlpha(IronHand::kReadyAlpha));
     }
     void fire(Vec2 aim, int cooldown = IronHand::kPowerCooldown) {

@@ -14,7 +14,7 @@
 #include "game/weapons/powers/Dynamite.h"
 #include "game/weapons/powers/Pioche.h"
 #include "game/weapons/powers/PistonRam.h"
-#include "scenarios/WeaponScenario.h"
+#include "scenarios/weapons/DrawnPowerScenario.h"
 
 using namespace eng;
 using game::Pioche;
@@ -22,21 +22,13 @@ using weaponscenario::Side;
 
 namespace {
 
-// A seed whose fight draws each power for the pick's first power hit.
-constexpr std::array<uint64_t, Pioche::kPowerCount> kSeedOf{1, 8, 3};
-
-class PickaxeScenario : public weaponscenario::WeaponScenario {
+class PickaxeScenario : public weaponscenario::DrawnPowerScenario<Pioche, 27> {
 protected:
     Pioche* pick = nullptr;
 
     void readyWith(int power) {
-        boot({.blue = 27, .red = 1, .seed = kSeedOf[size_t(power)]});
-        weapon(Side::Red)->setActive(false);
-        pastTheOpening();
-        pastTheArming();
-        pick = &driver<Pioche>(Side::Blue);
-        ASSERT_EQ(pick->StatePower, power) << "the seed's draw";
-        ASSERT_LE(pick->Cooldown, 0);
+        DrawnPowerScenario::readyWith(power);
+        pick = drawn;
         EXPECT_TRUE(pick->Logo->activeInHierarchy()) << "the badge shows while ready";
         for (int p = 0; p < Pioche::kPowerCount; ++p)
             EXPECT_EQ(logo(p)->activeSelf(), p == power) << "only the drawn power's logo, " << p;
