@@ -1159,7 +1159,7 @@ std::vector<int16_t> confusion() {
 }
 
 std::vector<int16_t> ray() {
-    return sweep({.length = 0.38f, .fromHz = 2200, .toHz = 180, .wave = Wave::Pulse25, .attack = 0.002f, .decay = 0.14f,
+    return sweep({.length = 0.38f, .fromHz = 2200, .toHz = 180, .wave = Wave::Saw, .attack = 0.002f, .decay = 0.14f,
                   .cutoffFrom = 7000, .cutoffTo = 1200, .noise = 0.3f, .noiseCutoff = 5000, .drive = 1.5f, .seed = 106});
 }
 
