@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -109,4 +111,18 @@ TEST_F(GuitarScenario, AReleaseInTheCoolDownIsNoPowerAndTheIndicatorShowsTheNext
     EXPECT_EQ(guitar->symboleUlt->color, Guitarre::kSpent) << "white while it recovers";
     while (guitar->Cooldown > 0) step(1);
     EXPECT_EQ(guitar->symboleUlt->color, Guitarre::kIndicator[size_t(next)]);
+}
+
+TEST_F(GuitarScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the guitar's powers";
+    const int after[] = {10, 20, 10};
+    for (int p = 0; p < Guitarre::kPowerCount; ++p) {
+        readyWith(p);
+        fire({1, 0.2f});
+        step(after[p]);
+        const std::string name = std::string(dir) + "/guitar-" + std::to_string(p);
+        screenshot(name + "-1280x720.png", 1280, 720);
+        if (p == Guitarre::kLaser) screenshot(name + "-800x600.png", 800, 600);
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -207,4 +209,18 @@ TEST_F(InfinityGauntletScenario, AReleaseInTheCoolDownIsNoPowerAndTheNextComesAf
     EXPECT_EQ(g->ImageCrystale->color, InfinityGauntlet::kCrystal[size_t(next)]) << "ready with the power drawn";
     pushAndRelease(Side::Blue, {1, 0});
     EXPECT_EQ(tally(Side::Blue).powers, 2);
+}
+
+TEST_F(InfinityGauntletScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the gauntlet's powers";
+    const int after[] = {10, 12, 70, 10, 20, 5};   // steps into each power when it shows best
+    for (int p = 0; p < InfinityGauntlet::kPowerCount; ++p) {
+        readyWith(p);
+        fire();
+        step(after[p]);
+        const std::string name = std::string(dir) + "/infinity-gauntlet-" + std::to_string(p);
+        screenshot(name + "-1280x720.png", 1280, 720);
+        if (p == InfinityGauntlet::kBlackHole) screenshot(name + "-800x600.png", 800, 600);
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
@@ -116,4 +118,19 @@ TEST_F(IronHandScenario, TheLaserBoltFliesAlongTheAimIntoTheOtherFighter) {
     EXPECT_LT(hp(Side::Red), hpBefore) << "the bolt hit red";
     step(60);
     EXPECT_FALSE(hand->Laser->activeSelf()) << "the bolt has its life";
+}
+
+TEST_F(IronHandScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the iron hand's powers";
+    const Vec2 aims[] = {{1, 0}, {0, -1}, {1, 0.1f}};
+    const int after[] = {20, 30, 6};
+    for (int p = 0; p < IronHand::kPowerCount; ++p) {
+        readyWith(p);
+        fire(aims[p], p == IronHand::kFlight ? IronHand::kFlightCooldown : IronHand::kPowerCooldown);
+        step(after[p]);
+        const std::string name = std::string(dir) + "/iron-hand-" + std::to_string(p);
+        screenshot(name + "-1280x720.png", 1280, 720);
+        if (p == IronHand::kFlame) screenshot(name + "-800x600.png", 800, 600);
+    }
 }

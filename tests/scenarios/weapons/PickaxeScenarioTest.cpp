@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -149,4 +151,19 @@ TEST_F(PickaxeScenario, TheNextPowerIsDrawnInTheStepTheCoolDownEndsAndItsLogoSho
     EXPECT_TRUE(pick->Logo->activeSelf());
     EXPECT_TRUE(logo(pick->StatePower)->activeSelf()) << "the new power's logo";
     EXPECT_FALSE(pick->symboleUlt->enabled());
+}
+
+TEST_F(PickaxeScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the pickaxe's powers";
+    const int after[] = {8, 6, 3};
+    for (int p = 0; p < Pioche::kPowerCount; ++p) {
+        readyWith(p);
+        const std::string name = std::string(dir) + "/pickaxe-" + std::to_string(p);
+        if (p == Pioche::kTnt) screenshot(name + "-ready-1280x720.png", 1280, 720);
+        fire();
+        step(after[p]);
+        screenshot(name + "-1280x720.png", 1280, 720);
+        if (p == Pioche::kPiston) screenshot(name + "-800x600.png", 800, 600);
+    }
 }

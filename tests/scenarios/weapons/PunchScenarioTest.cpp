@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -126,4 +128,16 @@ TEST_F(PunchScenario, AReleaseWhileThePunchRecoversIsNoPower) {
     pushAndRelease(Side::Blue, {1, 0});
     EXPECT_EQ(tally(Side::Blue).powers, 1);
     EXPECT_EQ(g->UltTime, 0);
+}
+
+TEST_F(PunchScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the rocket punch";
+    ready();
+    fire(towardsRed());
+    step(15);
+    screenshot(std::string(dir) + "/punch-rocket-1280x720.png", 1280, 720);
+    step(Gauntlet::kUltSteps - Gauntlet::kLaunchAt - 15 + 6);
+    screenshot(std::string(dir) + "/punch-fists-1280x720.png", 1280, 720);
+    screenshot(std::string(dir) + "/punch-fists-800x600.png", 800, 600);
 }
