@@ -7,6 +7,8 @@
 //   2 piston: a ram put down two units beside the pick, turned to strike along it.
 // The power objects are the side's pool of pickaxe powers. The symbol shows while the pick
 // recovers and hides once it is ready.
+//
+// The badge shows one logo at a time: drawing a power hides the logo of the one drawn before.
 
 #include "engine/core/Math.h"
 #include "game/weapons/WeaponFrame.h"
