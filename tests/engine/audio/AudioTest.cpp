@@ -24,7 +24,9 @@ using eng::AudioSystem;
 
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
-                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music"};
+                                  "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "portalshot1", "portalshot2", "portalwarp", "knifeslash", "spellattack",
+                                  "spellcrate", "spellteleport"};
 
 // ---- the clips ----
 
@@ -87,6 +89,13 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"portalshot1", 14112, 0x3ba8c89a36386f95ull},
+    {"portalshot2", 14112, 0x5468fec28b9e2c4dull},
+    {"portalwarp", 22050, 0x7336febda13c8ba4ull},
+    {"knifeslash", 11466, 0xcbc706db47c48690ull},
+    {"spellattack", 13230, 0x388ce847f83483b8ull},
+    {"spellcrate", 19845, 0x574f05ea12da9727ull},
+    {"spellteleport", 24255, 0xaf81420ae9e71ef4ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {

@@ -1,0 +1,119 @@
+#include "game/weapons/space/Teleportation.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
+#include "game/match/RoundDecided.h"
+
+namespace game {
+
+namespace {
+constexpr eng::LayerMask kGround = eng::layerBit(layers::Ground);
+} // namespace
+
+eng::SceneObject* Teleportation::fighterRoot(eng::SceneObject& part) {
+    eng::SceneObject* o = part.parent();
+    while (o && o->parent() && o->getComponent<eng::RigidBody>()) o = o->parent();
+    return o ? o : &part;
+}
+
+void Teleportation::reserveFor(const eng::Component& owner, const eng::SceneObject* root) {
+    owner_ = &owner;
+    if (!root) return;
+    size_t bodies = 0, colliders = 0;
+    root->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody&) { ++bodies; }, true);
+    root->forEachComponentInChildren<eng::Collider>([&](eng::Collider&) { ++colliders; }, true);
+    bodies_.reserve(std::max(bodies_.capacity(), bodies));
+    targets_.reserve(std::max(targets_.capacity(), bodies));
+    colliders_.reserve(std::max(colliders_.capacity(), colliders));
+}
+
+void Teleportation::begin(eng::SceneObject* root, Hold hold, Leave keepSolid, Leave leaveBody) {
+    end();
+    if (!root || root->isPendingDestroy()) return;
+    root_ = root;
+    active_ = true;
+    root->forEachComponentInChildren<eng::Collider>([&](eng::Collider& c) {
+        if (!c.enabled() || (keepSolid && keepSolid(c.object()))) return;
+        c.setEnabled(false);
+        colliders_.push_back(&c);
+    });
+    const unsigned holding = hold == Hold::InPlace ? unsigned(eng::FreezeAll) : unsigned(eng::FreezeRotation);
+    root->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody& rb) {
+        if (leaveBody && leaveBody(rb.object())) return;
+        const unsigned before = rb.constraints();
+        const unsigned held = before | holding;
+        bodies_.push_back({&rb, before, held, rb.velocity()});
+        rb.setConstraints(held);
+    });
+}
+
+bool Teleportation::landsClear(eng::Vec2 shift) const {
+    const eng::PhysicsWorld& world = root_->scene().physics();
+    for (const Held& h : bodies_) {
+        const eng::Vec2 p = h.body->position() + shift;
+        if (world.overlapPoint(p, kGround, false) || world.overlapPoint(p - eng::Vec2{0, kSoleDepth}, kGround, false))
+            return false;
+    }
+    return true;
+}
+
+eng::Vec2 Teleportation::carry(eng::Vec2 shift, const Route& route) {
+    if (!active_ || bodies_.empty()) return {};
+    // Solid ground on the way stops the fighter short of it.
+    const float length = shift.magnitude();
+    if (route.stopAtGround && route.reference && length > 0) {
+        eng::RaycastHit hit = root_->scene().physics().raycast(route.reference->position(), shift,
+                                                               length + kWayClearance, kGround, false);
+        if (hit) shift = shift * (std::max(0.0f, hit.distance - kWayClearance) / length);
+    }
+    // A landing inside the ground is raised; failing that, the jump is shortened, back to
+    // where the fighter stands (where it was clear).
+    eng::Vec2 landing;
+    bool found = false;
+    for (float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
+        for (float up = 0; up <= kMostRaise && !found; up += kRaiseStep) {
+            const eng::Vec2 s = shift * share + eng::Vec2{0, up};
+            if (landsClear(s)) {
+                landing = s;
+                found = true;
+            }
+        }
+        if (found) break;
+    }
+    // Every target first, then every move: moving a body moves the objects below it.
+    targets_.clear();
+    for (const Held& h : bodies_) targets_.push_back(h.body->position() + landing);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        eng::Transform& t = bodies_[i].body->transform();
+        t.setPosition({targets_[i].x, targets_[i].y, t.position().z});
+    }
+    return landing;
+}
+
+void Teleportation::end(std::optional<eng::Vec2> velocity) {
+    if (!active_) return;
+    active_ = false;
+    for (eng::Collider* c : colliders_)
+        if (!c->isDestroyed() && !c->enabled()) c->setEnabled(true);
+    const bool decided = owner_ && roundDecided(*owner_);
+    for (const Held& h : bodies_) {
+        eng::RigidBody& rb = *h.body;
+        if (rb.isDestroyed()) continue;
+        if (decided) {
+            rb.setConstraints(eng::FreezeAll);
+            continue;
+        }
+        if (rb.constraints() == h.held) rb.setConstraints(h.before);
+        rb.setVelocity(velocity ? *velocity : h.velocity);
+    }
+    colliders_.clear();
+    bodies_.clear();
+    root_ = nullptr;
+}
+
+} // namespace game
