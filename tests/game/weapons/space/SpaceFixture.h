@@ -15,6 +15,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
 #include "game/SceneNames.h"
+#include "game/fighters/StickBase.h"
+#include "game/match/GameManager.h"
+#include "game/weapons/WeaponFrame.h"
 #include "support/GameFixture.h"
 
 namespace spacetest {
@@ -47,11 +50,50 @@ struct MiniFighter {
 class SpaceFixture : public testsupport::GameTest {
 protected:
     eng::AudioSource* sound = nullptr;
+    game::GameManager* gm = nullptr;
+    game::LeftJoystick* left = nullptr;
+    game::RightJoystick* right = nullptr;
 
     void SetUp() override {
-        makeGameManager();
+        gm = &makeGameManager();
+        gm->OnePlayer = false;   // blue reads the left stick
         sound = &scene().createObject(game::names::SoundEffect)->addComponent<eng::AudioSource>();
+        left = &scene().createObject(game::names::LeftJoystick)->addComponent<game::LeftJoystick>();
+        right = &scene().createObject(game::names::RightJoystick)->addComponent<game::RightJoystick>();
         scene().commit();
+    }
+
+    // A weapon body floating at `at` (no gravity), with a collider.
+    eng::RigidBody& weaponBody(const char* name, eng::Vec2 at, float mass = 0.4f) {
+        eng::SceneObject* o = scene().createObject(name);
+        o->transform().setPosition({at.x, at.y, 0});
+        eng::RigidBody::Def def;
+        def.mass = mass;
+        def.gravityScale = 0;
+        def.angularDrag = 0;
+        auto& rb = o->addComponent<eng::RigidBody>(def);
+        o->addComponent<eng::BoxCollider>(eng::Vec2{0.3f, 1.5f});
+        return rb;
+    }
+    void wire(game::WeaponFrame& w) {
+        w.leftJoystick = left;
+        w.rightJoystick = right;
+    }
+    // Blue's stick: held at `v` (full reach is 0.25), or let go.
+    void hold(eng::Vec2 v) {
+        left->inputVector = {v.x, v.y, 0};
+        left->IsTouching = true;
+    }
+    void release() {
+        left->inputVector = {};
+        left->IsTouching = false;
+    }
+    // Pushes at full reach along `d` and lets go: the release is read in the last step.
+    void pushAndRelease(eng::Vec2 d = {1, 0}) {
+        hold(d * 0.25f);
+        step(2);
+        release();
+        step();
     }
 
     // A fighter standing with its feet at `feet`: the torso 2 units up, the head 3, the leg 0.7.
