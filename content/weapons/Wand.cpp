@@ -30,9 +30,11 @@ struct WandTuning {
     int boltLife = 90;
     float boltMass = 0.25f;
     HitTuning boltHit{0.11f, 1.6f, 2.2f, 1.6f, 1.6f};
-    // Crates: heavy boxes that fall, tumble and shove; they last a while as cover.
+    // Crates: heavy boxes that fall, tumble and shove, and stand as cover for 2.4 seconds: long
+    // enough to matter, short enough that one thrown down off a floating arena ends before it
+    // falls out of the world (60 units below it).
     int crates = 2;
-    int crateLife = 400;
+    int crateLife = 120;
     float crateMass = 1.2f;
     float crateSize = 1.1f;
     HitTuning crateHit{0.06f, 2.4f, 1.8f, 1.6f, 1.6f};

@@ -62,42 +62,71 @@ bool Teleportation::landsClear(eng::Vec2 shift) const {
     return true;
 }
 
+bool Teleportation::wayClear(eng::Vec2 shift) const {
+    const float length = shift.magnitude();
+    if (!(length > 0)) return true;
+    const eng::PhysicsWorld& world = root_->scene().physics();
+    for (const Held& h : bodies_)
+        if (world.raycast(h.body->position(), shift, length, kGround, false)) return false;
+    return true;
+}
+
 eng::Vec2 Teleportation::carry(eng::Vec2 shift, const Route& route) {
     if (!active_ || bodies_.empty()) return {};
-    // Solid ground on the way stops the fighter short of it.
+    // Solid ground on the torso's way stops the fighter short of it.
     const float length = shift.magnitude();
     if (route.stopAtGround && route.reference && length > 0) {
         eng::RaycastHit hit = root_->scene().physics().raycast(route.reference->position(), shift,
                                                                length + kWayClearance, kGround, false);
         if (hit) shift = shift * (std::max(0.0f, hit.distance - kWayClearance) / length);
     }
-    // A landing inside the ground is raised; failing that, the jump is shortened, back to
-    // where the fighter stands (where it was clear).
+    // A landing inside the ground is moved to the nearest clear place; where there is none, or
+    // (when the way counts) a body would pass through ground to reach it (a hand ahead of the
+    // torso through a wall), the jump is shortened, back to where the fighter stands.
     eng::Vec2 landing;
-    bool found = false;
-    for (float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
-        for (float up = 0; up <= kMostRaise && !found; up += kRaiseStep) {
-            const eng::Vec2 s = shift * share + eng::Vec2{0, up};
-            if (landsClear(s)) {
-                landing = s;
-                found = true;
-            }
+    for (float share : {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f}) {
+        std::optional<eng::Vec2> clear = nearestClear(shift * share);
+        if (clear && (!route.stopAtGround || wayClear(*clear))) {
+            landing = *clear;
+            break;
         }
-        if (found) break;
     }
+    moveAll(landing);
+    return landing;
+}
+
+void Teleportation::moveAll(eng::Vec2 shift) {
     // Every target first, then every move: moving a body moves the objects below it.
     targets_.clear();
-    for (const Held& h : bodies_) targets_.push_back(h.body->position() + landing);
+    for (const Held& h : bodies_) targets_.push_back(h.body->position() + shift);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         eng::Transform& t = bodies_[i].body->transform();
         t.setPosition({targets_[i].x, targets_[i].y, t.position().z});
     }
-    return landing;
+}
+
+std::optional<eng::Vec2> Teleportation::nearestClear(eng::Vec2 shift) const {
+    // Up first (onto what is below), then to the sides; never down, which would drop a fighter
+    // through a floor to the underside of it.
+    static constexpr eng::Vec2 kWays[] = {{0, 1}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}, {-1, 0}, {1, 0}};
+    if (landsClear(shift)) return shift;
+    for (float d = kRaiseStep; d <= kMostRaise; d += kRaiseStep)
+        for (eng::Vec2 way : kWays)
+            if (landsClear(shift + way * d)) return shift + way * d;
+    return std::nullopt;
+}
+
+void Teleportation::settle() {
+    if (bodies_.empty()) return;
+    if (std::optional<eng::Vec2> clear = nearestClear({}); clear && !clear->isZero()) moveAll(*clear);
 }
 
 void Teleportation::end(std::optional<eng::Vec2> velocity) {
     if (!active_) return;
     active_ = false;
+    // Held still, the fighter may have been met by the scenery meanwhile (a lift, a rising
+    // pillar): it comes out on top of it rather than inside.
+    if (!root_->isPendingDestroy()) settle();
     for (eng::Collider* c : colliders_)
         if (!c->isDestroyed() && !c->enabled()) c->setEnabled(true);
     const bool decided = owner_ && roundDecided(*owner_);

@@ -8,14 +8,16 @@
 //            rotation only (Hold::Rotation); the caller's filters name what it leaves alone.
 //   carry()  every held body moves by the same shift, so each keeps its place in the fighter
 //            and the joints stay as they were (moving every body onto one point snaps them).
-//            The shift is shortened where solid ground lies on the way (when asked) and
-//            raised, or shortened, where the fighter would land inside the ground.
+//            The shift is shortened where solid ground lies on the way (when asked); where the
+//            fighter would land inside the ground it lands at the nearest clear place (up
+//            first), or the jump is shortened.
 //   end()    gives back exactly what begin() changed: the colliders it disabled that are still
 //            disabled, the constraints it set that are still as it set them, and a velocity to
 //            every held body. Enabling every collider and clearing every constraint below the
 //            fighter instead would make solid again what other components switched off and
 //            cancel the opening freeze. When the round is decided meanwhile, the fighter stays
-//            frozen where it is (the round's end freezes it anyway).
+//            frozen where it is (the round's end freezes it anyway). Scenery that moved into the
+//            held fighter meanwhile (a lift, a rising pillar) finds it moved clear of it.
 //
 // A fighter stays in place while it is non-solid: without its colliders it would sink into
 // the ground it stands on, and come out inside it.
@@ -43,7 +45,8 @@ public:
     using Leave = bool (*)(const eng::SceneObject&);
     enum class Hold { InPlace, Rotation };
 
-    // The way to the landing point is checked from the reference body (the torso) when asked.
+    // When asked, the way counts: the torso (the reference body) stops short of the first ground
+    // on its way, and no body may pass through ground to reach its landing.
     struct Route {
         const eng::RigidBody* reference = nullptr;
         bool stopAtGround = false;
@@ -51,7 +54,8 @@ public:
 
     // Clearance kept from ground met on the way, units.
     static constexpr float kWayClearance = 0.8f;
-    // A landing inside the ground is raised in steps of this much, up to kMostRaise.
+    // A landing inside the ground moves to the nearest clear place within kMostRaise, searched in
+    // steps of kRaiseStep: up first, then to the sides (never down through a floor).
     static constexpr float kRaiseStep = 0.25f;
     static constexpr float kMostRaise = 3.0f;
     // Below each body's centre, the point that must be clear too (the feet's soles).
@@ -88,6 +92,13 @@ private:
         eng::Vec2 velocity;   // its velocity when held
     };
     bool landsClear(eng::Vec2 shift) const;
+    void moveAll(eng::Vec2 shift);
+    // `shift`, or the nearest shift around it that lands every held body clear of the ground.
+    std::optional<eng::Vec2> nearestClear(eng::Vec2 shift) const;
+    // No held body passes through ground on its straight way by `shift`.
+    bool wayClear(eng::Vec2 shift) const;
+    // Moves a fighter that something moved into while it was held out of the ground.
+    void settle();
 
     const eng::Component* owner_ = nullptr;
     eng::SceneObject* root_ = nullptr;

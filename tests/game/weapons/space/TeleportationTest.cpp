@@ -94,7 +94,9 @@ TEST_P(LandingTest, NoBodyEndsInsideTheGroundAndTheFighterStaysInOnePiece) {
             << b->object().name() << " inside the ground at (" << b->position().x << ", " << b->position().y << ")";
     }
     EXPECT_GE(f.leg->position().y - Teleportation::kSoleDepth, -1e-4f) << "the sole is above the ground";
-    if (c.stopAtGround) EXPECT_LT(f.torso->position().x, c.wallCentre.x - c.wallSize.x / 2) << "not through the wall";
+    if (c.stopAtGround) {
+        EXPECT_LT(f.torso->position().x, c.wallCentre.x - c.wallSize.x / 2) << "not through the wall";
+    }
     move.end();
 }
 
