@@ -8,6 +8,7 @@
 #include "content/FightRefs.h"
 #include "content/Palette.h"
 #include "content/weapons/Catalogue.h"
+#include "content/weapons/ComponentsByName.h"
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -147,12 +148,18 @@ void weaponRows(Scene& scene, game::WeaponManager& wm, const FightRefs& refs, ga
     // Where each side's pools go, the rows that have pools fill them.
     scene.createObject(weapons::kPoolRootBlue);
     scene.createObject(weapons::kPoolRootRed);
-    wm.buildRow = [sides](game::WeaponManager& m, int number, bool red) {
+    auto sideOf = [sides](game::WeaponManager& m, bool red) {
         weapons::WeaponSide side = (*sides)[red ? 1 : 0];
         // The bootstrap has moved a two-player survival run's red fighter to the blue layers.
         const game::GameManager* gm = game::findGameManager(m.scene());
         side.twoPlayerSurvival = gm && gm->Survival && gm->TwoPlayerSurvival;
-        weapons::buildRow(m.scene(), m, side, number);
+        return side;
+    };
+    wm.buildRow = [sideOf](game::WeaponManager& m, int number, bool red) {
+        weapons::buildRow(m.scene(), m, sideOf(m, red), number);
+    };
+    wm.buildComponent = [sideOf](game::WeaponManager& m, std::string_view name, bool red) {
+        return weapons::buildComponent(m.scene(), m, sideOf(m, red), name);
     };
 }
 

@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponKit.h"
 
+#include <cmath>
+
 #include "content/Palette.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
@@ -23,6 +26,8 @@ namespace {
 
 constexpr float kOutline = 0.05f;
 constexpr float kFootwearPlay = 5;   // degrees a boot may turn on its ankle
+constexpr int kSymbolOrder = 6;      // a readiness symbol is drawn on its weapon
+constexpr float kSymbolScale = 1.6f; // glyphs are drawn about 0.4 across: big enough to read in a fight
 
 Shape outlined(Shape s) {
     s.outlineWidth = kOutline;
@@ -208,16 +213,64 @@ Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec) {
     def.continuous = true;
     auto& rb = o->addComponent<RigidBody>(def);
     addLook(*o, *spec.look, b.red());
-    auto& hinge = o->addComponent<HingeJoint>();
-    hinge.setConnectedBody(holder);
-    hinge.setAnchor({0, 0});
-    if (onFoot) {
-        hinge.setUseLimits(true);
-        hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+    if (spec.hinged) {
+        auto& hinge = o->addComponent<HingeJoint>();
+        hinge.setConnectedBody(holder);
+        hinge.setAnchor({0, 0});
+        if (onFoot) {
+            hinge.setUseLimits(true);
+            hinge.setLimits({-kFootwearPlay, kFootwearPlay});
+        }
     }
-    addHits(b, *o, spec.hit);
+    if (spec.hits) addHits(b, *o, spec.hit);
     o->setActive(false);
     return {o, &rb};
+}
+
+SpriteRenderer* buildSymbol(const WeaponBuild& b, SceneObject& piece, Vec2 at, const PieceLook& glyph) {
+    DUEL_ASSERT(!glyph.parts.empty(), "a symbol has its painted part");
+    SceneObject* o = b.scene.createObject("symboleUlt", &piece);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(piece.layer());
+    o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    o->transform().setLocalScale({kSymbolScale, kSymbolScale, 1});
+    PieceLook look = glyph;
+    look.colliders.clear();
+    for (Part& p : look.parts) p.order += kSymbolOrder;
+    addLook(*o, look, b.red());
+    return o->getComponent<SpriteRenderer>();
+}
+
+SceneObject* buildEffect(const WeaponBuild& b, SceneObject& parent, const char* name, Vec2 at) {
+    SceneObject* o = b.scene.createObject(name, &parent);
+    o->setTag(game::tags::Weapon);
+    o->setLayer(parent.layer());
+    o->transform().setLocalPosition({b.red() ? -at.x : at.x, at.y, 0});
+    o->setActive(false);
+    return o;
+}
+
+ParticleSystem& addParticles(SceneObject& o, const Particles& p) {
+    auto& ps = o.addComponent<ParticleSystem>();
+    const bool burst = p.burst > 0;
+    // Room for every particle alive at once, reserved now: the fight allocates nothing for them.
+    ps.maxParticles = burst ? p.burst : int(std::ceil(p.rate * p.lifetime)) + 8;
+    ps.loop = !burst;
+    ps.playOnEnable = true;
+    ps.duration = burst ? 0.1f : 1.0f;
+    ps.burstOnPlay = p.burst;
+    ps.rateOverTime = p.rate;
+    ps.startSpeed = p.speed;
+    ps.speedRandomness = p.speedRandomness;
+    ps.startLifetime = p.lifetime;
+    ps.startSize = p.size;
+    ps.endSize = p.endSize;
+    ps.spawnRadius = p.spawnRadius;
+    ps.gravity = p.gravity;
+    ps.startColor = p.from;
+    ps.endColor = p.to;
+    ps.sortingOrder = p.order;
+    return ps;
 }
 
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {
@@ -266,8 +319,8 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     SceneObject* o = b.scene.createObject(spec.name, spec.parent);
     o->setTag(game::tags::Weapon);
     o->setLayer(b.weaponLayer());
-    RigidBody::Def def{BodyType::Dynamic, spec.mass};
-    def.gravityScale = spec.gravityScale;
+    RigidBody::Def def{spec.kinematic ? BodyType::Kinematic : BodyType::Dynamic, spec.mass};
+    def.gravityScale = spec.kinematic ? 0.0f : spec.gravityScale;
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());

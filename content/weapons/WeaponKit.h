@@ -20,10 +20,12 @@
 
 namespace eng {
 class CircleCollider;
+class ParticleSystem;
 class PointEffector;
 class RigidBody;
 class Scene;
 class SceneObject;
+class SpriteRenderer;
 struct AudioClip;
 } // namespace eng
 
@@ -172,11 +174,41 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
+    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only)
+    bool hits = true;           // carries the hit component (a weapon that handles its own contacts has none)
 };
 
 // A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
-// side's weapon layer, with its looks, colliders and hit component; switched off.
+// side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
+// the spec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+
+// The readiness symbol of a weapon with a cool-down: a child of `piece` at `at` (the piece's
+// own units, mirrored for the red side). Its first part is the painted one (the weapon paints
+// it in its ready and cool-down colours; the part's ink is only its colour before the first
+// paint), the others are drawn on it in their own inks. Tagged as a weapon part, so a fighter
+// turned into a ghost keeps its weapon whole.
+eng::SpriteRenderer* buildSymbol(const WeaponBuild& b, eng::SceneObject& piece, eng::Vec2 at, const PieceLook& glyph);
+
+// An effect of a weapon (a blaze, a trail, a burst): an empty child of `parent` at `at` (its
+// own units, mirrored for the red side), tagged as a weapon part, switched off until the
+// weapon's power switches it on.
+eng::SceneObject* buildEffect(const WeaponBuild& b, eng::SceneObject& parent, const char* name, eng::Vec2 at);
+
+// The particles of a weapon's effect or power object, playing whenever their object is on: a
+// burst when it is switched on (`burst` particles at once), or else a stream of `rate` a second.
+struct Particles {
+    int burst = 0;
+    float rate = 0;
+    float speed = 1, speedRandomness = 0.3f;
+    float lifetime = 0.4f;
+    float size = 0.3f, endSize = 0.05f;
+    float spawnRadius = 0;
+    float gravity = 0;            // downwards; negative rises
+    eng::Color from{1, 1, 1, 1}, to{1, 1, 1, 0};
+    int order = kWeaponOrder;
+};
+eng::ParticleSystem& addParticles(eng::SceneObject& o, const Particles& p);
 
 // The common start fields of a driver on `piece`: its side and sticks.
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& driver);
@@ -239,6 +271,7 @@ struct PowerObjectSpec {
     int lifeSteps = 0;          // required: a power object always ends (eng::Lifetime)
     float mass = 0.3f;
     float gravityScale = 1.0f;
+    bool kinematic = false;     // stays where it is put (a wave, a shock): moved by its weapon alone
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter

@@ -46,8 +46,9 @@ AudioSystem::AudioSystem(bool headless) {
     }
     // With a device every clip is made now, on a worker, so nothing is synthesized in the
     // middle of a fight and the first frame does not wait for it; the music goes first, as the
-    // first scene with sound asks for it. Without one no clip is ever made: the null device has
-    // nothing to play them on (see clip()).
+    // first scene with sound asks for it. The weapons' power sounds are made when a fight's
+    // weapons are built and ask for them (synth::madeOnDemand), before its first step. Without
+    // a device no clip is ever made: the null device has nothing to play them on (see clip()).
     if (device_) {
         int rate = 0, channels = 0;
         Uint16 format = 0;
@@ -55,7 +56,7 @@ AudioSystem::AudioSystem(bool headless) {
         format_ = std::make_unique<MixerFormat>(MixerFormat{rate, format, channels});
         std::vector<std::string> order{"music"};
         for (const auto& name : synth::clipNames()) {
-            if (name != "music") order.push_back(name);
+            if (name != "music" && !synth::madeOnDemand(name)) order.push_back(name);
             auto c = std::make_unique<AudioClip>();
             c->name = name;
             c->builtIn = true;

@@ -43,10 +43,11 @@ public:
     bool hasDevice() const { return device_; }
     // A clip by name: the synthesized ones ("hit1".."hit3", "clash1".."clash3", "whoosh",
     // "dash", "powerjump", "powerblock", "click", "buttonpress", "wrong", "success",
-    // "youwin", "youlose", "spark", "explosion", "music") or one added with addClip(); null
-    // when unknown. The pointer stays valid for the system's lifetime. With a device, a built-in
-    // clip the start-up worker has not finished is waited for, or made here when the worker has
-    // not started it: the clip returned always has its samples (and its mixer copy). The null
+    // "youwin", "youlose", "spark", "explosion", "music", the weapons' power sounds) or one
+    // added with addClip(); null when unknown. The pointer stays valid for the system's
+    // lifetime. With a device, a built-in clip the start-up worker has not finished is waited
+    // for, or made here when the worker has not started it (or never makes it: the power
+    // sounds): the clip returned always has its samples (and its mixer copy). The null
     // device's built-in clips have no samples: nothing would ever play them.
     AudioClip* clip(std::string_view name);
     // Adds a clip; a clip of the same name takes the new samples (pointers to it stay valid).

@@ -614,6 +614,185 @@ std::vector<int16_t> music() {
     return finish(b, 0.6f, 0.001f, 0.01f);
 }
 
+// ---- weapons without a catalogue row ----
+
+// The whip: a short rising swish, then the crack itself (a very short, very bright burst with a
+// dry snap under it) and a quick slap-back off the arena.
+std::vector<int16_t> whipCrack() {
+    Buffer b(0.34f);
+    Noise noise(91);
+    Svf swish, crack, snap;
+    crack.set(5200, 0.9f);
+    snap.set(1900, 2.5f);
+    constexpr float kCrackAt = 0.085f, kEcho = 0.06f;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float n = noise.next();
+        float rise = std::min(t / kCrackAt, 1.0f);
+        swish.set(600 + 3400 * rise, 1.2f);
+        float air = t < kCrackAt ? swish.process(n).bp * rise * rise * 0.5f : 0.0f;
+        float v = air;
+        for (float at : {kCrackAt, kCrackAt + kEcho}) {
+            if (t < at) continue;
+            float u = t - at;
+            float level = at == kCrackAt ? 1.0f : 0.25f;
+            v += level * (1.6f * crack.process(n).hp * std::exp(-u / 0.0035f) + snap.process(n).bp * std::exp(-u / 0.012f));
+        }
+        b.s[i] = std::tanh(1.4f * v);
+    }
+    return finish(b, 0.85f, 0.002f, 0.02f);
+}
+
+// The two-player sword's dash: the rush of air of a dash under the ring of a long blade, two
+// clean partials that beat slowly as they fade.
+std::vector<int16_t> twoPlayerDash() {
+    const std::vector<int16_t> air = whoosh(0.5f, 450, 2600, 0.22f, 34, 0);
+    Buffer b(0.5f);
+    float p1 = 0, p2 = 0, p3 = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        p1 += 1320.0f / kRate;
+        p2 += 1324.0f / kRate;
+        p3 += 1985.0f / kRate;
+        float ring = (std::sin(kTwoPi * p1) + 0.8f * std::sin(kTwoPi * p2)) * std::exp(-t / 0.22f) +
+                     0.5f * std::sin(kTwoPi * p3) * std::exp(-t / 0.12f);
+        float whooshed = i < air.size() ? float(air[i]) / 32767.0f : 0.0f;
+        b.s[i] = whooshed + 0.22f * ring * attackRamp(t, 0.003f);
+    }
+    return finish(b, 0.75f);
+}
+
+// ---- melee powers ----
+
+// A blade catching fire: a swelling roar of noise behind an opening filter, crackling embers and
+// a bright ringing "shing" that rises as the flame takes.
+std::vector<int16_t> blaze() {
+    Buffer b(0.75f);
+    Noise noise(141);
+    Svf roar, crackle;
+    crackle.set(3800, 1.2f);
+    Osc ring, ring2;
+    float snap = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float swell = std::min(1.0f, t / 0.12f) * std::exp(-std::max(0.0f, t - 0.12f) / 0.28f);
+        roar.set(400 + 2600 * std::min(1.0f, t / 0.15f) * std::exp(-t / 0.5f), 0.9f);
+        float n = noise.next();
+        float fire = roar.process(n).lp * swell;
+        if (noise.uniform() < 0.0025f * swell + 0.0002f) snap = 0.7f + 0.3f * noise.uniform();
+        snap *= 0.9f;
+        float embers = crackle.process(n * snap).bp;
+        float hz = 1400 * std::exp2(std::min(t / 0.2f, 1.0f) * 0.5f);
+        float shing = (ring.next(Wave::Sine, hz) + 0.5f * ring2.next(Wave::Sine, hz * 2.76f)) * std::exp(-t / 0.18f);
+        b.s[i] = std::tanh(1.5f * (1.1f * fire + 0.9f * embers + 0.25f * shing * attackRamp(t, 0.004f)));
+    }
+    return finish(b, 0.75f, 0.002f, 0.04f);
+}
+
+// The scythe's wave: a low hollow moan that bends down with a slow tremble, inside a falling
+// swish of air.
+std::vector<int16_t> reap() {
+    Buffer b(0.9f);
+    Noise noise(171);
+    Svf air, body;
+    Osc moan, moan2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.9f;
+        air.set(2600 * std::exp(-t / 0.25f) + 300, 1.6f);
+        float swish = air.process(noise.next()).bp * std::sin(kPi * std::min(1.0f, t / 0.5f)) * std::exp(-t / 0.3f);
+        float hz = 220 * std::exp2(-u * 1.2f) * (1 + 0.02f * std::sin(kTwoPi * 6 * t));
+        body.set(900, 0.8f);
+        float voice = body.process(moan.next(Wave::Triangle, hz) + 0.6f * moan2.next(Wave::Saw, hz * 1.5f)).lp;
+        float env = attackRamp(t, 0.06f) * std::exp(-t / 0.35f);
+        b.s[i] = 0.9f * swish + 0.7f * voice * env;
+    }
+    return finish(b, 0.7f, 0.002f, 0.05f);
+}
+
+// The axe landing: a deep falling thump, the crunch of rock and a rumble that rolls away.
+std::vector<int16_t> slam() {
+    Buffer b(1.1f);
+    Noise noise(191);
+    Svf crunch, rumble;
+    crunch.set(1600, 0.7f);
+    float phase = 0;
+    float grit = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 40 + 90 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / 0.22f);
+        float n = noise.next();
+        if (noise.uniform() < 0.004f * std::exp(-t / 0.15f)) grit = 0.8f + 0.2f * noise.uniform();
+        grit *= 0.94f;
+        float rocks = crunch.process(n * (0.4f * std::exp(-t / 0.05f) + grit)).bp;
+        rumble.set(120 + 400 * std::exp(-t / 0.2f), 0.8f);
+        float roll = rumble.process(n).lp * std::exp(-t / 0.45f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.0015f) * (1.2f * thump + 0.9f * rocks + 1.4f * roll));
+    }
+    return finish(b, 0.85f, 0.0015f, 0.05f);
+}
+
+// The saw's blade shooting out: a motor that revs up, a buzzing saw tone gated by the teeth,
+// and a bright metallic whine on top.
+std::vector<int16_t> sawRev() {
+    Buffer b(0.8f);
+    Noise noise(181);
+    Svf lp, whine;
+    whine.set(5200, 5.0f);
+    Osc motor;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float rev = std::min(1.0f, t / 0.25f);
+        float hz = 70 + 110 * rev * rev;
+        float gate = 0.6f + 0.4f * std::sin(kTwoPi * 28 * t * (1 + rev));   // the teeth biting
+        lp.set(900 + 2500 * rev, 1.4f);
+        float buzz = lp.process(motor.next(Wave::Saw, hz)).lp * gate;
+        float metal = whine.process(noise.next()).bp * rev;
+        float env = attackRamp(t, 0.01f) * (t < 0.55f ? 1.0f : std::exp(-(t - 0.55f) / 0.08f));
+        b.s[i] = std::tanh(1.8f * env * (buzz + 0.6f * metal));
+    }
+    return finish(b, 0.7f, 0.002f, 0.03f);
+}
+
+// A spear let go: a sharp rising swish of air and the twang of the shaft.
+std::vector<int16_t> spearThrow() {
+    Buffer b(0.5f);
+    Noise noise(201);
+    Svf air;
+    Osc twang;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        air.set(600 + 3800 * std::min(1.0f, t / 0.12f), 1.8f);
+        float rush = air.process(noise.next()).bp * attackRamp(t, 0.03f) * std::exp(-t / 0.12f);
+        float hz = 160 * (1 + 0.08f * std::exp(-t / 0.05f) * std::sin(kTwoPi * 30 * t));
+        float shaft = twang.next(Wave::Triangle, hz) * std::exp(-t / 0.09f) * attackRamp(t, 0.002f);
+        b.s[i] = 1.3f * rush + 0.6f * shaft;
+    }
+    return finish(b, 0.7f, 0.0015f, 0.03f);
+}
+
+// A scoop flung out of its cone: a wet pop and a springy blip that bounces up.
+std::vector<int16_t> scoop() {
+    Buffer b(0.42f);
+    Noise noise(211);
+    Svf wet;
+    wet.set(900, 3.0f);
+    Osc pop, blip;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float popHz = 300 + 900 * std::exp(-t / 0.015f);
+        float plop = pop.next(Wave::Sine, popHz) * std::exp(-t / 0.04f);
+        float squish = wet.process(noise.next()).bp * std::exp(-t / 0.03f);
+        float up = t > 0.06f ? t - 0.06f : 0;
+        float hz = 500 * std::exp2(std::min(up / 0.12f, 1.0f) * 1.5f) * (1 + 0.04f * std::sin(kTwoPi * 18 * up));
+        float spring = blip.next(Wave::Square, hz) * (t > 0.06f ? std::exp(-up / 0.1f) * attackRamp(up, 0.004f) : 0);
+        b.s[i] = plop + 0.7f * squish + 0.22f * spring;
+    }
+    return finish(b, 0.7f, 0.001f, 0.03f);
+}
+
 // ---- portals, slash and spells ----
 
 // A portal leaving the gun: a sine glide with a fast wobble over a breath of band noise;
@@ -752,6 +931,14 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"spark", spark},
         {"explosion", explosion},
         {"music", music},
+        {"whipcrack", whipCrack},
+        {"twoplayerdash", twoPlayerDash},
+        {"blaze", blaze},
+        {"reap", reap},
+        {"slam", slam},
+        {"sawrev", sawRev},
+        {"throw", spearThrow},
+        {"scoop", scoop},
         {"portalshot1", [] { return portalShot(320, 980, 71); }},
         {"portalshot2", [] { return portalShot(980, 340, 72); }},
         {"portalwarp", portalWarp},
@@ -772,6 +959,14 @@ const std::vector<std::string>& clipNames() {
         return out;
     }();
     return names;
+}
+
+bool madeOnDemand(std::string_view name) {
+    static const std::string_view powers[] = {"whipcrack",   "twoplayerdash", "blaze",      "reap",
+                                              "slam",        "sawrev",        "throw",      "scoop",
+                                              "portalshot1", "portalshot2",   "portalwarp", "knifeslash",
+                                              "spellattack", "spellcrate",    "spellteleport"};
+    return std::find(std::begin(powers), std::end(powers), name) != std::end(powers);
 }
 
 std::vector<int16_t> makeClip(std::string_view name) {

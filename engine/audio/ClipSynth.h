@@ -19,4 +19,8 @@ const std::vector<std::string>& clipNames();
 // The samples of a named clip; empty for an unknown name.
 std::vector<int16_t> makeClip(std::string_view name);
 
+// The weapons' power sounds are made when a fight whose weapons use them is built, not with the
+// others at start-up: a run that never fights with a weapon never holds its sound.
+bool madeOnDemand(std::string_view name);
+
 } // namespace eng::synth

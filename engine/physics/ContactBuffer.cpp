@@ -65,8 +65,10 @@ b2Vec2 ContactBuffer::relativeVelocity(const Collider* a, const Collider* b, con
     return velocityAt(b, p) - velocityAt(a, p);
 }
 
+// The busiest steps are a weapon sunk deep into a body that becomes solid again: the
+// continuous solver begins and ends its contacts over and over, some 260 records in a step.
 ContactBuffer::ContactBuffer(const PhysicsWorld& world) : world_(&world) {
-    raw_.reserve(256);
+    raw_.reserve(512);
     pairs_.reserve(256);
     events_.reserve(256);
     slots_.assign(512, -1);

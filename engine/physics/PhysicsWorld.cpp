@@ -26,9 +26,10 @@ constexpr float kMaxRayDistance = 1e4f;
 
 // Box2D's own storage that grows with the busiest step a world has seen: the pool its
 // contacts come from (16 kB at a time) and the broad phase's list of overlapping pairs.
-// A fight of the duel has up to about 350 contacts and 600 such pairs in one step.
-constexpr int kReservedContacts = 512;
-constexpr int kWarmUpProxies = 50;   // 50 overlapping boxes: 1,225 pairs
+// A fight of the duel has up to about 350 contacts and 600 such pairs in one step; powers that
+// throw one fighter into the other (a leap, a wave) take them past 700 and 1,400.
+constexpr int kReservedContacts = 1024;
+constexpr int kWarmUpProxies = 64;   // 64 overlapping boxes: 2,016 pairs
 
 float objectZ(const Collider* c) { return c->transform().position().z; }
 

@@ -9,8 +9,9 @@ namespace game {
 
 bool ChargeGauge::ready() const {
     if (!line || line->positionCount() < 2 || full == 0) return false;
-    float y = line->getPosition(1).y;
-    return full < 0 ? y <= full : y >= full;
+    const float y = line->getPosition(1).y;
+    const float at = readyAt != 0 ? readyAt : full;
+    return full < 0 ? y <= at : y >= at;
 }
 
 void ChargeGauge::start() {

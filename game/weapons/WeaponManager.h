@@ -12,6 +12,7 @@
 // number minus 1, and 31 means "no random pick".
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -72,6 +73,12 @@ public:
     // fills this manager's fields for them, switched off.
     using RowBuilder = std::function<void(WeaponManager&, int number, bool red)>;
     RowBuilder buildRow;
+    // Builds the weapon component called `name` that no catalogue row uses (a practice fight's
+    // weapon) for one side, wired as a row would be, switched off: the objects to switch on,
+    // in order; none for a name it does not build. The selection never calls it.
+    using ComponentBuilder =
+        std::function<std::vector<eng::SceneObject*>(WeaponManager&, std::string_view name, bool red)>;
+    ComponentBuilder buildComponent;
 
     // Runs once before the first frame: activations and destructions as described above.
     void selectionWeapon();

@@ -205,11 +205,15 @@ TEST_P(ModesProgram, TheAiPlaysTheModeUntilItsRoundsAreDone) {
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 5u) << run.output;
     const std::string mode = std::string(m.args).substr(std::string("--fight ").size(), std::string(m.args).find(' ', 8) - 8);
+    int blueWins = 0;
     for (const nlohmann::json& j : lines) {
         SCOPED_TRACE(j.dump());
         EXPECT_EQ(j.at("mode"), mode);
         if (mode == "survival") { EXPECT_EQ(j.at("reason"), "game over"); }
-        if (mode == "story") { EXPECT_EQ(j.at("level").get<int>(), 7); }
+        // The story's level 7 is played until blue has won two rounds on it (then the next one).
+        if (mode == "story" && blueWins < 2) { EXPECT_EQ(j.at("level").get<int>(), 7); }
+        if (mode == "story" && blueWins >= 2) { EXPECT_NE(j.at("level").get<int>(), 7); }
+        blueWins += j.at("winner") == "blue";
     }
     std::filesystem::remove_all(dir);
 }

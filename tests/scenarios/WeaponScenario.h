@@ -13,12 +13,18 @@
 //       ...
 //   }
 //
+// A weapon no catalogue row uses is fought with by name (`.blueComponent = "whip"`): the side's
+// row is built and switched off again, and the component takes its place, as a practice fight
+// will put it in a fighter's hands.
+//
 // One frame is one physics step (0.02 s). A stick pushed in a frame is read by the weapons in
 // the next one (the sticks take the device input in their per-frame hook).
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
 #include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
@@ -46,6 +53,10 @@ struct Fight {
     bool healthBars = true;
     bool redIsAi = false;     // else a second player on its own scripted stick
     int aiLevel = 1;
+    bool demo = false;        // the AI plays blue too (and red, whatever redIsAi says)
+    int blueAiLevel = 1;
+    const char* blueComponent = nullptr;   // a weapon no row uses, by name, instead of the row's
+    const char* redComponent = nullptr;
 };
 
 class WeaponScenario : public testsupport::GameTest {
@@ -68,12 +79,44 @@ protected:
         f.weaponRed = s.red;
         f.map = s.arena;
         f.healthBars = s.healthBars;
+        f.demo = s.demo;
+        f.blueAiLevel = s.blueAiLevel;
         content::startFight(rt, f);
         step(2);
         ASSERT_EQ(scene().buildIndex(), content::kFightScene);
         gm = game::GameManager::instance;
         manager = scene().findObjectOfType<game::WeaponManager>(true);
         ASSERT_NE(manager, nullptr);
+        fight_ = s;
+        if (s.blueComponent) fightWith(Side::Blue, s.blueComponent);
+        if (s.redComponent) fightWith(Side::Red, s.redComponent);
+    }
+    // Steps on (at most `budget` steps) until the round is decided and the fight scene is
+    // loaded for the next one, whose weapons are out; the sides get their weapons by name
+    // again. False when the budget runs out first.
+    bool nextRound(int budget) {
+        const int loads = rt.scenes().loadCount();
+        for (int i = 0; i < budget && rt.scenes().loadCount() == loads; ++i) step(1);
+        if (rt.scenes().loadCount() == loads) return false;
+        components_ = {};   // gone with the old scene
+        step(1);
+        gm = game::GameManager::instance;
+        manager = scene().findObjectOfType<game::WeaponManager>(true);
+        if (!manager) return false;
+        if (fight_.blueComponent) fightWith(Side::Blue, fight_.blueComponent);
+        if (fight_.redComponent) fightWith(Side::Red, fight_.redComponent);
+        return true;
+    }
+    // The side fights with the weapon component called `name` that no row uses, in place of
+    // its row's weapon.
+    void fightWith(Side side, const char* name) {
+        for (int k = 0; k < 2; ++k)
+            if (eng::SceneObject* o = rowWeapon(side, k)) o->setActive(false);
+        ASSERT_TRUE(manager->buildComponent) << "the fight scene builds weapons by name";
+        std::vector<eng::SceneObject*>& objects = components_[size_t(index(side))];
+        objects = manager->buildComponent(*manager, name, side == Side::Red);
+        ASSERT_FALSE(objects.empty()) << name << " is built by name";
+        for (eng::SceneObject* o : objects) o->setActive(true);
     }
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) rt.frame(0.02f);
@@ -95,8 +138,14 @@ protected:
     }
 
     // ---- what there is
-    // Object `k` (0 or 1, in the row's activation order) of the side's weapon.
+    // Object `k` (0 or 1, in the row's activation order) of the side's weapon; of the component
+    // it fights with by name, in its builder's order.
     eng::SceneObject* weapon(Side side, int k = 0) const {
+        const auto& byName = components_[size_t(index(side))];
+        if (!byName.empty()) return size_t(k) < byName.size() ? byName[size_t(k)] : nullptr;
+        return rowWeapon(side, k);
+    }
+    eng::SceneObject* rowWeapon(Side side, int k) const {
         const int n = number(side);
         if (n < 1) return nullptr;
         const game::WeaponManager::Row& row = game::WeaponManager::row(n);
@@ -110,7 +159,7 @@ protected:
         const int pick = side == Side::Red ? manager->Choose2 : manager->Choose1;
         return pick == game::WeaponManager::kNoPick ? 0 : pick + 1;
     }
-    // The side's weapon component of type T (on either object of its row).
+    // The side's weapon component of type T (on either object of its weapon).
     template <class T> T& driver(Side side) const {
         for (int k = 0; k < 2; ++k)
             if (eng::SceneObject* o = weapon(side, k))
@@ -150,8 +199,25 @@ protected:
     // The round's tally of the side's weapon: powers fired, damaging contacts, health taken.
     const game::SideTally& tally(Side side) const { return game::RoundLog::tally[side == Side::Red ? 1 : 0]; }
 
+    // ---- what a player sees
+    // The fight drawn at w x h into the PNG `path`, as the screen shows it now.
+    void screenshot(const std::string& path, int w, int h) {
+        const int oldW = rt.screenWidth(), oldH = rt.screenHeight();
+        rt.setScreenSize(w, h);
+        std::unique_ptr<eng::Renderer> r = eng::Renderer::createOffscreen(w, h, rt);
+        ASSERT_NE(r, nullptr);
+        rt.setRenderer(r.get());
+        step(1);   // the camera and the canvas take the screen's shape
+        r->render();
+        EXPECT_TRUE(r->saveScreenshot(path)) << path;
+        rt.setRenderer(nullptr);
+        rt.setScreenSize(oldW, oldH);
+    }
+
 private:
     static int index(Side side) { return side == Side::Red ? 1 : 0; }
+    std::array<std::vector<eng::SceneObject*>, 2> components_;
+    Fight fight_;
     eng::Scene& scene() const { return const_cast<eng::Runtime&>(rt).scene(); }
 };
 

@@ -25,6 +25,7 @@ using eng::AudioSystem;
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
                                   "success", "youwin",   "youlose",     "spark",  "explosion", "music",
+                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop",
                                   "portalshot1", "portalshot2", "portalwarp", "knifeslash", "spellattack",
                                   "spellcrate", "spellteleport"};
 
@@ -89,6 +90,14 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"spark", 16758, 0x0dc0ff1616ad1c7dull},
     {"explosion", 74970, 0xe3a71425992c3b3eull},
     {"music", 661500, 0x5ff23cff0f464cf2ull},
+    {"whipcrack", 14994, 0xa755600b019baee2ull},
+    {"twoplayerdash", 22050, 0x54be39314b525815ull},
+    {"blaze", 33075, 0x1f71fb40cf37e672ull},
+    {"reap", 39690, 0x18c35480522a0b7bull},
+    {"slam", 48510, 0x9abcea1f0ed7aed6ull},
+    {"sawrev", 35280, 0xa4cc554396933e0aull},
+    {"throw", 22050, 0xf2321ea09a34673eull},
+    {"scoop", 18522, 0xb5d77d95f47b175cull},
     {"portalshot1", 14112, 0x3ba8c89a36386f95ull},
     {"portalshot2", 14112, 0x5468fec28b9e2c4dull},
     {"portalwarp", 22050, 0x7336febda13c8ba4ull},

@@ -1,6 +1,9 @@
 // The charge line read as a gauge: the casing covers a full charge's length, and the ready
-// look (the tip's colour, the halo) shows exactly while the line is at a full charge.
+// look (the tip's colour, the halo) shows exactly while the line is at a full charge, or from
+// where a weapon may fire before it is full.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "engine/render/LineRenderer.h"
 #include "game/weapons/ChargeGauge.h"
@@ -62,4 +65,16 @@ TEST_F(ChargeGaugeTest, TheReadyLookShowsExactlyAtAFullCharge) {
             EXPECT_GT(halo->startColor.a, 0);
         }
     }
+}
+
+TEST_F(ChargeGaugeTest, AGaugeThatMayFireBeforeFullShowsReadyFromThere) {
+    gauge->readyAt = -3.1f;
+    const std::pair<float, bool> cases[] = {{-3.0f, false}, {-3.1f, true}, {-3.4f, true}, {0.0f, false}};
+    for (auto [charge, readyThere] : cases) {
+        SCOPED_TRACE(charge);
+        line->setPosition(1, {0, charge, 0});
+        rt.frame(0.02f);
+        EXPECT_EQ(gauge->ready(), readyThere);
+    }
+    EXPECT_EQ(casing->getPosition(1), Vec3(0, game::Sword::kGaugeFull, 0)) << "the casing still spans a full charge";
 }

@@ -1,15 +1,18 @@
 // The builder kit of the weapon files: power objects always end by their lifetime (so one that
 // nothing else switches off cannot block its weapon for the rest of the fight), pools are
 // built in order under their side's root, and the knock-back field pushes the other fighter's
-// parts only, on the layers the fight plays them on.
+// parts only, on the layers the fight plays them on; a piece has its hinge and hits unless it
+// asks otherwise.
 #include <gtest/gtest.h>
 
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effector.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
+#include "game/fighters/WeaponCollisionManager.h"
 #include "game/weapons/KnockBack.h"
 #include "game/weapons/PowerObjects.h"
 #include "game/weapons/WeaponManager.h"
@@ -128,4 +131,27 @@ TEST_F(WeaponKitTest, ATwoPlayerSurvivalRunPutsTheRedWeaponOnTheBlueLayersAgains
     red.twoPlayerSurvival = false;
     EXPECT_EQ(build(red).weaponLayer(), layers::RedWeapon);
     EXPECT_EQ(build(red).enemyPartsLayer(), layers::BlueParts);
+}
+
+// A piece is hinged to its holder and hits, unless it asks otherwise: a whip's tip is held by
+// forces alone, a weapon that handles its own contacts carries no hit component.
+TEST_F(WeaponKitTest, APieceHasItsHingeAndHitsUnlessItsSpecSaysOtherwise) {
+    blue.own.armTipBody = &part(layers::BlueParts, 0);
+    const kit::PieceLook look;
+    struct Case {
+        bool hinged, hits;
+    };
+    for (Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "hinged " << c.hinged << ", hits " << c.hits);
+        kit::PieceSpec spec;
+        spec.base = "Piece";
+        spec.look = &look;
+        spec.hinged = c.hinged;
+        spec.hits = c.hits;
+        kit::Piece p = kit::buildPiece(build(blue), spec);
+        EXPECT_EQ(p.object->getComponent<HingeJoint>() != nullptr, c.hinged);
+        EXPECT_EQ(p.object->getComponent<game::WeaponCollisionManager>() != nullptr, c.hits);
+        EXPECT_TRUE(p.object->compareTag(tags::Weapon));
+        EXPECT_EQ(p.object->layer(), layers::BlueWeapon);
+    }
 }
