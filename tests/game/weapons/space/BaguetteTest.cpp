@@ -103,8 +103,10 @@ TEST_P(SpellCast, TheChargedSpellLeavesItsPoolAlongTheWand) {
     SceneObject* out = (*pools[c.spell])[0];
     ASSERT_TRUE(out->activeSelf()) << "the first object of its pool";
     EXPECT_FALSE((*pools[c.spell])[1]->activeSelf());
-    for (int other = 0; other < 3; ++other)
-        if (other != c.spell) EXPECT_FALSE((*pools[other])[0]->activeSelf());
+    for (int other = 0; other < 3; ++other) {
+        if (other == c.spell) continue;
+        EXPECT_FALSE((*pools[other])[0]->activeSelf());
+    }
     EXPECT_EQ(wand->Cooldown, Baguette::kCastCooldown);
     EXPECT_EQ(rt.audio().lastClipPlayed(), c.clip);
     // (-s, -s) in its own frame, turned so that it runs along the wand: |impulse| = s * sqrt 2.

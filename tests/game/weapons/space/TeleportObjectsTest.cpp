@@ -69,17 +69,17 @@ TYPED_TEST_SUITE(TeleportObject, Teleports, TeleportNames);
 } // namespace
 
 TYPED_TEST(TeleportObject, NonSolidThenCarriedInOnePieceThenSolidAgainWithItsVelocity) {
-    using D = typename TestFixture::D;
+    using Design = typename TestFixture::D;
     const Vec2 at{6, 6};
     this->build({0, 5}, at);
     const std::vector<Vec2> before = this->blue.positions();
     const Vec2 land = this->landing(at);
     this->launch();
-    this->step(D::solidUntil - 1);
-    EXPECT_TRUE(this->blue.everyColliderEnabled()) << "solid until step " << D::solidUntil;
+    this->step(Design::solidUntil - 1);
+    EXPECT_TRUE(this->blue.everyColliderEnabled()) << "solid until step " << Design::solidUntil;
     this->step();
     EXPECT_FALSE(this->blue.anyColliderEnabled());
-    this->step(D::moveAt - D::solidUntil);
+    this->step(Design::moveAt - Design::solidUntil);
     // The torso just beyond the object, every other body in its place around it.
     const Vec2 shift = land - before[0];
     const std::vector<Vec2> after = this->blue.positions();
@@ -88,7 +88,7 @@ TYPED_TEST(TeleportObject, NonSolidThenCarriedInOnePieceThenSolidAgainWithItsVel
         EXPECT_NEAR(after[i].y, before[i].y + shift.y, 1e-3f) << this->blue.bodies[i]->object().name();
     }
     EXPECT_FALSE(this->blue.anyColliderEnabled());
-    this->step(D::endAt - D::moveAt);
+    this->step(Design::endAt - Design::moveAt);
     EXPECT_TRUE(this->blue.everyColliderEnabled());
     EXPECT_FALSE(this->jump->object().activeSelf()) << "the object switches itself off";
     for (RigidBody* b : this->blue.bodies) {
@@ -98,13 +98,13 @@ TYPED_TEST(TeleportObject, NonSolidThenCarriedInOnePieceThenSolidAgainWithItsVel
 }
 
 TYPED_TEST(TeleportObject, TheFighterIsGivenBackAsItWasNotClearedAndEnabledWholesale) {
-    using D = typename TestFixture::D;
+    using Design = typename TestFixture::D;
     this->build({0, 5}, {6, 6});
     // Switched off by another component before, and the opening's freeze on the torso.
     this->blue.colliders[1]->setEnabled(false);
     this->blue.torso->setConstraints(FreezeAll);
     this->launch();
-    this->step(D::endAt);
+    this->step(Design::endAt);
     EXPECT_TRUE(this->blue.colliders[0]->enabled());
     EXPECT_FALSE(this->blue.colliders[1]->enabled()) << "not re-solidified by the teleport";
     EXPECT_TRUE(this->blue.colliders[2]->enabled());
@@ -113,11 +113,11 @@ TYPED_TEST(TeleportObject, TheFighterIsGivenBackAsItWasNotClearedAndEnabledWhole
 }
 
 TYPED_TEST(TeleportObject, AnObjectThatFlewIntoTheGroundLandsTheFighterOnIt) {
-    using D = typename TestFixture::D;
+    using Design = typename TestFixture::D;
     this->ground();
     this->build({0, 0.05f}, {5, -0.2f});   // the object sunk just into the ground
     this->launch();
-    this->step(D::moveAt);
+    this->step(Design::moveAt);
     const PhysicsWorld& world = this->scene().physics();
     for (RigidBody* b : this->blue.bodies)
         EXPECT_EQ(world.overlapPoint(b->position(), layerBit(game::layers::Ground), false), nullptr)
@@ -127,21 +127,21 @@ TYPED_TEST(TeleportObject, AnObjectThatFlewIntoTheGroundLandsTheFighterOnIt) {
 }
 
 TYPED_TEST(TeleportObject, AWallOnTheWayStopsTheFighterShortOfIt) {
-    using D = typename TestFixture::D;
+    using Design = typename TestFixture::D;
     this->ground();
     this->block("Wall", {4, 4}, {1, 8});
     this->build({0, 0.05f}, {8, 2});   // beyond the wall
     this->launch();
-    this->step(D::moveAt);
+    this->step(Design::moveAt);
     EXPECT_LT(this->blue.torso->position().x, 3.5f) << "not through the wall";
     EXPECT_GT(this->blue.torso->position().x, 1) << "but as far as it goes";
 }
 
 TYPED_TEST(TeleportObject, SwitchedOffInTheMiddleItGivesTheFighterBack) {
-    using D = typename TestFixture::D;
+    using Design = typename TestFixture::D;
     this->build({0, 5}, {6, 6});
     this->launch();
-    this->step(D::solidUntil);
+    this->step(Design::solidUntil);
     ASSERT_FALSE(this->blue.anyColliderEnabled());
     this->jump->object().setActive(false);
     EXPECT_TRUE(this->blue.everyColliderEnabled());
