@@ -3,6 +3,10 @@
 // powers, then a release within the 250-step wait is none, and the knife is ready after it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Layers.h"
 #include "game/weapons/space/Knife.h"
@@ -72,4 +76,18 @@ TEST_F(KnifeScenario, ThreeSlashesThenTheLongWait) {
     EXPECT_EQ(tally(Side::Blue).powers, 4) << "ready after it";
     step(30);
     expectClearOfTheGround();
+}
+
+TEST_F(KnifeScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the knife's slash";
+    ready();
+    slash({1, 0.2f});
+    for (int at : {2, 4}) {
+        step(2);
+        for (auto [w, h] : {std::pair{1280, 720}, {800, 600}})
+            screenshot(std::string(dir) + "/knife-" + std::to_string(at) + "-" + std::to_string(w) + "x" +
+                           std::to_string(h) + ".png",
+                       w, h);
+    }
 }

@@ -4,6 +4,10 @@
 // ground, not in it; a portal fired by blue's stick leaves the gun and counts one power.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Layers.h"
@@ -116,4 +120,27 @@ TEST_F(PortalGunScenario, AShotOfTheStickPutsAPortalOutAndCountsOnePower) {
     EXPECT_TRUE(gun->SuperBullet1->activeSelf());
     EXPECT_FALSE(closed->activeSelf()) << "open once both are out";
     EXPECT_EQ(tally(Side::Blue).powers, 2);
+}
+
+TEST_F(PortalGunScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the portals";
+    boot({.blue = 16, .red = 1});
+    pastTheArming();
+    gun = &driver<game::PortalGun>(Side::Blue);
+    // Each shot: the gun turned along the aim first, then let go.
+    auto aimAndShoot = [&](Vec2 aim) {
+        push(Side::Blue, aim);
+        step(30);
+        release(Side::Blue);
+        step(2);
+    };
+    aimAndShoot({-0.6f, 0.8f});
+    step(8);
+    screenshot(std::string(dir) + "/portal-shot-1280x720.png", 1280, 720);
+    step(game::PortalGun::kShotCooldown);
+    aimAndShoot({0.7f, 0.7f});
+    step(game::PortalController::kOpeningSteps + 30);
+    for (auto [w, h] : {std::pair{1280, 720}, {800, 600}})
+        screenshot(std::string(dir) + "/portal-open-" + std::to_string(w) + "x" + std::to_string(h) + ".png", w, h);
 }

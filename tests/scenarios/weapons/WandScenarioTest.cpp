@@ -3,6 +3,10 @@
 // where it flew, standing clear of the ground; and the trail shows the charged spell's colour.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Layers.h"
@@ -59,8 +63,7 @@ TEST_F(WandScenario, EachSpellLeavesItsOwnPoolAndCountsAPower) {
         ASSERT_NE(o, nullptr) << "an object of the spell's own pool is out";
         EXPECT_GT(o->getComponent<RigidBody>()->velocity().magnitude(), 2) << "thrown";
         EXPECT_EQ(tally(Side::Blue).powers, before + 1);
-        for (int other = 0; other < 3; ++other)
-            if (other > spell) EXPECT_EQ(out(*pools[other]), nullptr) << "no other spell";
+        for (int other = spell + 1; other < 3; ++other) EXPECT_EQ(out(*pools[other]), nullptr) << "no other spell";
     }
 }
 
@@ -103,5 +106,21 @@ TEST_F(WandScenario, TheTrailShowsTheChargedSpell) {
         wand->StatePower = spell;
         step();
         EXPECT_EQ(trail->startColor, Baguette::colourOf(spell));
+    }
+}
+
+TEST_F(WandScenario, Screenshots) {
+    const char* dir = std::getenv("DUEL_WEAPON_SHOTS");
+    if (!dir) GTEST_SKIP() << "set DUEL_WEAPON_SHOTS to a folder to draw the wand's spells";
+    ready();
+    const char* names[] = {"bolt", "crate", "orb"};
+    for (int spell : {Baguette::Attack, Baguette::Crate, Baguette::Teleport}) {
+        step(Baguette::kCastCooldown);
+        cast(spell, {0.6f, 0.8f});
+        step(6);
+        for (auto [w, h] : {std::pair{1280, 720}, {800, 600}})
+            screenshot(std::string(dir) + "/wand-" + names[spell] + "-" + std::to_string(w) + "x" + std::to_string(h) +
+                           ".png",
+                       w, h);
     }
 }
