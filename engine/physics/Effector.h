@@ -17,6 +17,11 @@ class Collider;
 
 class Effector : public Component {
 public:
+    // Room for the bodies of a crowded field, made with the effector: gathering them in a
+    // running step allocates nothing.
+    static constexpr size_t kReservedBodies = 32;
+    Effector() { bodies_.reserve(kReservedBodies); }
+
     bool useColliderMask = true;
     LayerMask colliderMask = kAllLayers;
     bool acts(int layer) const { return !useColliderMask || (colliderMask & layerBit(layer)) != 0; }
