@@ -96,9 +96,9 @@ protected:
 
 private:
     void watch(eng::Scene& s) {
-        for (auto* p : s.findObjectsOfType<game::PortalController>(true)) moves.push_back({&p->teleportation()});
-        for (auto* t : s.findObjectsOfType<game::teleport>(true)) moves.push_back({&t->teleportation()});
-        for (auto* t : s.findObjectsOfType<game::teleportKnife>(true)) moves.push_back({&t->teleportation()});
+        for (auto* p : s.findObjectsOfType<game::PortalController>(true)) moves.push_back({&p->teleportation(), nullptr, {}});
+        for (auto* t : s.findObjectsOfType<game::teleport>(true)) moves.push_back({&t->teleportation(), nullptr, {}});
+        for (auto* t : s.findObjectsOfType<game::teleportKnife>(true)) moves.push_back({&t->teleportation(), nullptr, {}});
     }
 
 protected:

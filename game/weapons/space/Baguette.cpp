@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/GameContext.h"
 #include "game/weapons/PowerObjects.h"
+#include "game/weapons/space/teleport.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ void Baguette::start() {
     TrailBaguette = Baguet ? Baguet->getComponent<eng::ParticleSystem>() : nullptr;
     StatePower = runtime().random().range(0, 3);
     showSpell();
+    // The fighter is whole now: the orbs get room for all of it at the fight's start.
+    for (eng::SceneObject* orb : Teleportation)
+        if (auto* jump = orb->getComponent<teleport>()) jump->prepare();
 }
 
 void Baguette::showSpell() {

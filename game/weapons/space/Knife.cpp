@@ -8,6 +8,7 @@
 #include "game/weapons/KnockBack.h"
 #include "game/weapons/PowerObjects.h"
 #include "game/weapons/ReadyColours.h"
+#include "game/weapons/space/teleportKnife.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ void Knife::start() {
     frameStart(true);
     ImageIsReady = getComponent<eng::SpriteRenderer>();
     setKnockBack(KnockBack, KnockBackTaille, kKnockBackForce, kKnockBackRadius);
+    // The fighter is whole now (weapon and looks on): the slash gets room for all of it here,
+    // at the fight's start, not when it first goes out in the middle of the fight.
+    if (SliceKnife)
+        if (auto* jump = SliceKnife->getComponent<teleportKnife>()) jump->prepare();
 }
 
 void Knife::fixedUpdate() {

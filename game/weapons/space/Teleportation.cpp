@@ -27,9 +27,10 @@ void Teleportation::reserveFor(const eng::Component& owner, const eng::SceneObje
     size_t bodies = 0, colliders = 0;
     root->forEachComponentInChildren<eng::RigidBody>([&](eng::RigidBody&) { ++bodies; }, true);
     root->forEachComponentInChildren<eng::Collider>([&](eng::Collider&) { ++colliders; }, true);
-    bodies_.reserve(std::max(bodies_.capacity(), bodies));
-    targets_.reserve(std::max(targets_.capacity(), bodies));
-    colliders_.reserve(std::max(colliders_.capacity(), colliders));
+    // With room to spare: the fighter may gain pieces after this (its weapon, its looks).
+    bodies_.reserve(std::max(bodies_.capacity(), bodies + kSpare));
+    targets_.reserve(std::max(targets_.capacity(), bodies + kSpare));
+    colliders_.reserve(std::max(colliders_.capacity(), colliders + kSpare));
 }
 
 void Teleportation::begin(eng::SceneObject* root, Hold hold, Leave keepSolid, Leave leaveBody) {
@@ -127,19 +128,21 @@ void Teleportation::end(std::optional<eng::Vec2> velocity) {
     // Held still, the fighter may have been met by the scenery meanwhile (a lift, a rising
     // pillar): it comes out on top of it rather than inside.
     if (!root_->isPendingDestroy()) settle();
-    for (eng::Collider* c : colliders_)
-        if (!c->isDestroyed() && !c->enabled()) c->setEnabled(true);
+    // The bodies are let go before their colliders come back: a body let go touches each of
+    // its shapes in the broad phase, and a fighter's shapes touched twice in one step overflow
+    // the room the physics world keeps for that (it grows in the middle of the fight).
     const bool decided = owner_ && roundDecided(*owner_);
     for (const Held& h : bodies_) {
         eng::RigidBody& rb = *h.body;
         if (rb.isDestroyed()) continue;
-        if (decided) {
-            rb.setConstraints(eng::FreezeAll);
-            continue;
-        }
-        if (rb.constraints() == h.held) rb.setConstraints(h.before);
-        rb.setVelocity(velocity ? *velocity : h.velocity);
+        if (decided) rb.setConstraints(eng::FreezeAll);
+        else if (rb.constraints() == h.held) rb.setConstraints(h.before);
     }
+    for (eng::Collider* c : colliders_)
+        if (!c->isDestroyed() && !c->enabled()) c->setEnabled(true);
+    if (!decided)
+        for (const Held& h : bodies_)
+            if (!h.body->isDestroyed()) h.body->setVelocity(velocity ? *velocity : h.velocity);
     colliders_.clear();
     bodies_.clear();
     root_ = nullptr;

@@ -54,6 +54,8 @@ public:
 
     // Clearance kept from ground met on the way, units.
     static constexpr float kWayClearance = 0.8f;
+    // Room reserved beyond the pieces a fighter has at set-up.
+    static constexpr size_t kSpare = 16;
     // A landing inside the ground moves to the nearest clear place within kMostRaise, searched in
     // steps of kRaiseStep: up first, then to the sides (never down through a floor).
     static constexpr float kRaiseStep = 0.25f;
