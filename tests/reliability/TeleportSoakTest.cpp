@@ -73,7 +73,14 @@ std::string badBody(eng::Runtime& rt) {
         std::snprintf(buf, sizeof buf, "%s at (%g, %g), velocity (%g, %g): %s",
                       owner ? owner->object().name().c_str() : "a body", p.x, p.y, v.x, v.y,
                       finite ? "outside the arena" : "not finite");
-        return buf;
+        std::string out = buf;
+        // Where the portals are tells whether one carried the fighter out of the arena.
+        for (auto* portal : rt.scene().findObjectsOfType<game::PortalController>(false)) {
+            const eng::Vec3 at = portal->transform().position();
+            std::snprintf(buf, sizeof buf, "; %s at (%g, %g)", portal->object().name().c_str(), at.x, at.y);
+            out += buf;
+        }
+        return out;
     }
     return {};
 }
