@@ -108,13 +108,40 @@ void Teleportation::moveAll(eng::Vec2 shift) {
 
 std::optional<eng::Vec2> Teleportation::nearestClear(eng::Vec2 shift) const {
     // Up first (onto what is below), then to the sides; never down, which would drop a fighter
-    // through a floor to the underside of it.
+    // through a floor to the underside of it. Nor through a wall or the ceiling: where the
+    // fighter's middle body lands clear, the way from there to the place it is moved to must be
+    // clear too (a fighter carried against the ceiling would otherwise come out above it, outside
+    // the arena, and fall for ever).
     static constexpr eng::Vec2 kWays[] = {{0, 1}, {-0.7071f, 0.7071f}, {0.7071f, 0.7071f}, {-1, 0}, {1, 0}};
     if (landsClear(shift)) return shift;
+    const eng::PhysicsWorld& world = root_->scene().physics();
+    const eng::RigidBody* middle = middleBody();
+    const eng::Vec2 from = middle ? middle->position() + shift : eng::Vec2{};
+    const bool checkWay = middle && !world.overlapPoint(from, kGround, false);
     for (float d = kRaiseStep; d <= kMostRaise; d += kRaiseStep)
-        for (eng::Vec2 way : kWays)
-            if (landsClear(shift + way * d)) return shift + way * d;
+        for (eng::Vec2 way : kWays) {
+            if (!landsClear(shift + way * d)) continue;
+            if (checkWay && world.raycast(from, way, d, kGround, false)) continue;
+            return shift + way * d;
+        }
     return std::nullopt;
+}
+
+const eng::RigidBody* Teleportation::middleBody() const {
+    if (bodies_.empty()) return nullptr;
+    eng::Vec2 mean;
+    for (const Held& h : bodies_) mean = mean + h.body->position();
+    mean = mean * (1.0f / float(bodies_.size()));
+    const eng::RigidBody* best = nullptr;
+    float nearest = 0;
+    for (const Held& h : bodies_) {
+        const float d = (h.body->position() - mean).magnitude();
+        if (!best || d < nearest) {
+            best = h.body;
+            nearest = d;
+        }
+    }
+    return best;
 }
 
 void Teleportation::settle() {

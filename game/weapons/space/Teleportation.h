@@ -97,6 +97,8 @@ private:
     void moveAll(eng::Vec2 shift);
     // `shift`, or the nearest shift around it that lands every held body clear of the ground.
     std::optional<eng::Vec2> nearestClear(eng::Vec2 shift) const;
+    // The held body nearest the fighter's middle (its torso, near enough).
+    const eng::RigidBody* middleBody() const;
     // No held body passes through ground on its straight way by `shift`.
     bool wayClear(eng::Vec2 shift) const;
     // Moves a fighter that something moved into while it was held out of the ground.
