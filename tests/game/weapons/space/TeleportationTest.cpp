@@ -100,6 +100,28 @@ TEST_P(LandingTest, NoBodyEndsInsideTheGroundAndTheFighterStaysInOnePiece) {
     move.end();
 }
 
+// A landing with the head in the ceiling next to a wall (a portal resting in the arena's top
+// corner): the nearest clear place is beyond the wall, outside the arena, where the fighter
+// would fall for ever. The fighter comes down short of the ceiling instead, inside.
+TEST_F(TeleportationTest, ALandingInTheCeilingIsNotMovedThroughTheWall) {
+    ground();
+    block("Wall", {-1, 5}, {2, 10});        // x from -2 to 0
+    block("Ceiling", {4, 7}, {12, 2});      // y from 6 to 8
+    spacetest::MiniFighter f = fighter(false, {6, 0.05f});
+    commit();
+    step();
+    const std::vector<Vec2> before = f.positions();
+    move.reserveFor(*owner, f.root);
+    move.begin(f.root, Teleportation::Hold::InPlace);
+    const Vec2 used = move.carry({-5.7f, 3.15f});   // feet at (0.3, 3.2): the head in the ceiling
+    expectShiftedBy(before, f.positions(), used);
+    for (RigidBody* b : f.bodies) {
+        EXPECT_GT(b->position().x, 0) << b->object().name() << " through the wall, at x " << b->position().x;
+        EXPECT_LT(b->position().y, 6) << b->object().name() << " in or above the ceiling, at y " << b->position().y;
+    }
+    move.end();
+}
+
 TEST_F(TeleportationTest, TheEndGivesBackOnlyWhatTheBeginChanged) {
     spacetest::MiniFighter f = fighter(true, {0, 4});
     commit();
