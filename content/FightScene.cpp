@@ -9,6 +9,7 @@
 #include "content/SceneBuilders.h"
 #include "content/UiKit.h"
 #include "content/arenas/Arenas.h"
+#include "content/menu/MatchBanner.h"
 #include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -327,6 +328,7 @@ void buildFightScene(Scene& scene) {
 
     wireControls(scene, refs);
     wireDuel(scene, refs);
+    menu::matchBanner(scene, canvas);
     pins.apply();
     wireModes(scene, refs);
 }

@@ -1,12 +1,9 @@
 // The sword (row 1), complete: blade, guard, grip, pommel, the gauge line along the blade and
 // the jet of the dash at the pommel.
-#include <cmath>
-
 #include "content/weapons/WeaponKit.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/weapons/ChargeGauge.h"
 #include "game/weapons/melee/Sword.h"
 
 namespace content::weapons {
@@ -84,35 +81,16 @@ void buildSword(const WeaponBuild& b) {
     SceneObject* o = blade.object;
 
     // The gauge grows from the guard towards the point as Propulsion goes from 0 to -3.4.
-    SceneObject* gauge = scene.createObject("Sword Charge", o);
-    gauge->transform().setLocalPosition({0, bladeStart + 0.08f, 0});
-    gauge->transform().setLocalAngle(180);
-    float fill = t.bladeLength * t.gaugeFill / -game::Sword::kGaugeFull;
-    gauge->transform().setLocalScale({1, fill, 1});
-    auto gaugeLine = [&](const char* name, float width, Color c, int order) -> LineRenderer& {
-        SceneObject* holder = name ? scene.createObject(name, gauge) : gauge;
-        auto& l = holder->addComponent<LineRenderer>();
-        l.useWorldSpace = false;
-        l.points = {{0, 0, 0}, {0, 0, 0}};
-        l.startWidth = l.endWidth = width / std::sqrt(fill);
-        l.startColor = l.endColor = c;
-        l.sortingOrder = order;
-        return l;
-    };
-    const bool red = b.red();
-    const Color fillEnd = lerp(inkColor(Ink::Side, red), Color::white(), 0.3f);
-    LineRenderer& halo = gaugeLine("Sword Charge Halo", t.gaugeHalo, inkColor(Ink::SideLight, red), kWeaponOrder - 1);
-    LineRenderer& casing =
-        gaugeLine("Sword Charge Casing", t.gaugeCasing, inkColor(Ink::SideDark, red).withAlpha(0.7f), kWeaponOrder + 2);
-    LineRenderer& line = gaugeLine(nullptr, t.gaugeWidth, inkColor(Ink::Side, red), kWeaponOrder + 2);
-    line.endColor = fillEnd;
-    auto& reads = gauge->addComponent<game::ChargeGauge>();
-    reads.line = &line;
-    reads.full = game::Sword::kGaugeFull;
-    reads.casing = &casing;
-    reads.halo = &halo;
-    reads.fillEnd = fillEnd;
-    reads.readyColour = t.gaugeReady;
+    ChargeLineSpec gauge;
+    gauge.name = "Sword Charge";
+    gauge.at = {0, bladeStart + 0.08f};
+    gauge.length = t.bladeLength * t.gaugeFill;
+    gauge.full = game::Sword::kGaugeFull;
+    gauge.width = t.gaugeWidth;
+    gauge.casing = t.gaugeCasing;
+    gauge.halo = t.gaugeHalo;
+    gauge.ready = t.gaugeReady;
+    LineRenderer& line = buildChargeLine(b, *o, gauge);
 
     // The jet blows out of the pommel, away from the point.
     SceneObject* gaz = scene.createObject("Gaz", o);

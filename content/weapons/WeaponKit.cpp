@@ -11,10 +11,13 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/fighters/explsionActiveKnockBack.h"
+#include "game/weapons/ChargeGauge.h"
 #include "game/weapons/PlainWeapon.h"
 
 namespace content::weapons {
@@ -153,6 +156,13 @@ Part glow(Part p) {
     return p;
 }
 
+Part streak(Vec2 size, Vec2 at, Ink ink, int order, bool headUp) {
+    const Color head = Color::white(), tail = Color::white().withAlpha(0);
+    Shape s = headUp ? Shape::gradient(size, head, tail) : Shape::gradient(size, tail, head);
+    s.offset = at;
+    return {s, ink, order};
+}
+
 ColliderSpec boxCollider(Vec2 size, Vec2 at) { return {ColliderSpec::Kind::Box, size, at}; }
 ColliderSpec circleCollider(float diameter, Vec2 at) {
     return {ColliderSpec::Kind::Circle, {diameter, diameter}, at};
@@ -273,6 +283,48 @@ ParticleSystem& addParticles(SceneObject& o, const Particles& p) {
     return ps;
 }
 
+RigidBody* holderOf(const WeaponBuild& b, Mount mount, int index) { return holderBody(b.side.own, mount, index); }
+
+Vec2 holdingPoint(const WeaponBuild& b, Mount mount, int index) {
+    return holderPoint(b.side.own, mount, index, holderBody(b.side.own, mount, index));
+}
+
+LineRenderer& buildChargeLine(const WeaponBuild& b, SceneObject& piece, const ChargeLineSpec& spec) {
+    Scene& scene = b.scene;
+    const bool red = b.red();
+    SceneObject* gauge = scene.createObject(spec.name, &piece);
+    gauge->transform().setLocalPosition({spec.at.x, spec.at.y, 0});
+    // The charge runs from 0 towards `full`; turned and stretched so that it grows along +y.
+    gauge->transform().setLocalAngle(spec.full < 0 ? 180 : 0);
+    const float fill = spec.length / std::abs(spec.full);
+    gauge->transform().setLocalScale({1, fill, 1});
+    auto line = [&](const std::string& name, float width, Color c, int order) -> LineRenderer& {
+        SceneObject* holder = name.empty() ? gauge : scene.createObject(name, gauge);
+        auto& l = holder->addComponent<LineRenderer>();
+        l.useWorldSpace = false;
+        l.points = {{0, 0, 0}, {0, 0, 0}};
+        l.startWidth = l.endWidth = width / std::sqrt(fill);
+        l.startColor = l.endColor = c;
+        l.sortingOrder = order;
+        return l;
+    };
+    const Color fillEnd = lerp(inkColor(Ink::Side, red), Color::white(), 0.3f);
+    const std::string base = spec.name;
+    LineRenderer& halo = line(base + " Halo", spec.halo, inkColor(Ink::SideLight, red), kWeaponOrder - 1);
+    LineRenderer& casing =
+        line(base + " Casing", spec.casing, inkColor(Ink::SideDark, red).withAlpha(0.7f), kWeaponOrder + 2);
+    LineRenderer& charge = line("", spec.width, inkColor(Ink::Side, red), kWeaponOrder + 2);
+    charge.endColor = fillEnd;
+    auto& reads = gauge->addComponent<game::ChargeGauge>();
+    reads.line = &charge;
+    reads.full = spec.full;
+    reads.casing = &casing;
+    reads.halo = &halo;
+    reads.fillEnd = fillEnd;
+    reads.readyColour = spec.ready;
+    return charge;
+}
+
 void wireDriver(const WeaponBuild& b, game::WeaponFrame& d) {
     d.PlayerOneOrTwo = b.red();
     d.leftJoystick = b.side.leftStick;
@@ -324,7 +376,10 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());
-    if (spec.hits) addHits(b, *o, spec.hit);
+    if (spec.hits) {
+        addHits(b, *o, spec.hit);
+        if (!spec.stunsOwnArm) o->getComponent<game::WeaponCollisionManager>()->PlayerBout = nullptr;
+    }
     o->addComponent<Lifetime>(spec.lifeSteps);
     o->setActive(false);
     return o;
@@ -343,6 +398,36 @@ ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count, std:
     return pool;
 }
 
+Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look) {
+    SceneObject* o = b.scene.createObject(name, parent ? parent : poolRoot(b));
+    auto& p = o->addComponent<ParticleSystem>();
+    DUEL_ASSERT(look.maxParticles <= p.maxParticles, "an effect holds no more particles than a system has room for when built");
+    p.maxParticles = look.maxParticles;
+    p.burstOnPlay = look.burst;
+    p.rateOverTime = look.rate;
+    p.loop = look.rate > 0;
+    p.duration = look.rate > 0 ? 1.0f : 0.05f;
+    p.playOnEnable = lifeSteps > 0 || look.rate > 0;
+    p.startSpeed = look.speed;
+    p.speedRandomness = look.speedRandomness;
+    p.coneAngle = look.cone;
+    p.spawnRadius = look.spawnRadius;
+    p.startLifetime = look.lifetime;
+    p.lifetimeRandomness = look.lifetimeRandomness;
+    p.startSize = look.size;
+    p.endSize = look.endSize;
+    p.gravity = look.gravity;
+    p.startColor = look.start;
+    p.endColor = look.end;
+    p.sortingOrder = kWeaponOrder + look.order;
+    if (lifeSteps > 0) {
+        o->addComponent<Lifetime>(lifeSteps);
+        o->setActive(false);
+    }
+    return {o, &p};
+}
+
 KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2 at) {
     SceneObject* o = b.scene.createObject("KnockBack", &head);
     o->setLayer(head.layer());
@@ -354,6 +439,80 @@ KnockBackField buildKnockBackField(const WeaponBuild& b, SceneObject& head, Vec2
     field.forceMode = EffectorForceMode::Constant;
     field.colliderMask = layerBit(b.enemyPartsLayer());
     return {&field, &area};
+}
+
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, SceneObject* parent) {
+    const bool red = b.red();
+    const std::string name = std::string(spec.name) + (red ? " Rouge" : " Bleu");
+    Blast blast;
+    SceneObject* looks = b.scene.createObject(name, parent);
+    auto& flash = looks->addComponent<ParticleSystem>();
+    flash.maxParticles = 4;
+    flash.playOnEnable = true;
+    flash.duration = 0.02f;
+    flash.burstOnPlay = 2;
+    flash.startSpeed = 0;
+    flash.startLifetime = spec.flashSeconds;
+    flash.lifetimeRandomness = 0;
+    flash.startSize = spec.flashDiameter * 0.6f;
+    flash.endSize = spec.flashDiameter;
+    flash.startColor = lerp(inkColor(spec.flash, red), Color::white(), 0.5f).withAlpha(0.95f);
+    flash.endColor = inkColor(Ink::Side, red).withAlpha(0);
+    flash.sortingOrder = kWeaponOrder + 5;
+    auto& sparks = looks->addComponent<ParticleSystem>();
+    sparks.maxParticles = spec.sparks + 4;
+    sparks.playOnEnable = true;
+    sparks.duration = 0.02f;
+    sparks.burstOnPlay = spec.sparks;
+    sparks.startSpeed = spec.sparkSpeed;
+    sparks.speedRandomness = 0.6f;
+    sparks.startLifetime = spec.sparkSeconds;
+    sparks.lifetimeRandomness = 0.4f;
+    sparks.startSize = 0.34f;
+    sparks.endSize = 0.04f;
+    sparks.gravity = 9;
+    sparks.startColor = inkColor(spec.spark, red);
+    sparks.endColor = inkColor(Ink::Side, red).withAlpha(0);
+    sparks.sortingOrder = kWeaponOrder + 6;
+    looks->addComponent<Lifetime>(spec.lookSteps);
+    looks->setActive(false);
+    blast.looks = looks;
+
+    PowerObjectSpec hits;
+    hits.name = name + " Collider";
+    hits.look.parts = {glow(ring(spec.hitDiameter, 0.08f, {0, 0}, spec.flash))};
+    hits.look.colliders = {circleCollider(spec.hitDiameter, {0, 0})};
+    hits.lifeSteps = spec.hitSteps;
+    hits.gravityScale = 0;
+    hits.hits = true;
+    hits.hit = spec.hit;
+    if (spec.hitsWithLooks) hits.parent = looks;
+    blast.hits = buildPowerObject(b, hits);
+    if (spec.hitsWithLooks) looks->addComponent<game::explsionActiveKnockBack>().KnockBack = blast.hits;
+    // It stands where it went off, whatever it meets.
+    blast.hits->getComponent<RigidBody>()->setConstraints(FreezeAll);
+    blast.field = buildKnockBackField(b, *blast.hits, {0, 0});
+    return blast;
+}
+
+ParticleSystem& addStream(const WeaponBuild& b, SceneObject& o, const StreamSpec& spec) {
+    const bool red = b.red();
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.maxParticles = spec.capacity;
+    ps.loop = true;
+    ps.playOnEnable = true;
+    ps.rateOverTime = float(spec.rate);
+    ps.startSpeed = spec.speed;
+    ps.speedRandomness = spec.speedRandomness;
+    ps.coneAngle = spec.cone;
+    ps.spawnRadius = spec.spawnRadius;
+    ps.startLifetime = spec.seconds;
+    ps.startSize = spec.size;
+    ps.endSize = spec.endSize;
+    ps.startColor = inkColor(spec.from, red).withAlpha(spec.fromAlpha);
+    ps.endColor = inkColor(spec.to, red).withAlpha(spec.toAlpha);
+    ps.sortingOrder = spec.order;
+    return ps;
 }
 
 } // namespace content::weapons

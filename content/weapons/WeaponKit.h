@@ -20,6 +20,7 @@
 
 namespace eng {
 class CircleCollider;
+class LineRenderer;
 class ParticleSystem;
 class PointEffector;
 class RigidBody;
@@ -63,6 +64,9 @@ Part capsule(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0);
 Part poly(std::vector<eng::Vec2> points, Ink ink, int order = 0);
 // The same shape drawn without its outline (glows, cores, strings).
 Part glow(Part p);
+// A streak behind a projectile: a quad in its colour where the projectile is, fading out behind
+// it. `headUp`: the projectile flies along its own +y (else along -y, the tail above it).
+Part streak(eng::Vec2 size, eng::Vec2 at, Ink ink, int order = 0, bool headUp = true);
 
 struct ColliderSpec {
     enum class Kind { Box, Circle } kind = Kind::Box;
@@ -174,7 +178,8 @@ struct PieceSpec {
     Mount mount = Mount::Hands;
     float aim = -35;            // starting angle from straight up, blue side (red is mirrored)
     int layer = -1;             // -1: the side's weapon layer
-    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only)
+    bool hinged = true;         // hinged to its holder at the grip (a whip's tip is held by forces only,
+                                // a yoyo by its string, which the weapon's file adds)
     bool hits = true;           // carries the hit component (a weapon that handles its own contacts has none)
 };
 
@@ -182,6 +187,26 @@ struct PieceSpec {
 // side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
 // the spec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
+// The body a piece of `mount` hangs from (index 1: the second object's holder), and the point
+// where it holds it, in the world.
+eng::RigidBody* holderOf(const WeaponBuild& b, Mount mount, int index);
+eng::Vec2 holdingPoint(const WeaponBuild& b, Mount mount, int index);
+
+// The charge line of a weapon with a gauge (the sword, the hammer): the weapon writes its
+// charge into the line's second point (0, charge, 0), from 0 (empty) to `full`; drawn along the
+// piece's +y from `at`, reaching `length` when full, in a dark casing of that length, with a
+// halo that pulses once the charge is full (game::ChargeGauge reads it so).
+struct ChargeLineSpec {
+    const char* name = "";      // the line's object; "<name> Casing" and "<name> Halo" under it
+    eng::Vec2 at;               // where the empty charge starts, the piece's units
+    float length = 1;           // how far along the piece a full charge reaches
+    float full = -1;            // the second point's y at a full charge (the weapon's own scale)
+    float width = 0.09f;
+    float casing = 0.13f;
+    float halo = 0.7f;
+    eng::Color ready{1.0f, 0.9f, 0.45f, 1};   // the line's far end once full
+};
+eng::LineRenderer& buildChargeLine(const WeaponBuild& b, eng::SceneObject& piece, const ChargeLineSpec& spec);
 
 // The readiness symbol of a weapon with a cool-down: a child of `piece` at `at` (the piece's
 // own units, mirrored for the red side). Its first part is the painted one (the weapon paints
@@ -274,6 +299,9 @@ struct PowerObjectSpec {
     bool kinematic = false;     // stays where it is put (a wave, a shock): moved by its weapon alone
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;
+    // A clash of its hits with a weapon stuns its own fighter's arm, as a held weapon's does;
+    // off for what flies free of the hand (a bullet far away stuns no arm).
+    bool stunsOwnArm = true;
     eng::SceneObject* parent = nullptr;   // null: a root object, so it does not move with the fighter
     PowerObjectSpec();
     PowerObjectSpec(const PowerObjectSpec&);
@@ -289,6 +317,41 @@ eng::SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& 
 eng::ObjectPool buildPool(const WeaponBuild& b, PowerObjectSpec spec, int count,
                           std::vector<eng::SceneObject*>* into = nullptr);
 
+// How an effect's particles look and move: the particle system's settings, by name, as a
+// weapon's tuning holds them. A look with a rate streams for as long as its effect is on (a
+// trail, smoke, fire); one without bursts once when its effect is switched on (a puff, a
+// blast), or only when asked to (a muzzle flash: no burst either).
+struct ParticleLook {
+    // At most 64 (the particle system holds that many from its construction; room for more would
+    // be made when the effect is first shown, in the middle of a fight).
+    int maxParticles = 32;
+    int burst = 0;                 // particles at once when it plays
+    float rate = 0;                // particles per second while it plays
+    float speed = 4;
+    float speedRandomness = 0.5f;
+    float cone = 360;              // degrees around the effect's up
+    float spawnRadius = 0;
+    float lifetime = 0.3f;         // seconds
+    float lifetimeRandomness = 0.3f;
+    float size = 0.3f;
+    float endSize = 0;
+    float gravity = 0;             // negative: they rise
+    eng::Color start = eng::Color::white();
+    eng::Color end = eng::Color::clear();
+    int order = 1;                 // on top of the weapons' drawing order
+};
+
+// An effect of the side (a puff, a flash, smoke, a blast's fire): an object under `parent`
+// (null: the side's pools root, so it stays where it is put) with particles of `look`. With
+// `lifeSteps` > 0 it switches itself off after that many physics steps (eng::Lifetime) and
+// starts switched off; with 0 it stays on (under its parent).
+struct Effect {
+    eng::SceneObject* object = nullptr;
+    eng::ParticleSystem* particles = nullptr;
+};
+Effect buildEffect(const WeaponBuild& b, const std::string& name, eng::SceneObject* parent, int lifeSteps,
+                   const ParticleLook& look = {});
+
 // The knock-back field on a weapon head: a point effector pushing the other fighter's parts
 // away from `at` (the head's own units), its area a trigger circle. Its strength and radius are
 // the weapon's to set (game::setKnockBack).
@@ -297,5 +360,55 @@ struct KnockBackField {
     eng::CircleCollider* area = nullptr;      // KnockBackTaille
 };
 KnockBackField buildKnockBackField(const WeaponBuild& b, eng::SceneObject& head, eng::Vec2 at);
+
+// A blast (a yoyo's, a kick's): what it looks like, a flash that swells and fades with a burst of
+// sparks, and what it hits, a still disc that hurts the other side (HitTuning) with the knock-back
+// field round it, for a few steps. Both are power objects with their lifetimes, switched off
+// until the weapon puts them where it goes off (game::placePower).
+struct BlastSpec {
+    const char* name = "";                 // the looks, " Bleu" / " Rouge" added; what it hits is
+                                           // "<that> Collider"
+    float flashDiameter = 2.6f;            // the flash at its largest
+    float flashSeconds = 0.32f;
+    int sparks = 26;
+    float sparkSpeed = 9;
+    float sparkSeconds = 0.45f;
+    Ink flash = Ink::SideLight;
+    Ink spark = Ink::Gold;
+    int lookSteps = 30;                    // the looks' life
+    float hitDiameter = 1.4f;              // the disc that hurts
+    int hitSteps = 4;                      // its life; the knock-back field lives as long
+    HitTuning hit{};
+    // What it hits as a child of the looks, switched on with them (explsionActiveKnockBack):
+    // a weapon that puts out one explosion object puts out both.
+    bool hitsWithLooks = false;
+};
+struct Blast {
+    eng::SceneObject* looks = nullptr;
+    eng::SceneObject* hits = nullptr;
+    KnockBackField field;
+};
+// `parent` holds the looks (null: they stay where they went off).
+Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, eng::SceneObject* parent = nullptr);
+
+// A stream of particles from an object while it is on: a trail left behind a moving piece (speed
+// 0), a streak or a spray (a speed, a cone), from one colour to another over each particle's life.
+struct StreamSpec {
+    int rate = 40;                 // per second
+    float seconds = 0.3f;          // each particle's life
+    float size = 0.4f;
+    float endSize = 0.05f;
+    float speed = 0;
+    float speedRandomness = 0.3f;
+    float cone = 360;              // degrees round the object's up
+    float spawnRadius = 0;
+    Ink from = Ink::White;
+    float fromAlpha = 0.7f;
+    Ink to = Ink::White;
+    float toAlpha = 0;
+    int order = kWeaponOrder - 2;
+    int capacity = 24;
+};
+eng::ParticleSystem& addStream(const WeaponBuild& b, eng::SceneObject& o, const StreamSpec& spec);
 
 } // namespace content::weapons

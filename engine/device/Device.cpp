@@ -84,6 +84,7 @@ void Device::haptic(HapticPreset preset) {
 
 void Device::openUrl(const std::string& url) {
     lastUrl_ = url;
+    urls_.push_back(url);
     if (runtime_->options().headless || !SDL_WasInit(SDL_INIT_VIDEO)) {
         logInfo("device", "would open " + url + " (no window)");
         return;

@@ -45,9 +45,11 @@ public:
     int hapticCount() const { return haptics_; }
     HapticPreset lastHaptic() const { return lastHaptic_; }
 
-    // Opens a web page in the system's browser when a window exists; always records the URL.
+    // Opens a web page with the desktop's URL handler (the phone's browser) when a window
+    // exists; always records the URL, in order (tests read what a link would have opened).
     void openUrl(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastUrl_; }
+    const std::vector<std::string>& openedUrls() const { return urls_; }
     void quit();   // asks the runtime to end the run after this frame
 
     // Low-memory notification (the app routes the system's low-memory event to notify).
@@ -92,6 +94,7 @@ private:
     int haptics_ = 0;
     HapticPreset lastHaptic_ = HapticPreset::Selection;
     std::string lastUrl_;
+    std::vector<std::string> urls_;
     std::vector<std::pair<int, Listener>> lowMemory_;
     int nextId_ = 1;
     std::vector<std::pair<int, FocusListener>> focus_;

@@ -421,6 +421,10 @@ void Input::handlePad(const SDL_Event& e) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: p->down = down; break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: p->left = down; break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: p->right = down; break;
+        // The face buttons reach the game as keys, so menus read one set of keys and a
+        // recording holds them like any key: A selects, B is the back key.
+        case SDL_CONTROLLER_BUTTON_A: setKey(SDL_SCANCODE_SELECT, down); return;
+        case SDL_CONTROLLER_BUTTON_B: setKey(SDL_SCANCODE_AC_BACK, down); return;
         default: break;
         }
         break;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's input: touches with finger ids and phases (the mouse is finger 0), the back
 // key, keyboard state, and the stick vectors that keys and game pads produce for each side.
+// A pad's A and B buttons arrive as the keys Select and AC Back (the back key).
 // The app feeds SDL events in; tests and replays inject touches and sticks directly, and
 // both go through the same phase logic.
 //
@@ -68,8 +69,10 @@ public:
     // this frame, and where.
     bool primaryPointerDown() const { return primaryDown_; }
     Vec2 primaryPointerPosition() const { return primaryPos_; }
-    // The back key (Escape; the phone's back key) went down this frame.
+    // The back key (Escape; the phone's back key; a pad's B) went down this frame.
     bool backPressed() const { return backPressed_; }
+    // The UI used this frame's back press (a panel went back): nothing after it sees one.
+    void takeBackPress() { backPressed_ = false; }
 
     // Stick of a side (0 = blue, 1 = red) from its keys and its pad, or the injected value.
     DeviceStick deviceStick(int side) const { return sticks_[side & 1]; }

@@ -17,10 +17,15 @@ class Collider;
 
 class Effector : public Component {
 public:
-    // Room for the bodies of a crowded field, made with the effector: gathering them in a
-    // running step allocates nothing.
+    // Room for the field's colliders and the bodies it pushes, reserved when it is built (at
+    // the scene's load), so a field first switched on in the middle of a fight (a blast's)
+    // allocates nothing; more bodies than this grow the room once.
+    static constexpr size_t kReservedColliders = 4;
     static constexpr size_t kReservedBodies = 32;
-    Effector() { bodies_.reserve(kReservedBodies); }
+    Effector() {
+        colliders_.reserve(kReservedColliders);
+        bodies_.reserve(kReservedBodies);
+    }
 
     bool useColliderMask = true;
     LayerMask colliderMask = kAllLayers;

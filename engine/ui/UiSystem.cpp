@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -98,6 +99,7 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::reset() {
     impl_->captures.clear();
+    navigator_ = nullptr;   // the next scene's registers itself when it is enabled
     ++impl_->generation;
 }
 
@@ -131,6 +133,7 @@ SceneObject* UiSystem::raycast(Vec2 screenPoint) const {
 
 void UiSystem::dispatchPointerEvents() {
     Input& input = runtime_->input();
+    if (navigator_ && navigator_->isActiveAndEnabled()) navigator_->navigate(input, runtime_->clock().unscaledDeltaTime());
     Impl& im = *impl_;
     const uint64_t generation = im.generation;
     auto wasReset = [&] { return im.generation != generation; };

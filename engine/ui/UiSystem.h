@@ -18,6 +18,7 @@ namespace eng {
 class Runtime;
 class SceneObject;
 class Canvas;
+class FocusNavigator;
 
 class UiSystem {
 public:
@@ -31,15 +32,24 @@ public:
     // the point. Canvases with a higher sortingOrder are on top, then later-created ones;
     // inside a canvas, later in depth-first hierarchy order is on top.
     SceneObject* raycast(Vec2 screenPoint) const;
-    // Drops pointer captures (scene loads); the handlers get no further calls.
+    // Drops pointer captures and the navigator (scene loads); the handlers get no further calls.
     void reset();
     // Number of pointers currently captured by a handler.
     int captureCount() const;
+
+    // The scene's key and pad navigation (engine/ui/Focus.h), run at the start of each
+    // dispatch; one at a time, the last enabled.
+    void setNavigator(FocusNavigator* n) { navigator_ = n; }
+    void clearNavigator(FocusNavigator* n) {
+        if (navigator_ == n) navigator_ = nullptr;
+    }
+    FocusNavigator* navigator() const { return navigator_; }
 
 private:
     struct Impl;
     Runtime* runtime_;
     std::unique_ptr<Impl> impl_;
+    FocusNavigator* navigator_ = nullptr;
 };
 
 } // namespace eng

@@ -112,11 +112,19 @@ public:
     bool ischeckBarrscript = false;
     eng::SceneObject* totaster = nullptr;
     eng::Text* txt = nullptr;
+    // Settings of the build: the pages the world-space menu opens.
+    std::string storePageUrl;
+    std::string privacyPolicyUrl;
 
     // Operations.
     void ToastMsg(const std::string& msg);
     // The world-space touch menu; called every frame in which the primary pointer goes down.
+    // The collider under the point (through the main camera) gets the rows of touchRows; a
+    // press that a canvas element takes (a panel, a button over the world) is the canvas's.
     void checkTouch(eng::Vec2 screenPosition);
+    // The menu's rows applied to a touched object, in their order (also what the keys and a
+    // pad activate on a world object).
+    void touchRows(eng::SceneObject& touched);
     void _FightFun();
     void ForPlayer1();
     void HBtn();
@@ -127,8 +135,19 @@ public:
 
     // Plays a menu sound on `source`, or on the audio source of "Main Camera" when unset.
     void press(eng::AudioClip* clip, float volume);
-    // The fight scene's home button: leave the match for the menu scene.
+    // The fight scene's home button (the row of the tag "home"): leave the match for the menu.
     void goHome();
+    // The sound button of the world-space menu (the row of the tag "son").
+    void soundRow();
+    // The AI level names, 1 "Beginner" to 9 "Legend".
+    static const char* levelName(int level);
+    // The weapon arrows' next choice from `from` in direction `step` (+1 or -1) over 0 to 31:
+    // 0 (a random weapon) and the weapons open in the stored locks.
+    int nextWeapon(int from, int step) const;
+    // Every accessory on show is accessible (the "Go" row's check).
+    bool shownAccessoriesOpen() const;
+    // The one-player start of the world-space menu (the row of the tag "Player1").
+    void onePlayerStart();
     // Applies the stored sound switch to the mixer (sound off silences every source) and
     // shows it on the sound button (`SoundStop` while it is off).
     void applyVolume();
@@ -140,6 +159,12 @@ protected:
     void onDestroy() override;
 
 private:
+    void click(float volume);
+    void reportMode(const std::string& mode);
+    void hideMenuObjects(eng::SceneObject& o);
+    void customise();
+    void cpuSetup(bool soundFallback = false);
+    void mode(bool one, const char* label);
     // At every scene load: forgets every reference into objects that do not survive it (the
     // menu's or the fight's camera and its audio source, menu objects), here and on its canvas.
     void dropSceneReferences();

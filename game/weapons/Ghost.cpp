@@ -18,9 +18,10 @@ void Ghost::prepare(eng::SceneObject* fighterRoot) {
     alphas_.reserve(sprites);
 }
 
-void Ghost::begin(int steps) {
+void Ghost::begin(int steps, float alpha) {
     end();
     if (!root_ || root_->isDestroyed()) return;
+    alpha_ = alpha;
     root_->forEachComponentInChildren<eng::SpriteRenderer>([this](eng::SpriteRenderer& s) {
         eng::SceneObject& o = s.object();
         if (o.compareTag(tags::Weapon)) return;
@@ -30,7 +31,7 @@ void Ghost::begin(int steps) {
             o.setLayer(layers::Untouchable);
         }
         alphas_.push_back({&s, s.color.a});
-        s.color.a = kAlpha;
+        s.color.a = alpha_;
     });
     active_ = true;
     stepsLeft_ = steps;
@@ -48,7 +49,7 @@ void Ghost::end() {
     for (const Layer& l : layers_)
         if (!l.object->isDestroyed() && l.object->layer() == layers::Untouchable) l.object->setLayer(l.layer);
     for (const Alpha& a : alphas_)
-        if (!a.sprite->isDestroyed() && a.sprite->color.a == kAlpha) a.sprite->color.a = a.alpha;
+        if (!a.sprite->isDestroyed() && a.sprite->color.a == alpha_) a.sprite->color.a = a.alpha;
     layers_.clear();
     alphas_.clear();
 }

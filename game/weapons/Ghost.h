@@ -26,8 +26,9 @@ public:
 
     // Set-up: the fighter's root, and room for every object and sprite under it.
     void prepare(eng::SceneObject* fighterRoot);
-    // Turns the fighter into a ghost for `steps` physics steps (ended first if it already is).
-    void begin(int steps);
+    // Turns the fighter into a ghost for `steps` physics steps (ended first if it already is),
+    // its sprites at `alpha` (0: unseen).
+    void begin(int steps, float alpha = kAlpha);
     // One physics step of the ghost's time; ends it when the time is up.
     void step();
     // Gives back what begin() changed.
@@ -49,6 +50,7 @@ private:
     std::vector<Layer> layers_;
     std::vector<Alpha> alphas_;
     int stepsLeft_ = 0;
+    float alpha_ = kAlpha;
     bool active_ = false;
 };
 

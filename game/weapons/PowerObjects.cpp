@@ -3,12 +3,29 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 
-eng::SceneObject* placePower(eng::SceneObject* power, const eng::Transform& at, float turnDegrees, Restart restart) {
+namespace {
+void dropParticles(eng::SceneObject& o) {
+    o.forEachComponentInChildren<eng::ParticleSystem>([](eng::ParticleSystem& p) { p.clear(); }, true);
+}
+} // namespace
+
+void restart(eng::SceneObject* power) {
+    if (!power) return;
+    power->setActive(false);
+    dropParticles(*power);
+    power->setActive(true);
+}
+
+eng::SceneObject* placePower(eng::SceneObject* power, const eng::Transform& at, float turnDegrees, Restart again) {
     if (!power) return nullptr;
-    if (restart == Restart::Yes) power->setActive(false);
+    if (again == Restart::Yes) {
+        power->setActive(false);
+        dropParticles(*power);
+    }
     power->transform().setPosition(at.position());
     power->transform().setAngle(at.angle() + turnDegrees);
     power->setActive(true);

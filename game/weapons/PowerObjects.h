@@ -19,6 +19,11 @@ namespace game {
 // its particles) or left where it is.
 enum class Restart { No, Yes };
 
+// Switches `power` off and on again, so that it starts afresh: its lifetime, its particles (a
+// particle system switched off keeps the particles it showed, and would show them again where
+// they were: a trail's old flight). Null stays null.
+void restart(eng::SceneObject* power);
+
 // Puts `power` at the position and rotation of `at`, turned by `turnDegrees` about its own z,
 // and switches it on. Returns it (null stays null).
 eng::SceneObject* placePower(eng::SceneObject* power, const eng::Transform& at, float turnDegrees = 0,

@@ -4,6 +4,7 @@
 // its sprite, its trail) with paint(), which leaves a missing renderer alone.
 
 #include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game::ready {
@@ -20,6 +21,13 @@ inline constexpr eng::Color of(bool red) { return red ? Red : Blue; }
 
 inline void paint(eng::SpriteRenderer* indicator, eng::Color c) {
     if (indicator) indicator->color = c;
+}
+
+// A trail's colour over lifetime: `c` from birth, fading out as the trail's own end colour does.
+inline void paint(eng::ParticleSystem* trail, eng::Color c) {
+    if (!trail) return;
+    trail->startColor = c;
+    trail->endColor = c.withAlpha(trail->endColor.a);
 }
 
 } // namespace game::ready

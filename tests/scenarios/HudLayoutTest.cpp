@@ -25,7 +25,10 @@
 #include "game/match/GameManager.h"
 #include "game/match/barre.h"
 #include "game/match/endgame.h"
+#include "engine/ui/Button.h"
+#include "game/menus/SelectItemsScript.h"
 #include "support/GameFixture.h"
+#include "support/ScreenSpot.h"
 
 using namespace eng;
 
@@ -193,16 +196,62 @@ TEST_P(HudOnScreen, TheTwoPlayerHudKeepsApartWithBarsOffAndAfterAnEmptyBar) {
     expectApartAndOnScreen(boxes, s.w, s.h);
 }
 
+// The menu's screens: on the first one the touch menu's world buttons, the previews and the
+// canvas's buttons; in the customisation panel, the panel beside the previews and every
+// button in it; and the settings and story panels' buttons.
 TEST_P(HudOnScreen, TheMenuKeepsApart) {
     const Screen& s = GetParam();
     rt.loadScene(content::kMenuScene);
     frames(3);
-    std::vector<Box> boxes;
-    for (const char* n : {"Titre", "One Player", "Two Players", "Quit", "AI Easier", "AI Level", "AI Harder",
-                          "Health Bars", "Sound Button"})
-        addElement(boxes, n);
-    ASSERT_EQ(boxes.size(), 9u);
-    expectApartAndOnScreen(boxes, s.w, s.h);
+    auto worldAndTop = [&] {
+        std::vector<Box> boxes;
+        scene().forEachObjectOfType<Collider>([&](Collider& c) {
+            boxes.push_back({c.object().name(), testsupport::screenRect(scene(), c.object().name())});
+        });
+        for (const char* n : {"Coin Bar", "Settings Button", "Sound Button", "Side Buttons"}) addElement(boxes, n);
+        if (scene().find("Titre")) addElement(boxes, "Titre Slot");   // hidden while a panel is open
+        return boxes;
+    };
+    std::vector<Box> first = worldAndTop();
+    EXPECT_GE(first.size(), 30u) << "the touch menu's buttons";
+    expectApartAndOnScreen(first, s.w, s.h);
+
+    // Every button of a panel, apart from each other (the panel's own rectangle holds them).
+    auto buttonsOf = [&](const char* panel) {
+        std::vector<Box> boxes;
+        scene().find(panel)->forEachInHierarchy([&](SceneObject& o) {
+            if (o.activeInHierarchy() && o.getComponent<Button>())
+                boxes.push_back({o.name(), o.getComponent<RectTransform>()->worldRect()});
+        });
+        return boxes;
+    };
+    game::GameManager::instance->touchRows(*scene().find("Player1Select"));
+    frames(3);
+    std::vector<Box> panelView = worldAndTop();
+    addElement(panelView, "Customise Panel");
+    expectApartAndOnScreen(panelView, s.w, s.h);
+    for (const char* tab : {"Tab WEAPONS", "Tab SKINS", "Tab WINGS"}) {
+        Rect r = scene().find(tab)->getComponent<RectTransform>()->worldRect();
+        rt.input().pressFinger(1, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        frames(1);
+        rt.input().releaseFinger(1);
+        frames(1);
+        std::vector<Box> inPanel = buttonsOf("Customise Panel");
+        EXPECT_GE(inPanel.size(), 15u) << tab;
+        expectApartAndOnScreen(inPanel, s.w, s.h);
+    }
+
+    game::SelectItemsScript::instance->openDifficultypanel();
+    frames(2);
+    std::vector<Box> settings = buttonsOf("Settings Box");
+    ASSERT_EQ(settings.size(), 13u) << "nine levels, sound, two hands and the close button";
+    expectApartAndOnScreen(settings, s.w, s.h);
+    game::SelectItemsScript::instance->crossbtn();
+    game::SelectItemsScript::instance->openStoryPanel();
+    frames(2);
+    std::vector<Box> story = buttonsOf("Story Box");
+    ASSERT_EQ(story.size(), 18u) << "seventeen levels and the close button";
+    expectApartAndOnScreen(story, s.w, s.h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudOnScreen, ::testing::ValuesIn(kScreens),

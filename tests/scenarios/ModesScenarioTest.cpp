@@ -123,7 +123,7 @@ TEST_F(ModesScenario, TwoStoryWinsUnlockTheNextLevelAndPayOncePerRound) {
         frames(1);
         bar(names::Blue.healthBar).Hp = 0;   // the same round: nothing more
         frames(1);
-        EXPECT_EQ(prefs().getInt("Coins"), 100 * round);
+        EXPECT_EQ(prefs().getInt("Coins"), 1000 + 100 * round) << "the first run's 1,000 and a round's 100";
         EXPECT_EQ(rounds.size(), size_t(round));
         EXPECT_EQ(rounds.back().mode, "story");
         EXPECT_EQ(rounds.back().level, 1);

@@ -28,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ScreenSpot.h"
 #include "game/GameStatics.h"
 
 namespace fs = std::filesystem;
@@ -102,12 +103,8 @@ eng::Vec2 menuSpot(const char* name) {
         rt.loadScene(content::kMenuScene);
         rt.frame(0.02f);
         rt.frame(0.02f);
-        eng::SceneObject* o = rt.scene().find(name);
-        EXPECT_NE(o, nullptr) << name;
-        if (o) {
-            const eng::Rect r = o->getComponent<eng::RectTransform>()->worldRect();
-            centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-        }
+        EXPECT_NE(rt.scene().find(name), nullptr) << name;
+        centre = testsupport::screenCentre(rt.scene(), name);
     }
     game::resetStatics();
     return centre;
@@ -281,9 +278,9 @@ TEST_F(ReplayScenario, AMenuReplayThatEndsElsewhereHasDiverged) {
     const std::vector<app::ReplayFrame> frames = recorded.frameList();
     ASSERT_EQ(frames.size(), 300u);
 
-    // A finger taps "AI Harder" on the menu: the menu shows another AI level.
+    // A finger taps the AI's level on the menu: the menu shows another AI level.
     std::vector<app::ReplayFrame> tapped = frames;
-    const eng::Vec2 harder = menuSpot("AI Harder");
+    const eng::Vec2 harder = menuSpot("AiLevel");
     tapped[200].ops.push_back({eng::InputOp::Kind::Press, 1, harder, false});
     tapped[202].ops.push_back({eng::InputOp::Kind::Release, 1, harder, false});
     std::string error;

@@ -9,6 +9,7 @@
 #include "game/SceneNames.h"
 #include "game/match/GameManager.h"
 #include "support/GameFixture.h"
+#include "support/ScreenSpot.h"
 
 namespace names = game::names;
 
@@ -22,12 +23,10 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.frame(0.02f);
     }
-    // Taps the middle of a UI element, as a finger would.
+    // Taps the middle of a menu object (a UI element or a world button), as a finger would.
     void tap(const char* name) {
-        SceneObject* o = scene().find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Rect r = o->getComponent<RectTransform>()->worldRect();
-        Vec2 c{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        ASSERT_NE(scene().find(name), nullptr) << name;
+        Vec2 c = testsupport::screenCentre(scene(), name);
         rt.input().pressFinger(1, c);
         frames(1);
         rt.input().releaseFinger(1);
@@ -62,10 +61,10 @@ TEST_F(SceneFlow, MenuStartsAFightAndHomeReturns) {
     rt.loadScene(content::kMenuScene);
     frames(2);
     game::GameManager& gm = *game::GameManager::instance;
-    tap("AI Harder");
-    tap("AI Harder");
+    tap("AiLevel");
+    tap("AiLevel");
     EXPECT_EQ(gm.AiLevel, 3);
-    tap("One Player");
+    tap("Go");
     frames(2);
     EXPECT_EQ(scene().buildIndex(), 2);
     EXPECT_TRUE(gm.OnePlayer);
@@ -77,7 +76,8 @@ TEST_F(SceneFlow, MenuStartsAFightAndHomeReturns) {
     EXPECT_EQ(game::GameManager::instance, &gm) << "the configuration survives the visits";
     EXPECT_EQ(gm.AiLevel, 3);
 
-    tap("Two Players");
+    tap("Two Players");   // the two sides' customisation opens
+    tap("Two Player Start");
     frames(2);
     EXPECT_EQ(scene().buildIndex(), 2);
     EXPECT_FALSE(gm.OnePlayer);

@@ -101,7 +101,8 @@ TEST_F(ScriptScenario, APlayerTapsFromTheMenuIntoAFightAndPlaysItWithTheKeys) {
 TEST_F(ScriptScenario, InAWindowAFingerPlaysATwoPlayerFightUntilTheScriptQuits) {
     const std::string script = file("window.txt");
     std::ofstream(script) << "# the dummy video driver gives a window's loop at 60 frames a second\n"
-                             "150 tap \"Two Players\"\n"
+                             "150 tap \"Two Players\"   # the two sides' customisation\n"
+                             "+20 tap \"Two Player Start\"\n"
                              "240 down 1 300 500     # a finger on the left half: the blue stick\n"
                              "+5  move 1 360 460\n"
                              "+30 move 1 420 420\n"
@@ -126,7 +127,7 @@ TEST_F(ScriptScenario, InAWindowAFingerPlaysATwoPlayerFightUntilTheScriptQuits) 
     EXPECT_EQ(rec.frameCount(), 362u) << "the run ended with the frame of the quit (frame 361)";
     size_t ops = 0;
     for (const app::ReplayFrame& f : rec.frameList()) ops += f.ops.size();
-    EXPECT_EQ(ops, 2u + 4u + 2u) << "the tap, the finger's down, moves and up, the key's down and up";
+    EXPECT_EQ(ops, 4u + 4u + 2u) << "the two taps, the finger's down, moves and up, the key's down and up";
     expectReplays(file("window.rpl"));
 }
 

@@ -129,12 +129,13 @@ protected:
     // ---- sticks: a unit direction at full reach, held; released
     void push(Side side, eng::Vec2 direction) { rt.input().setDeviceStick(index(side), {direction, true}); }
     void release(Side side) { rt.input().setDeviceStick(index(side), {{}, false}); }
-    // Pushes for `holdSteps`, then lets go and steps once: the release is read in that step.
+    // Pushes for `holdSteps`, then lets go and steps twice: the sticks take the release in the
+    // first step's frame, the weapons read it in the second (their power fires in it).
     void pushAndRelease(Side side, eng::Vec2 direction, int holdSteps = 3) {
         push(side, direction);
         step(holdSteps);
         release(side);
-        step(1);
+        step(2);
     }
 
     // ---- what there is

@@ -26,6 +26,10 @@ void Sword::recupstate() {
     showGauge();
 }
 
+void Sword::dashMove() {
+    if (rbSword) rbSword->movePosition(rbSword->position() + Powerhit * (speed2 * stepLength()));
+}
+
 void Sword::fixedUpdate() {
     // 1. The legs swing with the aim.
     if (Jambecode1) Jambecode1->WeaponMoove = Powerhit;
@@ -45,7 +49,7 @@ void Sword::fixedUpdate() {
         zeroAtteintGaz = false;
         if (SwordCharge) SwordCharge->startColor = Base;
     }
-    if (zeroAtteintGaz && Propulsion > kLegPushBack) Powerhit = {};
+    if (zeroAtteintGaz && refillHoldsPower()) Powerhit = {};
 
     // 9. The dash.
     if (RecupHit > 0) {
@@ -53,13 +57,15 @@ void Sword::fixedUpdate() {
         if (Propulsion <= 0) {
             Propulsion += kGaugeDashStep;
             showGauge();
-            if (rbSword) rbSword->movePosition(rbSword->position() + Powerhit * (speed2 * stepLength()));
+            dashMove();
         } else {
             Powerhit = {};
             Propulsion = 0;
             setActive(Gaz, false);
             zeroAtteintGaz = true;
         }
+    } else {
+        betweenDashes();
     }
 
     // 10. Release: a dash with a full gauge; a release with a gauge not full is lost.

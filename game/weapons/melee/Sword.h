@@ -50,6 +50,14 @@ protected:
     void start() override;
     void fixedUpdate() override;
 
+    // The steps a weapon built on the sword's gauge (the hammer) does its own way:
+    // step 8, whether a refilling gauge still holds the power vector at zero in this step;
+    virtual bool refillHoldsPower() const { return Propulsion > kLegPushBack; }
+    // step 9, what a step of the dash does: the blade driven along the locked aim;
+    virtual void dashMove();
+    // and a step outside the dash (RecupHit 0): the sword's blade only follows the arm tip.
+    virtual void betweenDashes() {}
+
 private:
     void showGauge();
     Jambe* Jambecode1 = nullptr;

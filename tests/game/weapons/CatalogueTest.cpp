@@ -67,7 +67,7 @@ TEST(Catalogue, TheListingShowsEveryRowAndTheComponentsNoRowUses) {
         EXPECT_NE(text.find(std::string(" ") + r.name + " "), std::string::npos);
     }
     EXPECT_NE(text.find("sword              melee     Sword             built"), std::string::npos) << text;
-    EXPECT_NE(text.find("hammer             melee     Hammer            not yet"), std::string::npos) << text;
+    EXPECT_NE(text.find("punch              powers    Gauntlet          not yet"), std::string::npos) << text;
     EXPECT_NE(text.find("Components no catalogue row uses"), std::string::npos);
     EXPECT_NE(text.find("two-player-sword"), std::string::npos);
 }

@@ -98,3 +98,14 @@ TEST_F(GhostTest, ASecondGhostBeforeTheFirstEndsStillRestoresTheOriginalLayers) 
     EXPECT_EQ(torso->layer(), layers::BlueParts);
     EXPECT_FLOAT_EQ(alpha(head), 0.8f);
 }
+
+TEST_F(GhostTest, AnUnseenGhostHidesTheFighterAndGivesEachSpriteItsOwnAlphaBack) {
+    ghost.begin(10, 0);
+    EXPECT_FLOAT_EQ(alpha(torso), 0);
+    EXPECT_FLOAT_EQ(alpha(head), 0);
+    EXPECT_EQ(torso->layer(), layers::Untouchable);
+    ghost.end();
+    EXPECT_FLOAT_EQ(alpha(torso), 1);
+    EXPECT_FLOAT_EQ(alpha(head), 0.8f);
+    EXPECT_EQ(gauge->layer(), layers::BlueWeapon);
+}

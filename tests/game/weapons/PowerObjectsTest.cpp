@@ -5,6 +5,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/weapons/PowerObjects.h"
 #include "support/GameFixture.h"
 
@@ -54,6 +55,27 @@ TEST_F(PowerObjectsTest, APowerObjectTakesTheWeaponsPoseTurnedAndRestartsOnlyWhe
     game::placePower(scoop, weapon->transform(), 0, game::Restart::Yes);
     EXPECT_EQ(counter->enabled, 2) << "switched off and on: it starts again";
     EXPECT_EQ(game::placePower(nullptr, weapon->transform()), nullptr);
+}
+
+// A rocket's flame that was burning when the rocket burst would show its old trail again, where
+// the last flight left it, when the rocket is fired again.
+TEST_F(PowerObjectsTest, ARestartedPowerObjectShowsNoneOfItsLastParticles) {
+    SceneObject* rocket = power("Rocket");
+    SceneObject* flame = scene().createObject("Flame", rocket);
+    auto& particles = flame->addComponent<ParticleSystem>();
+    particles.maxParticles = 16;
+    scene().commit();
+    game::placePower(rocket, weapon->transform());
+    particles.emit(10);
+    rocket->setActive(false);   // it burst
+    ASSERT_EQ(particles.aliveCount(), 10) << "a switched-off system keeps its particles";
+    game::placePower(rocket, weapon->transform(), 0, game::Restart::Yes);
+    EXPECT_EQ(particles.aliveCount(), 0);
+    particles.emit(4);
+    game::restart(rocket);
+    EXPECT_TRUE(rocket->activeSelf());
+    EXPECT_EQ(particles.aliveCount(), 0);
+    EXPECT_EQ(rocket->getComponent<EnableCounter>()->enabled, 3);
 }
 
 TEST_F(PowerObjectsTest, APoolHandsOutItsFirstFreeObjectAtTheWeaponAndNothingWhenAllAreOut) {

@@ -11,8 +11,10 @@
 #include "engine/physics/Effector.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Layers.h"
 #include "game/fighters/WeaponCollisionManager.h"
+#include "game/fighters/PlayerDirection.h"
 #include "game/weapons/KnockBack.h"
 #include "game/weapons/PowerObjects.h"
 #include "game/weapons/WeaponManager.h"
@@ -80,6 +82,26 @@ TEST_F(WeaponKitTest, APowerObjectEndsByItsLifetimeSoItsWeaponCanFireAgain) {
     EXPECT_TRUE(slash->activeSelf());
 }
 
+// An impact puff plays each time it is put out and is free again when its life is over; a
+// muzzle flash (no life) stays on and only bursts when asked.
+TEST_F(WeaponKitTest, AnEffectWithALifePlaysWhenPutOutAndEndsWithoutOneItStaysOn) {
+    kit::ParticleLook burst;
+    burst.burst = 5;
+    kit::Effect puff = kit::buildEffect(build(blue), "Impact", nullptr, 12, burst);
+    kit::Effect flash = kit::buildEffect(build(blue), "Muzzle", blue.own.root, 0);
+    scene().commit();
+    EXPECT_EQ(puff.object->parent(), kit::poolRoot(build(blue))) << "under the side's pools";
+    EXPECT_FALSE(puff.object->activeSelf());
+    EXPECT_TRUE(flash.object->activeSelf());
+    EXPECT_FALSE(flash.particles->isPlaying());
+    puff.object->setActive(true);
+    EXPECT_EQ(puff.particles->aliveCount(), 5) << "plays when switched on";
+    steps(11);
+    EXPECT_TRUE(puff.object->activeSelf());
+    steps(1);
+    EXPECT_FALSE(puff.object->activeSelf()) << "its life is over";
+}
+
 TEST_F(WeaponKitTest, APoolIsBuiltInOrderUnderItsSidesRootWithLifetimes) {
     kit::PowerObjectSpec spec;
     spec.name = "Fleche";
@@ -99,6 +121,43 @@ TEST_F(WeaponKitTest, APoolIsBuiltInOrderUnderItsSidesRootWithLifetimes) {
     }
     kit::buildPool(build(red), spec, 1);
     EXPECT_EQ(scene().findIncludingInactive(kit::kPoolRootRed)->children().size(), 4u) << "one root per side";
+}
+
+// A held blade that clashes with the other weapon stuns its own fighter's arm; a bullet that
+// meets the other weapon far from the hand that fired it does not.
+TEST_F(WeaponKitTest, OnlyAPowerObjectThatStaysInHandStunsItsOwnArmWhenItClashes) {
+    SceneObject* bout = scene().createObject("bout", blue.own.root);
+    auto& arm = bout->addComponent<game::PlayerDirection>();
+    arm.setEnabled(false);   // holds the stun it is given
+    blue.own.armTip = bout;
+    SceneObject* shield = scene().createObject("Bouclier2");
+    shield->setTag(tags::Weapon);
+    shield->setLayer(layers::RedWeapon);
+    shield->transform().setPosition({2, 0, 0});
+    auto& shieldBody = shield->addComponent<RigidBody>(RigidBody::Def{BodyType::Dynamic, 0.05f, 0.0f});
+    shield->addComponent<BoxCollider>(Vec2{0.4f, 3});
+    for (bool stuns : {true, false}) {
+        SCOPED_TRACE(stuns ? "held" : "flying free");
+        arm.stunBras = 0;
+        kit::PowerObjectSpec spec;
+        spec.name = "Balle";
+        spec.look.colliders = {kit::circleCollider(0.2f, {0, 0})};
+        spec.lifeSteps = 100;
+        spec.mass = 5;   // heavy: it goes on through the light shield, still fast after the contact
+        spec.gravityScale = 0;
+        spec.hits = true;
+        spec.stunsOwnArm = stuns;
+        SceneObject* bullet = kit::buildPowerObject(build(blue), spec);
+        scene().commit();
+        shield->transform().setPosition({2, 0, 0});
+        shieldBody.setVelocity({});
+        bullet->setActive(true);
+        bullet->getComponent<RigidBody>()->setVelocity({20, 0});
+        steps(10);
+        if (stuns) EXPECT_GT(arm.stunBras, 0);
+        else EXPECT_FLOAT_EQ(arm.stunBras, 0);
+        bullet->setActive(false);
+    }
 }
 
 TEST_F(WeaponKitTest, TheKnockBackFieldPushesTheOtherFightersPartsAway) {
