@@ -252,7 +252,7 @@ void settingsPanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     (void)t;
     SceneObject* dim = ui::panel(scene, refs.canvas, "Settings Panel", Anchor::stretch(), {0, 0}, {0, 0},
                                  Color(0, 0, 0, 0.55f), Shape::rect({1, 1}));
-    SceneObject* box = ui::panel(scene, dim, "Settings Box", Anchor::centre(), {0, 0}, {580, 440}, palette::Panel);
+    SceneObject* box = ui::panel(scene, dim, "Settings Box", Anchor::centre(), {0, 0}, {580, 500}, palette::Panel);
     ui::label(scene, box, "Settings Title", "SETTINGS", Anchor::top(), {0, -30}, {400, 40}, 30, palette::Text);
     eng::Button& cross = ui::iconButton(scene, box, "Settings Close", Anchor::topRight(), {-14, -14}, 48,
                                         [&m] { m.crossbtn(); }, palette::Button);

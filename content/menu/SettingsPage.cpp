@@ -32,9 +32,9 @@ struct PageTuning {
     Vec2 size{820, 560};
     float firstRow = -92, rowStep = 50;
     float labelX = -250, controlX = 90;
-    float keysCaption = -340, keysRows[2] = {-380, -426};
+    float keysCaption = -336, keysRows[2] = {-376, -420};
     float keyX[4] = {-90, 40, 170, 300}, keyWidth = 120;
-    float messageFromBottom = 84, barFromBottom = 34;
+    float messageFromBottom = 70, barFromBottom = 32;
     int labelFont = 17, valueFont = 18;
 };
 
@@ -97,12 +97,12 @@ void buildSettingsPage(eng::Scene& scene, MenuRefs& refs, SceneObject* settingsB
     };
     ui::label(scene, box, "Options Title", "OPTIONS", Anchor::top(), {0, -34}, {400, 40}, 30, palette::Text);
 
-    float y = t.firstRow;
-    panel.soundValue = stepper(scene, box, "SOUND", y, t, [&panel](int d) { panel.stepSound(d); });
-    panel.musicValue = stepper(scene, box, "MUSIC", y += t.rowStep, t, [&panel](int d) { panel.stepMusic(d); });
-    panel.coloursValue = buttonText(switcher(scene, box, "SIDE COLOURS", y += t.rowStep, t, [&panel] { panel.toggleColours(); }));
-    panel.effectsValue = buttonText(switcher(scene, box, "FLASHES", y += t.rowStep, t, [&panel] { panel.toggleEffects(); }));
-    panel.padValue = buttonText(switcher(scene, box, "PAD 1 DRIVES", y += t.rowStep, t, [&panel] { panel.togglePadSide(); }));
+    auto row = [&t](int i) { return t.firstRow - float(i) * t.rowStep; };
+    panel.soundValue = stepper(scene, box, "SOUND", row(0), t, [&panel](int d) { panel.stepSound(d); });
+    panel.musicValue = stepper(scene, box, "MUSIC", row(1), t, [&panel](int d) { panel.stepMusic(d); });
+    panel.coloursValue = buttonText(switcher(scene, box, "SIDE COLOURS", row(2), t, [&panel] { panel.toggleColours(); }));
+    panel.effectsValue = buttonText(switcher(scene, box, "FLASHES", row(3), t, [&panel] { panel.toggleEffects(); }));
+    panel.padValue = buttonText(switcher(scene, box, "PAD 1 DRIVES", row(4), t, [&panel] { panel.togglePadSide(); }));
 
     rowLabel(scene, box, "KEYS", t.keysCaption, t);
     for (int dir = 0; dir < 4; ++dir)
@@ -144,7 +144,7 @@ void buildSettingsPage(eng::Scene& scene, MenuRefs& refs, SceneObject* settingsB
     page->setActive(false);
 
     // The settings box's way in.
-    eng::Button& open = ui::button(scene, settingsBox, "Options Button", "MORE OPTIONS", Anchor::bottom(), {0, 40},
+    eng::Button& open = ui::button(scene, settingsBox, "Options Button", "MORE OPTIONS", Anchor::bottom(), {0, 38},
                                    {300, 48}, [&panel] { panel.open(); }, palette::Button);
     if (auto* txt = buttonText(open)) txt->fontSize = 17;
     focusable(&open.object(), game::SelectItemsScript::Settings);
