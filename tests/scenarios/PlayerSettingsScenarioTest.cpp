@@ -149,6 +149,46 @@ TEST_F(PlayerSettingsScenario, TheOptionsPageIsStoredHeardAtOnceAndUsedByTheNext
                                                                       SDL_SCANCODE_D}));
 }
 
+// The page by keys alone: Return on MORE OPTIONS opens it with the focus on its first row,
+// Return presses that, Escape goes back to the settings panel and Escape again closes that.
+TEST_F(PlayerSettingsScenario, ThePageIsPlayedWithTheKeys) {
+    const std::string script = R"(110 tap "Settings Button"
++10 key down Down
++2  key up Down
++2  key down Down
++2  key up Down
++2  key down Down
++2  key up Down
++2  key down Down
++2  key up Down
++2  key down Down
++2  key up Down
++4  key down Return
++2  key up Return
++4  key down Return
++2  key up Return
++4  key down Escape
++2  key up Escape
++4  key down Escape
++2  key up Escape
+)";
+    // Five Downs from level 1 (120 to 136) reach MORE OPTIONS under the levels and the sound;
+    // Return at 142 opens the page, Return at 148 lowers the sound, Escape at 154 and 160.
+    bool opened = false, pressed = false, backToSettings = false, closed = false;
+    play(script, 170, [&](long long f) {
+        if (!scene()) return;
+        if (f == 146) opened = active("Options Panel") && !active("Settings Box");
+        if (f == 152) pressed = text("SOUND Value") == "90 %";
+        if (f == 158) backToSettings = !active("Options Panel") && active("Settings Box") && active("Settings Panel");
+        if (f == 166) closed = !active("Settings Panel") && !active("Options Panel");
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(backToSettings);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(settings()->getInt("SoundVolume"), 9);
+}
+
 TEST_F(PlayerSettingsScenario, TheUsualSidesWearNoMark) {
     app::Options o;
     o.fight = "two-player";
