@@ -32,9 +32,9 @@ struct PageTuning {
     Vec2 size{820, 560};
     float firstRow = -92, rowStep = 50;
     float labelX = -250, controlX = 90;
-    float keysCaption = -336, keysRows[2] = {-376, -420};
+    float keysCaption = -332, keysRows[2] = {-370, -414};
     float keyX[4] = {-90, 40, 170, 300}, keyWidth = 120;
-    float messageFromBottom = 70, barFromBottom = 32;
+    float messageFromBottom = 84, barFromBottom = 32;
     int labelFont = 17, valueFont = 18;
 };
 
