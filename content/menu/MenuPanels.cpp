@@ -428,6 +428,7 @@ void buildPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     settingsPanel(scene, refs, t);
     storyPanel(scene, refs);
     claimPanel(scene, refs);
+    buildRewardPanels(scene, refs, t);
 }
 
 } // namespace content::menu
