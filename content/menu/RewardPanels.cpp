@@ -112,7 +112,7 @@ SceneObject* giftPicture(eng::Scene& scene, SceneObject* parent, const std::stri
         break;
     }
     case RewardGrant::Skin:
-        uiPicture(scene, holder, name + " Look", skins.part(g.amount, appearance::kHead), appearance::sideColor(false),
+        uiPicture(scene, holder, name + " Look", skinIcon(skins, g.amount), appearance::sideColor(false),
                   {size * 0.8f, size * 0.8f});
         break;
     case RewardGrant::Wings:
@@ -150,27 +150,25 @@ struct ResultPanel {
     eng::Text* message;
 };
 ResultPanel resultPanel(eng::Scene& scene, SceneObject* root, const std::string& name, const char* title,
-                        SceneObject* backTo, int screen) {
-    SceneObject* panel = ui::panel(scene, root, name, Anchor::centre(), {0, 0}, {460, 360}, palette::Panel);
+                        SceneObject* backTo, const S& m, int screen) {
+    SceneObject* dim = ui::panel(scene, root, name, Anchor::stretch(), {0, 0}, {0, 0}, kDim, Shape::rect({1, 1}));
+    SceneObject* panel = ui::panel(scene, dim, name + " Card", Anchor::centre(), {0, 0}, {460, 400},
+                                   Color(0.14f, 0.15f, 0.22f));
     ui::label(scene, panel, name + " Title", title, Anchor::top(), {0, -34}, {420, 40}, 30, palette::Gold);
-    SceneObject* box = ui::panel(scene, panel, name + " Box", Anchor::centre(), {0, 14}, {150, 150}, Color::white(),
-                                 Shape::rect({1, 1}));
-    box->getComponent<eng::Image>()->raycastTarget = false;
-    for (int i = 1; i < 5; ++i) {
-        SceneObject* layer = ui::panel(scene, box, name + " Box Layer " + std::to_string(i), Anchor::stretch(), {0, 0},
-                                       {0, 0}, Color::white(), Shape::rect({1, 1}));
-        layer->getComponent<eng::Image>()->raycastTarget = false;
-    }
+    // The opened gift box (a random one of the menu's) and the prize coming out of it.
+    SceneObject* box = ui::element(scene, panel, name + " Box", Anchor::centre(), {0, -20}, {130, 130});
+    for (size_t i = 0; i < m._boxsprite.size(); ++i)
+        uiPicture(scene, box, name + " Box " + std::to_string(i), m._boxsprite[i], palette::Gold, {130, 130});
     box->addComponent<game::RandomBoxes>();
-    SceneObject* stage = ui::element(scene, panel, name + " Stage", Anchor::centre(), {0, 14}, {110, 110});
-    eng::Text& message = ui::label(scene, panel, name + " Message", "", Anchor::bottom(), {0, 96}, {440, 30}, 22,
+    SceneObject* stage = ui::element(scene, panel, name + " Stage", Anchor::centre(), {0, 58}, {100, 100});
+    eng::Text& message = ui::label(scene, panel, name + " Message", "", Anchor::bottom(), {0, 104}, {440, 30}, 22,
                                    palette::Text);
-    button(scene, panel, name + " OK", "OK", Anchor::bottom(), {0, 44}, {160, 52}, [panel, backTo] {
-        panel->setActive(false);
+    button(scene, panel, name + " OK", "OK", Anchor::bottom(), {0, 46}, {160, 52}, [dim, backTo] {
+        dim->setActive(false);
         if (backTo) backTo->setActive(true);
     }, palette::Button, screen, 22);
-    panel->setActive(false);
-    return {panel, stage, &message};
+    dim->setActive(false);
+    return {dim, stage, &message};
 }
 
 // ------------------------------------------------------------------ daily rewards
@@ -230,7 +228,7 @@ void dailyRewards(eng::Scene& scene, MenuRefs& refs, const RewardTuning& r, cons
         panel.rewardNames.push_back(grantText(g, m));
     }
 
-    ResultPanel result = resultPanel(scene, root, "Daily Reward Panel", "REWARD", box, kScreen);
+    ResultPanel result = resultPanel(scene, root, "Daily Reward Panel", "REWARD", box, m, kScreen);
     panel.message = result.message;
     auto& giving = root->addComponent<game::GivingDailyRewards>();
     giving._dailyRewardinter = &panel;
@@ -287,7 +285,7 @@ void prizeWheel(eng::Scene& scene, MenuRefs& refs, const RewardTuning& r, const 
         SceneObject* w = ui::panel(scene, disc, name, Anchor::stretch(), {0, 0}, {0, 0}, s.color,
                                    wedge(i, n, r.wheelSegments));
         w->getComponent<eng::Image>()->raycastTarget = false;
-        const float a = kPi / 2 + float(i) * 2 * kPi / float(n), at = r.wheel * 0.33f;
+        const float a = kPi / 2 + float(i) * 2 * kPi / float(n), at = r.wheel * 0.32f;
         SceneObject* prize = giftPicture(scene, disc, name + " Prize", game::MiniGame_Controller::grantOf(s.value), 62, skins);
         prize->getComponent<eng::RectTransform>()->setAnchoredPosition({at * std::cos(a), at * std::sin(a)});
         prize->transform().setLocalAngle(float(i) * 360.0f / float(n));
@@ -331,7 +329,7 @@ void prizeWheel(eng::Scene& scene, MenuRefs& refs, const RewardTuning& r, const 
         ready(s);
     };
 
-    ResultPanel result = resultPanel(scene, root, "Wheel Reward Panel", "YOU WON", box, kScreen);
+    ResultPanel result = resultPanel(scene, root, "Wheel Reward Panel", "YOU WON", nullptr, m, kScreen);
     wheel.rewardPanel = result.panel;
     // The pictures in the wheel's order of rewards.
     const int byPicture[8] = {150, 200, 140, 100, 2, 3, 80, 1};

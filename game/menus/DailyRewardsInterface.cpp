@@ -45,6 +45,8 @@ void DailyRewardsInterface::UpdateUI() {
         if (store.isUnlocked(keys::ClaimReward, d)) days_[size_t(d)] = Day::Claimed;
         else days_[size_t(d)] = d == k && available ? Day::Available : Day::NotYet;
     }
+    // The boxes of the days to come show closed.
+    for (int d = k + 1; d < kBoxes; ++d) setActive(at(buttonsClose, d), true);
     if (k < kBoxes) {
         setActive(at(buttonsClaim, k), available);
         setActive(at(buttonsClose, k), !available);

@@ -1,6 +1,7 @@
 #pragma once
 // A reward box's picture: when it is shown, one of the menu's box pictures
-// (SelectItemsScript::_boxsprite), each as likely, goes onto the image of its object.
+// (SelectItemsScript::_boxsprite), each as likely, is the one on show. The pictures are drawn
+// under this object, one child per entry of _boxsprite in its order; the others hide.
 
 #include "engine/core/Component.h"
 
