@@ -96,6 +96,7 @@ void MiniGame_Controller::StartGame() {
     if (mNumFreeRounds > 0 && !stamp.exists()) setText(timeRemning, kFreeSpinAvailable);
     mNumPayedRounds = 0;
     mIsPlaying = true;
+    offerOnlyLockedItems();
     if (_Game) _Game->setUp();
     if (_OnStartPlaying) _OnStartPlaying();
     readyFirstRound();
@@ -218,6 +219,24 @@ void MiniGame_Controller::Givereward(int a) {
     setActive(rewardPanel, true);
     const int picture = pictureOf(a);
     if (picture >= 0 && size_t(picture) < gifts.size()) setActive(gifts[size_t(picture)], true);
+}
+
+// A slot of an item the player has already is drawn no more: the wheel never offers what is
+// owned (coins are always worth a spin).
+void MiniGame_Controller::offerOnlyLockedItems() {
+    if (!_Game) return;
+    if (weights_.empty())
+        for (const services::WheelSlot& s : _Game->slots()) weights_.push_back(s.weight);
+    const Store store = storeOf(*this);
+    for (size_t i = 0; i < _Game->slots().size(); ++i) {
+        const RewardGrant g = grantOf(_Game->slots()[i].value);
+        const keys::Family* family = g.kind == RewardGrant::Weapon ? &keys::WeaponLocked
+                                     : g.kind == RewardGrant::Skin ? &keys::SkinLocked
+                                     : g.kind == RewardGrant::Wings ? &keys::WingsLocked
+                                                                    : nullptr;
+        const bool owned = family && store.isUnlocked(*family, g.amount);
+        _Game->setWeight(int(i), owned ? 0.0f : weights_[i]);
+    }
 }
 
 // A spin whose prize was stored but never given (the game closed while it turned).

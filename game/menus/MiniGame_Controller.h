@@ -10,6 +10,9 @@
 // allowed on a running wheel that is not turning; a video's spin that comes while it turns
 // waits for the wheel to be ready.
 //
+// A slot of an item the player owns already is drawn no more (its weight is 0 while it is
+// owned).
+//
 // The paid spin's label is left empty: the wheel's spins beyond the free one come from videos,
 // and coins are spent only on items, so a price on the wheel would be a price never charged.
 
@@ -101,12 +104,14 @@ protected:
 private:
     void readyFirstRound();
     void payPending();
+    void offerOnlyLockedItems();
     const services::StoredMoment& freeSpinStamp();
     int64_t now() const;
 
     std::unique_ptr<services::PrizeWheel> wheel_;
     std::unique_ptr<services::StoredMoment> stamp_;
     eng::Scheduler::Id startTimer_ = 0, readyTimer_ = 0;
+    std::vector<float> weights_;   // the slots' shares as built
     int waitingSpins_ = 0;
     int granted_ = 0;
 };

@@ -216,9 +216,9 @@ TEST(RewardsUnderKills, CoinsUnlocksBoxesAndSpinsAlwaysAgree) {
         while (opened < 7 && store.isUnlocked(keys::ClaimReward, opened)) {
             const game::RewardGrant g = game::GivingDailyRewards::grantOf(opened);
             if (g.kind == game::RewardGrant::Coins) dailyCoins += g.amount;
-            if (g.kind == game::RewardGrant::Skin) EXPECT_TRUE(store.isUnlocked(keys::SkinLocked, g.amount));
-            if (g.kind == game::RewardGrant::Wings) EXPECT_TRUE(store.isUnlocked(keys::WingsLocked, g.amount));
-            if (g.kind == game::RewardGrant::Weapon) EXPECT_TRUE(store.isUnlocked(keys::WeaponLocked, g.amount));
+            if (g.kind == game::RewardGrant::Skin) { EXPECT_TRUE(store.isUnlocked(keys::SkinLocked, g.amount)); }
+            if (g.kind == game::RewardGrant::Wings) { EXPECT_TRUE(store.isUnlocked(keys::WingsLocked, g.amount)); }
+            if (g.kind == game::RewardGrant::Weapon) { EXPECT_TRUE(store.isUnlocked(keys::WeaponLocked, g.amount)); }
             ++opened;
         }
         for (int d = opened; d < 7; ++d) EXPECT_FALSE(store.isUnlocked(keys::ClaimReward, d)) << "box " << d << " out of turn";

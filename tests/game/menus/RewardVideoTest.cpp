@@ -222,7 +222,7 @@ TEST_F(FightOffer, TheWingsOfferShowsOnlyLockedWingsAndLeavesTheMenusChoice) {
     Panel p = panel(true);
     ASSERT_TRUE(p.object->activeSelf());
     const int offered = game::OnGameRewardScript::wingsNum;
-    for (size_t i = 0; i < p.offer->wings.size(); ++i) EXPECT_EQ(p.offer->wings[i]->activeSelf(), int(i) == offered);
+    for (size_t i = 0; i < p.offer->wings.size(); ++i) { EXPECT_EQ(p.offer->wings[i]->activeSelf(), int(i) == offered); }
     p.caller->WatchRewardedVideo();
     game::OnGameRewardScript::wingsNum = (offered + 1) % 4;   // a later draw does not change what is paid
     runUntilAdGone();

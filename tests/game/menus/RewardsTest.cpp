@@ -106,9 +106,9 @@ TEST_P(DailyBoxes, TheBoxDueGivesItsGrantOnceAndMarksItself) {
     EXPECT_EQ(store().get(keys::SetReward), c.box + 1);
     if (c.family) {
         EXPECT_TRUE(store().isUnlocked(*c.family, c.item));
-        if (c.family == &keys::SkinLocked) EXPECT_EQ(SelectItemsScript::_selectSkinNum == c.item, c.chosen);
-        if (c.family == &keys::WingsLocked) EXPECT_EQ(SelectItemsScript::_selectWingsNum, c.item + 1);
-        if (c.family == &keys::WeaponLocked) EXPECT_EQ(game::GameManager::instance->weaponB, c.item + 1);
+        if (c.family == &keys::SkinLocked) { EXPECT_EQ(SelectItemsScript::_selectSkinNum == c.item, c.chosen); }
+        if (c.family == &keys::WingsLocked) { EXPECT_EQ(SelectItemsScript::_selectWingsNum, c.item + 1); }
+        if (c.family == &keys::WeaponLocked) { EXPECT_EQ(game::GameManager::instance->weaponB, c.item + 1); }
     }
     EXPECT_TRUE(daily().rewardPanel->activeSelf());
     EXPECT_FALSE(daily().dailyRewardPanel->activeSelf());
@@ -204,7 +204,7 @@ TEST_P(WheelSlots, ASlotGivesItsGrantOnceAndShowsItsPicture) {
     spin(w, c.value);
     EXPECT_EQ(w.granted(), 1);
     EXPECT_EQ(store().get(keys::Coins), before + c.coins);
-    if (c.family) EXPECT_TRUE(store().isUnlocked(*c.family, c.item));
+    if (c.family) { EXPECT_TRUE(store().isUnlocked(*c.family, c.item)); }
     EXPECT_TRUE(w.rewardPanel->activeSelf());
     for (size_t i = 0; i < w.gifts.size(); ++i) EXPECT_EQ(w.gifts[i]->activeSelf(), int(i) == c.picture) << i;
     EXPECT_FALSE(store().prefs().hasKey(keys::WheelPrize.name));
@@ -339,6 +339,19 @@ TEST_F(Rewards, TheWheelsOwnCurrencyPaysOnlyWhatItHas) {
     EXPECT_EQ(store().get(keys::Coins), 1000) << "the player's coins are not the wheel's";
 }
 
+// Slots of items the player owns are drawn no more; the others keep their chances.
+TEST_F(Rewards, TheWheelDrawsNoItemThePlayerOwns) {
+    for (int n : {22, 30}) prefs().setInt(keys::numbered(keys::WeaponLocked, n), 1);
+    for (int n : {17, 26}) prefs().setInt(keys::numbered(keys::SkinLocked, n), 1);
+    open();
+    MiniGame_Controller& w = wheel();
+    for (const services::WheelSlot& s : w._Game->slots())
+        EXPECT_EQ(s.weight > 0, MiniGame_Controller::grantOf(s.value).kind == game::RewardGrant::Coins) << s.value;
+    prefs().deleteKey(keys::numbered(keys::SkinLocked, 26));
+    w.ResetGame();
+    EXPECT_GT(w._Game->slots()[size_t(slotOf(w, 200))].weight, 0) << "a lock back: its chance back";
+}
+
 // ------------------------------------------------------------------ claim panel, boxes
 
 TEST_F(Rewards, ClaimingTheClaimPanelTwiceOpensItsTwoItemsOnce) {
@@ -359,7 +372,7 @@ TEST_F(Rewards, ClaimingTheClaimPanelTwiceOpensItsTwoItemsOnce) {
         if (c->name() == "Claim Close") button = c;
     button->getComponent<eng::Button>()->onClick();
     EXPECT_FALSE(m._claimPanel->activeSelf());
-    for (eng::Collider* c : m.player1Select->getComponents<eng::Collider>()) EXPECT_TRUE(c->enabled());
+    for (eng::Collider* c : m.player1Select->getComponents<eng::Collider>()) { EXPECT_TRUE(c->enabled()); }
 }
 
 TEST_F(Rewards, AResultCardShowsOneOfTheMenusBoxesAtRandom) {
