@@ -311,6 +311,15 @@ TEST_F(Rewards, AVideosSpinWhileTheWheelTurnsWaitsForIt) {
     EXPECT_EQ(w.waitingSpins(), 0);
     EXPECT_EQ(w.mNumPayedRounds, 1);
     EXPECT_GE(store().get(keys::Coins), 1100 + 10);
+    // A wheel that is not running allows no round: the video's spin waits for its start.
+    w.StopGame();
+    EXPECT_FALSE(w.AllowRound());
+    w.VideoWatched();
+    EXPECT_EQ(w.waitingSpins(), 1);
+    EXPECT_FALSE(prefs().hasKey(keys::WheelPrize.name));
+    w.StartGame();
+    EXPECT_EQ(w.waitingSpins(), 0);
+    EXPECT_EQ(w._Game->state(), services::WheelState::Spinning);
 }
 
 // A spin whose result the game never reached (closed mid-turn): its prize is there at the
