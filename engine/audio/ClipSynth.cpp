@@ -1008,6 +1008,138 @@ std::vector<int16_t> lanceThrust() {
     return finish(b, 0.7f);
 }
 
+// ---- the bow, the bombs and the shield ----
+
+// The bow drawn and loosed: a wooden creak that tightens for 0.3 s (the draw), then the
+// string's twang, a plucked low note with a fast bright snap.
+std::vector<int16_t> bowDraw() {
+    Buffer b(0.62f);
+    Noise noise(701);
+    Svf creak, snap;
+    snap.set(2600, 1.2f);
+    Osc pluck, sub;
+    const float loose = 0.3f;
+    float grain = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float v = 0;
+        if (t < loose) {
+            // Creak: sparse clicks through a resonant band that rises with the tension.
+            if (noise.uniform() < 0.012f + 0.03f * t / loose) grain = 1;
+            grain *= 0.97f;
+            creak.set(380 + 900 * t / loose, 7.0f);
+            v = 0.6f * creak.process(noise.next() * grain).bp * attackRamp(t, 0.02f);
+        } else {
+            float u = t - loose;
+            float hz = 196 * (1 + 0.25f * std::exp(-u / 0.015f));
+            float ring = pluck.next(Wave::Triangle, hz) * std::exp(-u / 0.09f) + 0.5f * sub.next(Wave::Sine, hz * 0.5f) * std::exp(-u / 0.14f);
+            float crack = snap.process(noise.next()).bp * std::exp(-u / 0.008f);
+            v = attackRamp(u, 0.0008f) * (0.9f * ring + 1.1f * crack);
+        }
+        b.s[i] = v;
+    }
+    return finish(b, 0.75f);
+}
+
+// The ghost's dash: air rushing past with a hollow, falling shimmer over it.
+std::vector<int16_t> bowDash() {
+    Buffer b(0.34f);
+    Noise noise(702);
+    Svf band;
+    Osc a, c;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.34f;
+        float swell = std::sin(kPi * u) * std::exp(-u);
+        band.set(2400 - 1700 * u, 2.2f);
+        float air = band.process(noise.next()).bp;
+        float hz = 880 * std::exp2(-1.2f * u);
+        float shimmer = a.next(Wave::Sine, hz) * (0.6f + 0.4f * std::sin(kTwoPi * 23 * t)) + 0.5f * c.next(Wave::Sine, hz * 1.5f);
+        b.s[i] = swell * (air + 0.25f * shimmer) * attackRamp(t, 0.01f);
+    }
+    return finish(b, 0.7f, 0.003f, 0.03f);
+}
+
+// A bomb lobbed: the fuse catching (a fizz that fades) over the air of the throw.
+std::vector<int16_t> bombThrow() {
+    Buffer b(0.42f);
+    Noise noise(703);
+    Svf hiss, air;
+    hiss.set(6500, 0.9f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.42f;
+        float fizz = hiss.process(noise.next()).hp * (0.55f + 0.45f * std::sin(kTwoPi * 31 * t)) * std::exp(-t / 0.25f);
+        air.set(400 + 1200 * std::sin(kPi * u), 1.4f);
+        float swing = air.process(noise.next()).bp * std::sin(kPi * u);
+        b.s[i] = attackRamp(t, 0.004f) * (0.55f * fizz + swing);
+    }
+    return finish(b, 0.7f);
+}
+
+// A bomb going off: a sharp crack, a punchy low thump and a short rumble (shorter and drier
+// than the arena's big blast).
+std::vector<int16_t> bombBlast() {
+    Buffer b(1.05f);
+    Noise noise(704);
+    Svf lp, crackBand;
+    crackBand.set(3000, 0.8f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float n = noise.next();
+        lp.set(120 + 4200 * std::exp(-t / 0.07f), 0.8f);
+        float roar = lp.process(n).lp * std::exp(-t / 0.28f);
+        float crack = crackBand.process(n).bp * std::exp(-t / 0.012f);
+        float hz = 48 + 90 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / 0.16f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.001f) * (roar + 1.1f * thump + 0.8f * crack));
+    }
+    return finish(b, 0.85f, 0.001f, 0.04f);
+}
+
+// The shield charging: a rising engine-like growl under a metal scrape, ending in a clank.
+std::vector<int16_t> shieldCharge() {
+    Buffer b(0.8f);
+    Noise noise(705);
+    Svf lp, scrape;
+    Osc growl, growl2, clank;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.8f;
+        float hz = 70 + 90 * u;
+        lp.set(300 + 1800 * u, 1.6f);
+        float g = lp.process(growl.next(Wave::Saw, hz) + growl2.next(Wave::Saw, hz * 1.01f)).lp;
+        scrape.set(2200 + 800 * std::sin(kTwoPi * 3 * t), 5.0f);
+        float metal = scrape.process(noise.next()).bp;
+        float body = (0.45f * g + 0.35f * metal) * std::sin(kPi * std::min(1.0f, u * 1.15f));
+        float k = t > 0.06f ? clank.next(Wave::Sine, 1320) * std::exp(-(t - 0.06f) / 0.09f) : 0;
+        b.s[i] = attackRamp(t, 0.01f) * (body + 0.4f * k);
+    }
+    return finish(b, 0.75f, 0.002f, 0.03f);
+}
+
+// The shock wave: a deep whomp that drops, with a ring sweeping up and away from it.
+std::vector<int16_t> shockWave() {
+    Buffer b(0.75f);
+    Noise noise(706);
+    Svf band;
+    float phase = 0;
+    Osc ring;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 160 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float whomp = std::sin(kTwoPi * phase) * std::exp(-t / 0.2f);
+        band.set(500 + 4500 * std::min(1.0f, t / 0.4f), 3.0f);
+        float sweep = band.process(noise.next()).bp * std::exp(-t / 0.25f);
+        float r = ring.next(Wave::Triangle, 600 * std::exp2(t * 2.5f)) * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(1.8f * attackRamp(t, 0.002f) * (whomp + 0.8f * sweep + 0.25f * r));
+    }
+    return finish(b, 0.8f, 0.002f, 0.03f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -1051,6 +1183,12 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"rocketlaunch", rocketLaunch},
         {"shurikenthrow", shurikenThrow},
         {"firedash", fireDash},
+        {"bowdraw", bowDraw},
+        {"bowdash", bowDash},
+        {"bombthrow", bombThrow},
+        {"bombblast", bombBlast},
+        {"shieldcharge", shieldCharge},
+        {"shockwave", shockWave},
     };
     return table;
 }

@@ -25,7 +25,8 @@ using eng::AudioSystem;
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
                                   "success", "youwin",   "youlose",     "spark",  "explosion", "music",
-                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop"};
+                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop",
+                                  "bowdraw", "bowdash", "bombthrow", "bombblast", "shieldcharge", "shockwave"};
 
 // ---- the clips ----
 
@@ -108,6 +109,12 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
     {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
     {"firedash", 22050, 0x73571cd078ca14e3ull},
+    {"bowdraw", 27342, 0x451d4c92c839d330ull},
+    {"bowdash", 14994, 0xdf564e20b85dca4bull},
+    {"bombthrow", 18522, 0x9beb86fa284b5ecbull},
+    {"bombblast", 46304, 0xc8a0e2c5192e3576ull},
+    {"shieldcharge", 35280, 0xca91fc408aadd9baull},
+    {"shockwave", 33075, 0x342173572e5c078bull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
