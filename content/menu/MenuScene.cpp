@@ -56,7 +56,7 @@ game::MenuLinks menuLinks(const AdsSettings& ads) {
 // bar), the privacy notice (which holds the blue box back until it is accepted). Its rating
 // button would be a second one: the side column's RATE is the menu's.
 void adPieces(Scene& scene, SceneObject* canvas, SceneObject* firstScreen, const AdsSettings& ads,
-              game::SelectItemsScript& menuScript) {
+              const menu::MenuTuning& t, game::SelectItemsScript& menuScript) {
     menuAds(scene, canvas, firstScreen, ads);
     auto childNamed = [firstScreen](const char* name) -> SceneObject* {
         for (SceneObject* c : firstScreen->children())
@@ -65,9 +65,15 @@ void adPieces(Scene& scene, SceneObject* canvas, SceneObject* firstScreen, const
     };
     if (SceneObject* coins = childNamed("Coins")) coins->setActive(false);   // the coin bar shows them
     if (SceneObject* rate = childNamed("Rate Us")) rate->setActive(false);
-    // The videos of the menu are the rewards' own (the customisation's VIDEO, the wheel's
-    // extra spin): the ad layer's stand-in video for coins is left out.
-    if (SceneObject* video = childNamed("Watch Video")) video->setActive(false);
+    if (SceneObject* video = childNamed("Watch Video")) {
+        auto* r = video->getComponent<RectTransform>();
+        r->setAnchors({0, 1}, {0, 1});
+        r->setPivot({0, 1});
+        r->setSizeDelta({170, t.coinHeight});
+        r->setAnchoredPosition({t.margin + t.coinWidth + 10, -t.margin - 8});
+        if (auto* label = video->transform().child(0).object().getComponent<Text>()) label->fontSize = 16;
+        menu::focusable(video, game::SelectItemsScript::FirstScreen);
+    }
     if (SceneObject* notice = scene.findIncludingInactive("Privacy Policy"))
         if (auto* pp = notice->getComponent<game::privacypolicy>()) pp->player1Select = menuScript.player1Select;
 }
@@ -121,7 +127,7 @@ void buildMenuScene(Scene& scene) {
     refs.world = &worldMenu->addComponent<game::WorldMenu>();
     menu::buildWorldMenu(scene, refs, t);
     menu::buildPanels(scene, refs, t);
-    adPieces(scene, canvas, first, ads, menuScript);
+    adPieces(scene, canvas, first, ads, t, menuScript);
     (void)selection;
 
     // The keys and pads: the screens' focus and the back key of the panels.
