@@ -104,6 +104,18 @@ void addHits(const WeaponBuild& b, SceneObject& o, const HitTuning& t) {
 
 // ------------------------------------------------------------------ looks
 
+namespace {
+// A flash as the player asked for it: with calm effects, dimmer and smaller.
+void calmFlash(ParticleSystem& p) {
+    const float k = palette::flashScale;
+    if (k >= 1) return;
+    p.startColor.a *= k;
+    p.endColor.a *= k;
+    p.startSize *= 0.5f + 0.5f * k;
+    p.endSize *= 0.5f + 0.5f * k;
+}
+} // namespace
+
 Color inkColor(Ink ink, bool red) {
     Color side = red ? palette::Red : palette::Blue;
     switch (ink) {
@@ -179,6 +191,10 @@ void addLook(SceneObject& o, const PieceLook& look, bool red) {
         col->setOffset(at);
         col->setFriction(0.3f);
     }
+}
+
+SpriteRenderer& addPart(SceneObject& o, const Part& part, Color color, bool red) {
+    return o.addComponent<SpriteRenderer>(red ? mirrored(part.shape) : part.shape, color, kWeaponOrder + part.order);
 }
 
 // ------------------------------------------------------------------ one row, one side
@@ -371,8 +387,10 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     SceneObject* o = b.scene.createObject(spec.name, spec.parent);
     o->setTag(game::tags::Weapon);
     o->setLayer(b.weaponLayer());
-    RigidBody::Def def{spec.kinematic ? BodyType::Kinematic : BodyType::Dynamic, spec.mass};
-    def.gravityScale = spec.kinematic ? 0.0f : spec.gravityScale;
+    const BodyType type = spec.kinematic ? BodyType::Kinematic : spec.type;
+    RigidBody::Def def{type, spec.mass};
+    def.gravityScale = type == BodyType::Kinematic ? 0.0f : spec.gravityScale;
+    def.linearDrag = spec.linearDrag;
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());
@@ -420,6 +438,7 @@ Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* p
     p.gravity = look.gravity;
     p.startColor = look.start;
     p.endColor = look.end;
+    if (look.flash) calmFlash(p);
     p.sortingOrder = kWeaponOrder + look.order;
     if (lifeSteps > 0) {
         o->addComponent<Lifetime>(lifeSteps);
@@ -459,6 +478,7 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, SceneObject* paren
     flash.startColor = lerp(inkColor(spec.flash, red), Color::white(), 0.5f).withAlpha(0.95f);
     flash.endColor = inkColor(Ink::Side, red).withAlpha(0);
     flash.sortingOrder = kWeaponOrder + 5;
+    calmFlash(flash);
     auto& sparks = looks->addComponent<ParticleSystem>();
     sparks.maxParticles = spec.sparks + 4;
     sparks.playOnEnable = true;

@@ -1140,7 +1140,648 @@ std::vector<int16_t> shockWave() {
     return finish(b, 0.8f, 0.002f, 0.03f);
 }
 
+// The light sabre changing form: a low electric hum that swells and bends up, with a bright
+// buzzing edge and a swish of air.
+std::vector<int16_t> sabreSwitch() {
+    Buffer b(0.55f);
+    Noise noise(221);
+    Svf air, buzz;
+    Osc hum, hum2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
+        buzz.set(1800, 2.0f);
+        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
+        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
+        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The force lightning: crackling bursts of noise over a harsh falling zap.
+std::vector<int16_t> forceBolt() {
+    Buffer b(0.7f);
+    Noise noise(231);
+    Svf crackle;
+    crackle.set(4200, 1.2f);
+    Osc zap;
+    float burst = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
+        burst *= 0.995f;
+        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
+        float hz = 900 * std::exp(-t / 0.2f) + 120;
+        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
+        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
+        b.s[i] = std::tanh(2.2f * env * (crack + tone));
+    }
+    return finish(b, 0.75f, 0.001f, 0.04f);
+}
+
+// The force punch: a deep whump of pushed air and a short rushing blast.
+std::vector<int16_t> forcePunch() {
+    Buffer b(0.5f);
+    Noise noise(241);
+    Svf rush;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 140 * std::exp(-t / 0.04f);
+        phase += hz / kRate;
+        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
+        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
+        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
+// The electric axe thrown: a spinning whir of air that rises, and a crackle riding on it.
+std::vector<int16_t> axeThrow() {
+    Buffer b(0.6f);
+    Noise noise(251);
+    Svf air, crackle;
+    crackle.set(5000, 1.5f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.55f + 0.45f * std::sin(kTwoPi * (9 + 10 * t) * t);
+        air.set(700 + 2200 * std::min(1.0f, t / 0.3f), 1.5f);
+        float whir = air.process(noise.next()).bp * spin;
+        float spark = crackle.process(noise.next()).bp * (noise.uniform() < 0.08f ? 1.0f : 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.3f);
+        b.s[i] = std::tanh(1.8f * env * (whir + 0.5f * spark));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The electric axe's rage punch: a heavy crunching thud with an electric snap on top.
+std::vector<int16_t> axePunch() {
+    Buffer b(0.45f);
+    Noise noise(261);
+    Svf body;
+    Osc snap;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 60 + 160 * std::exp(-t / 0.03f);
+        phase += hz / kRate;
+        float thud = std::sin(kTwoPi * phase) * std::exp(-t / 0.1f);
+        body.set(900, 0.9f);
+        float crunch = body.process(noise.next()).bp * std::exp(-t / 0.05f);
+        float zap = snap.next(Wave::Square, 1400 * std::exp(-t / 0.05f) + 200) * 0.2f * std::exp(-t / 0.06f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.0015f) * (1.3f * thud + 0.9f * crunch + zap));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
+// The electric axe's wind: a long gust that swells and howls, pulled in.
+std::vector<int16_t> axeWind() {
+    Buffer b(1.4f);
+    Noise noise(271);
+    Svf gust, howl;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 1.4f;
+        gust.set(300 + 900 * u + 200 * std::sin(kTwoPi * 1.3f * t), 0.9f);
+        float air = gust.process(noise.next()).bp;
+        howl.set(500 + 300 * std::sin(kTwoPi * 0.7f * t), 8.0f);
+        float tone = howl.process(noise.next()).bp;
+        float env = std::sin(kPi * std::min(1.0f, u)) * attackRamp(t, 0.1f);
+        b.s[i] = std::tanh(1.8f * env * (air + 0.6f * tone));
+    }
+    return finish(b, 0.65f, 0.01f, 0.08f);
+}
+
+// The electric shock: a buzzing zap that stutters and dies.
+std::vector<int16_t> axeShock() {
+    Buffer b(0.5f);
+    Noise noise(281);
+    Svf hiss;
+    hiss.set(3500, 1.0f);
+    Osc buzz;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float gate = std::sin(kTwoPi * 23 * t) > -0.3f ? 1.0f : 0.2f;
+        float tone = buzz.next(Wave::Saw, 110 + 40 * std::sin(kTwoPi * 7 * t));
+        float fizz = hiss.process(noise.next()).bp;
+        float env = attackRamp(t, 0.003f) * std::exp(-t / 0.18f);
+        b.s[i] = std::tanh(1.8f * env * gate * (0.6f * tone + fizz));
+    }
+    return finish(b, 0.7f, 0.001f, 0.04f);
+}
+
+// The grappling hook's throw: a quick rising rush of air over the ratchet of the rope paying
+// out, clicks that spread apart as the hook slows.
+std::vector<int16_t> grappleThrow() {
+    Buffer b(0.5f);
+    Noise noise(41);
+    Svf band, tick;
+    tick.set(3800, 4.0f);
+    float next = 0.01f, gap = 0.018f, clickLevel = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        band.set(600 + 2600 * std::exp(-t / 0.12f), 1.2f);
+        float n = noise.next();
+        float air = band.process(n).bp * std::exp(-t / 0.09f) * attackRamp(t, 0.004f);
+        if (t >= next) {
+            clickLevel = std::exp(-t / 0.25f);
+            next += gap;
+            gap *= 1.12f;
+        }
+        clickLevel *= 0.985f;
+        float ratchet = tick.process(n * clickLevel).bp;
+        b.s[i] = 1.1f * air + 0.9f * ratchet;
+    }
+    return finish(b, 0.7f);
+}
+
+// The brush flinging its ink: a wet blob that drops in pitch, with a splash of soft noise.
+std::vector<int16_t> inkThrow() {
+    Buffer b(0.32f);
+    Noise noise(51);
+    Svf lp;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 180 + 520 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float blob = std::sin(kTwoPi * phase) * std::exp(-t / 0.08f) * attackRamp(t, 0.003f);
+        lp.set(900 + 2500 * std::exp(-t / 0.04f), 0.8f);
+        float splash = lp.process(noise.next()).lp * std::exp(-t / 0.06f);
+        b.s[i] = 0.9f * blob + 0.7f * splash;
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink catching a body: a rubbery stretch, a tone that rises and wobbles as the line pulls.
+std::vector<int16_t> inkLink() {
+    Buffer b(0.42f);
+    Osc tone, sub;
+    Svf lp;
+    lp.set(2200, 1.6f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 140 * std::pow(2.0f, std::min(t / 0.3f, 1.0f) * 1.5f) * (1 + 0.04f * std::sin(kTwoPi * 11 * t));
+        float env = attackRamp(t, 0.01f) * std::exp(-t / 0.2f);
+        b.s[i] = env * (lp.process(tone.next(Wave::Saw, hz)).lp + 0.6f * sub.next(Wave::Sine, hz * 0.5f));
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink hardening into a steel bar on a wall: a short metal clank over a dull thud.
+std::vector<int16_t> inkSolid() {
+    const float ratios[] = {1.0f, 2.76f, 5.4f, 8.93f};
+    const float decays[] = {0.16f, 0.09f, 0.05f, 0.03f};
+    Buffer b(0.5f);
+    Noise noise(52);
+    Svf dark;
+    dark.set(500, 0.8f);
+    float phases[4] = {0, 0.2f, 0.5f, 0.7f};
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float ring = 0;
+        for (int p = 0; p < 4; ++p) {
+            phases[p] += 620 * ratios[p] / kRate;
+            ring += std::sin(kTwoPi * phases[p]) * std::exp(-t / decays[p]) / float(p + 1);
+        }
+        float thud = dark.process(noise.next()).lp * std::exp(-t / 0.05f);
+        b.s[i] = attackRamp(t, 0.0008f) * (0.6f * ring + 1.4f * thud);
+    }
+    return finish(b, 0.75f);
+}
+
+// The ink setting into a loose block: a hollow knock that squeezes down in pitch.
+std::vector<int16_t> inkBox() {
+    Buffer b(0.36f);
+    Noise noise(53);
+    Svf knock;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 260 * std::exp(-t / 0.4f);
+        phase += hz / kRate;
+        float cycle = phase - std::floor(phase);
+        float body = (1 - 4 * std::fabs(cycle - 0.5f)) * std::exp(-t / 0.09f);
+        knock.set(1200, 3.0f);
+        float click = knock.process(noise.next()).bp * std::exp(-t / 0.01f);
+        b.s[i] = attackRamp(t, 0.001f) * (0.9f * body + 0.8f * click);
+    }
+    return finish(b, 0.7f);
+}
+
+// The boomerang leaving the hand: air that whirrs at the beat of its spin and fades away.
+std::vector<int16_t> boomerangThrow() {
+    Buffer b(0.7f);
+    Noise noise(61);
+    Svf band;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.5f + 0.5f * std::sin(kTwoPi * (16 - 6 * t) * t);
+        band.set(900 + 700 * spin, 2.2f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = band.process(noise.next()).bp * env * (0.35f + 0.65f * spin * spin);
+    }
+    return finish(b, 0.65f, 0.002f, 0.03f);
+}
+
+// A portal leaving the gun: a sine glide with a fast wobble over a breath of band noise;
+// the two portals glide the two ways.
+std::vector<int16_t> portalShot(float fromHz, float toHz, uint32_t seed) {
+    Buffer b(0.32f);
+    Noise noise(seed);
+    Svf band;
+    float phase = 0, sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = std::min(t / 0.22f, 1.0f);
+        float hz = fromHz * std::pow(toHz / fromHz, u) * (1 + 0.06f * std::sin(kTwoPi * 23 * t));
+        phase += hz / kRate;
+        sub += hz * 0.5f / kRate;
+        band.set(hz * 2, 2.5f);
+        float env = attackRamp(t, 0.004f) * std::exp(-t / 0.12f);
+        float tone = std::sin(kTwoPi * phase) + 0.4f * std::sin(kTwoPi * sub);
+        b.s[i] = env * (tone + 0.5f * band.process(noise.next()).bp);
+    }
+    return finish(b, 0.65f);
+}
+
+// Passing through a portal: a falling, phasing whoosh with a bright shimmer at its start.
+std::vector<int16_t> portalWarp() {
+    Buffer b(0.5f);
+    Noise noise(91);
+    Svf sweep, shimmer;
+    shimmer.set(5200, 4.0f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        sweep.set(2600 * std::exp(-t / 0.16f) + 220, 3.0f);
+        float n = noise.next();
+        float hz = 720 * std::exp(-t / 0.2f) + 90;
+        phase += hz / kRate;
+        float env = attackRamp(t, 0.01f) * std::exp(-t / 0.17f);
+        float air = sweep.process(n).bp;
+        float glint = shimmer.process(n).bp * std::exp(-t / 0.05f);
+        b.s[i] = env * (air + 0.6f * std::sin(kTwoPi * phase) + 0.8f * glint);
+    }
+    return finish(b, 0.7f, 0.002f, 0.03f);
+}
+
+// A knife's slash: a fast bright swish with a thin ring of steel.
+std::vector<int16_t> knifeSlash() {
+    Buffer b(0.26f);
+    Noise noise(57);
+    Svf band;
+    Osc ring(0.2f), ring2(0.7f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.26f;
+        float swell = std::sin(kPi * std::min(1.0f, u * 2.2f)) * std::exp(-u * 2.5f);
+        band.set(1800 + 5200 * swell, 1.6f);
+        float steel = (ring.next(Wave::Sine, 3150) + 0.5f * ring2.next(Wave::Sine, 4720)) * std::exp(-t / 0.07f);
+        b.s[i] = band.process(noise.next()).bp * swell + 0.25f * steel * attackRamp(t, 0.002f);
+    }
+    return finish(b, 0.7f, 0.0015f, 0.02f);
+}
+
+// The attack spell: a zap that drops two octaves, with a crackle on top.
+std::vector<int16_t> spellAttack() {
+    Buffer b(0.3f);
+    Noise noise(63);
+    Svf lp, hp;
+    hp.set(3500, 0.8f);
+    Osc zap;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 1400 * std::exp(-t / 0.07f) + 180;
+        lp.set(hz * 4, 1.2f);
+        float env = attackRamp(t, 0.002f) * std::exp(-t / 0.09f);
+        float crackle = hp.process(noise.next()).hp * std::exp(-t / 0.03f);
+        b.s[i] = env * lp.process(zap.next(Wave::Saw, hz)).lp + 0.5f * crackle;
+    }
+    return finish(b, 0.7f);
+}
+
+// The crate spell: a hollow wooden knock under a rising chime.
+std::vector<int16_t> spellCrate() {
+    Buffer b(0.45f);
+    Noise noise(64);
+    Svf wood;
+    wood.set(420, 6.0f);
+    Osc chime, chime2(0.3f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float knock = wood.process(noise.next() * std::exp(-t / 0.01f)).bp * 6 * std::exp(-t / 0.08f);
+        float hz = 880 * std::pow(1.5f, std::min(t / 0.12f, 1.0f));
+        float bell = (chime.next(Wave::Sine, hz) + 0.4f * chime2.next(Wave::Triangle, hz * 2)) *
+                     attackRamp(t, 0.01f) * std::exp(-t / 0.18f);
+        b.s[i] = knock + 0.45f * bell;
+    }
+    return finish(b, 0.7f);
+}
+
+// The teleport spell: a shimmering glide up through a fifth, on a breathy swell.
+std::vector<int16_t> spellTeleport() {
+    Buffer b(0.55f);
+    Noise noise(65);
+    Svf air;
+    Osc a, c(0.4f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = std::min(t / 0.35f, 1.0f);
+        float hz = 520 * std::pow(1.5f, u) * (1 + 0.012f * std::sin(kTwoPi * 9 * t));
+        air.set(hz * 3, 2.0f);
+        float env = std::sin(kPi * std::min(1.0f, t / 0.55f)) * attackRamp(t, 0.02f);
+        float tone = a.next(Wave::Triangle, hz) + 0.5f * c.next(Wave::Sine, hz * 2.01f);
+        b.s[i] = env * (tone + 0.6f * air.process(noise.next()).bp);
+    }
+    return finish(b, 0.6f, 0.003f, 0.03f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
+
+// ---- weapons with several powers ----
+
+// One voice gliding in pitch (exponentially, over the clip) behind a low-pass that glides too,
+// with noise under it: the zaps, falls, drones and warbles of the powers.
+struct Sweep {
+    float length = 0.5f;
+    float fromHz = 440, toHz = 440;
+    Wave wave = Wave::Saw;
+    float attack = 0.004f, decay = 0.3f;   // decay: the envelope's time constant
+    float cutoffFrom = 8000, cutoffTo = 8000;
+    float noise = 0, noiseCutoff = 3000;
+    float vibratoDepth = 0, vibratoRate = 6;
+    float drive = 1;                        // tanh saturation
+    uint32_t seed = 1;
+};
+
+std::vector<float> sweepSamples(const Sweep& v) {
+    Buffer b(v.length);
+    Osc osc;
+    Noise noise(v.seed);
+    Svf tone, hiss;
+    hiss.set(v.noiseCutoff, 0.9f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i), u = t / v.length;
+        float hz = v.fromHz * std::pow(v.toHz / v.fromHz, u);
+        if (v.vibratoDepth > 0) hz *= 1 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t);
+        tone.set(v.cutoffFrom * std::pow(v.cutoffTo / v.cutoffFrom, u), 0.9f);
+        float env = attackRamp(t, v.attack) * std::exp(-t / v.decay);
+        float x = tone.process(osc.next(v.wave, hz)).lp + v.noise * hiss.process(noise.next()).bp;
+        b.s[i] = std::tanh(v.drive * x * env);
+    }
+    return b.s;
+}
+
+std::vector<int16_t> sweep(const Sweep& v, float peak = 0.75f) {
+    Buffer b(v.length);
+    b.s = sweepSamples(v);
+    return finish(b, peak);
+}
+
+// Several parts mixed, each scaled, the longest setting the length.
+std::vector<int16_t> mix(std::initializer_list<std::pair<std::vector<float>, float>> parts, float peak = 0.75f) {
+    size_t n = 0;
+    for (auto& [samples, gain] : parts) n = std::max(n, samples.size());
+    Buffer b(float(n) / kRate);
+    for (auto& [samples, gain] : parts)
+        for (size_t i = 0; i < samples.size() && i < b.size(); ++i) b.s[i] += gain * samples[i];
+    return finish(b, peak);
+}
+
+std::vector<float> floats(const std::vector<int16_t>& pcm) {
+    std::vector<float> out(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) out[i] = float(pcm[i]) / 32767.0f;
+    return out;
+}
+
+// A plucked string: a bright saw that closes fast, for the guitar's notes and chords.
+Tone pluck(float start, float midi, float length, float gain = 1) {
+    Tone t;
+    t.start = start;
+    t.length = length;
+    t.hz = midiToHz(midi);
+    t.wave = Wave::Saw;
+    t.gain = gain;
+    t.attack = 0.002f;
+    t.decay = 0.12f;
+    t.sustain = 0.25f;
+    t.release = 0.08f;
+    t.cutoff = 3200;
+    return t;
+}
+
+std::vector<float> tones(float length, std::initializer_list<Tone> list) {
+    Buffer b(length);
+    for (const Tone& t : list) render(b, t);
+    return b.s;
+}
+
+// The infinity gauntlet's power: a snap, then a shimmer of three partials rising a fifth.
+std::vector<int16_t> infinitySnap() {
+    Buffer b(0.6f);
+    Noise noise(101);
+    Svf snap;
+    snap.set(2600, 2.5f);
+    float p[3] = {0, 0.3f, 0.6f};
+    const float ratio[3] = {1.0f, 1.5f, 2.01f};
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float click = snap.process(noise.next()).bp * std::exp(-t / 0.008f);
+        float shimmer = 0;
+        float base = 660 * std::pow(1.5f, std::min(t / 0.35f, 1.0f));
+        for (int k = 0; k < 3; ++k) {
+            p[k] += base * ratio[k] / kRate;
+            shimmer += std::sin(kTwoPi * p[k]) * (1 - 0.25f * float(k));
+        }
+        float swell = attackRamp(t, 0.06f) * std::exp(-t / 0.22f);
+        b.s[i] = 1.4f * click + 0.35f * shimmer * swell * (1 + 0.3f * std::sin(kTwoPi * 11 * t));
+    }
+    return finish(b, 0.75f);
+}
+
+// The barrier going up: a bright chord that swells and rings.
+std::vector<int16_t> protection() {
+    Buffer b(0.7f);
+    Osc o[4];
+    const float hz[4] = {392, 493.9f, 587.3f, 784};
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float v = 0;
+        for (int k = 0; k < 4; ++k) v += o[k].next(Wave::Triangle, hz[k] * (1 + 0.004f * std::sin(kTwoPi * 5 * t + float(k))));
+        b.s[i] = v * attackRamp(t, 0.05f) * std::exp(-t / 0.3f);
+    }
+    return finish(b, 0.7f);
+}
+
+std::vector<int16_t> blackHole() {
+    return sweep({.length = 0.95f, .fromHz = 420, .toHz = 45, .wave = Wave::Saw, .attack = 0.08f, .decay = 0.5f,
+                  .cutoffFrom = 1800, .cutoffTo = 200, .noise = 0.8f, .noiseCutoff = 500, .drive = 1.6f, .seed = 102});
+}
+
+// A block falling from high up: a whistle that drops.
+std::vector<int16_t> objectRain() {
+    return sweep({.length = 0.6f, .fromHz = 1900, .toHz = 520, .wave = Wave::Sine, .attack = 0.08f, .decay = 0.45f,
+                  .noise = 0.25f, .noiseCutoff = 2400, .seed = 103},
+                 0.6f);
+}
+
+// Time slowing down: a chord winding down like a stopped tape.
+std::vector<int16_t> slowDown() {
+    Sweep low{.length = 0.75f, .fromHz = 330, .toHz = 70, .wave = Wave::Saw, .attack = 0.005f, .decay = 0.45f,
+              .cutoffFrom = 3000, .cutoffTo = 250, .seed = 104};
+    Sweep high = low;
+    high.fromHz = 495;
+    high.toHz = 105;
+    return mix({{sweepSamples(low), 0.6f}, {sweepSamples(high), 0.45f}});
+}
+
+// Dizzy: two wobbling voices a little apart.
+std::vector<int16_t> confusion() {
+    Sweep a{.length = 0.75f, .fromHz = 700, .toHz = 520, .wave = Wave::Triangle, .attack = 0.02f, .decay = 0.45f,
+            .vibratoDepth = 0.09f, .vibratoRate = 9, .seed = 105};
+    Sweep c = a;
+    c.fromHz = 880;
+    c.toHz = 610;
+    c.vibratoRate = 7;
+    return mix({{sweepSamples(a), 0.6f}, {sweepSamples(c), 0.4f}});
+}
+
+std::vector<int16_t> ray() {
+    return sweep({.length = 0.38f, .fromHz = 2200, .toHz = 180, .wave = Wave::Saw, .attack = 0.002f, .decay = 0.14f,
+                  .cutoffFrom = 7000, .cutoffTo = 1200, .noise = 0.3f, .noiseCutoff = 5000, .drive = 1.5f, .seed = 106});
+}
+
+// The pickaxe's swing with the ring of its head.
+std::vector<int16_t> pickaxe() {
+    Buffer ping(0.45f);
+    float p = 0, q = 0;
+    for (size_t i = 0; i < ping.size(); ++i) {
+        float t = Buffer::time(i);
+        p += 1760 / kRate;
+        q += 2630 / kRate;
+        ping.s[i] = (std::sin(kTwoPi * p) + 0.5f * std::sin(kTwoPi * q)) * std::exp(-t / 0.09f) * attackRamp(t, 0.001f);
+    }
+    return mix({{floats(whoosh(0.3f, 300, 1500, 0.45f, 107, 0)), 0.8f}, {ping.s, 0.35f}});
+}
+
+// A lit fuse: sparse fizzing snaps over a hiss.
+std::vector<int16_t> tntFuse() {
+    Buffer b(0.6f);
+    Noise noise(108);
+    Svf hiss, snaps;
+    hiss.set(6000, 1.2f);
+    snaps.set(3500, 1.5f);
+    float level = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) level = 0.8f + 0.2f * noise.uniform();
+        level *= 0.95f;
+        float n = noise.next();
+        b.s[i] = attackRamp(t, 0.01f) * (0.35f * hiss.process(n).bp + snaps.process(n * level).bp) * std::exp(-t / 0.4f);
+    }
+    return finish(b, 0.6f);
+}
+
+// A boulder landing: a deep thump in a rumble of gravel.
+std::vector<int16_t> rock() {
+    Buffer b(0.75f);
+    Noise noise(109);
+    Svf gravel;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        phase += (48 + 70 * std::exp(-t / 0.05f)) / kRate;
+        gravel.set(200 + 1400 * std::exp(-t / 0.1f), 0.8f);
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / 0.18f);
+        float rubble = gravel.process(noise.next()).lp * std::exp(-t / 0.3f);
+        b.s[i] = std::tanh(2 * attackRamp(t, 0.002f) * (thump + 1.2f * rubble));
+    }
+    return finish(b, 0.8f);
+}
+
+// A pneumatic ram: a hiss of air and the clank of steel at the end of the stroke.
+std::vector<int16_t> piston() {
+    Buffer b(0.5f);
+    Noise noise(110);
+    Svf air;
+    air.set(4500, 0.7f);
+    float p = 0, q = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hiss = air.process(noise.next()).hp * std::exp(-t / 0.06f);
+        float c = t - 0.09f;
+        float clank = 0;
+        if (c > 0) {
+            p += 640 / kRate;
+            q += 1510 / kRate;
+            clank = (std::sin(kTwoPi * p) + 0.6f * std::sin(kTwoPi * q)) * std::exp(-c / 0.12f) * attackRamp(c, 0.001f);
+        }
+        b.s[i] = 0.7f * hiss + 0.6f * clank;
+    }
+    return finish(b, 0.75f);
+}
+
+// The guitar's laser: a screaming fuzzed note bending up.
+std::vector<int16_t> guitarLaser() {
+    return sweep({.length = 0.65f, .fromHz = 220, .toHz = 880, .wave = Wave::Saw, .attack = 0.003f, .decay = 0.4f,
+                  .cutoffFrom = 2200, .cutoffTo = 6000, .vibratoDepth = 0.012f, .vibratoRate = 6.5f, .drive = 4,
+                  .seed = 111});
+}
+
+// The updraft: a distorted power chord struck over a rising gust.
+std::vector<int16_t> guitarUpdraft() {
+    std::vector<float> chord = tones(0.85f, {pluck(0, 40, 0.6f), pluck(0.01f, 47, 0.6f), pluck(0.02f, 52, 0.6f, 0.8f)});
+    for (float& v : chord) v = std::tanh(2.5f * v);
+    return mix({{chord, 0.7f}, {floats(whoosh(0.8f, 300, 2400, 0.7f, 112, 0)), 0.5f}});
+}
+
+// The notes: a quick rising arpeggio, plucked.
+std::vector<int16_t> guitarNotes() {
+    return mix({{tones(0.7f, {pluck(0, 64, 0.1f), pluck(0.08f, 68, 0.1f), pluck(0.16f, 71, 0.1f), pluck(0.24f, 76, 0.25f)}), 1}},
+               0.7f);
+}
+
+// The flame: a roar of noise that flickers.
+std::vector<int16_t> ironFlame() {
+    Buffer b(0.9f);
+    Noise noise(113);
+    Svf roar, crackle;
+    crackle.set(3000, 1.0f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        roar.set(700 + 500 * std::sin(kTwoPi * 7 * t), 0.7f);
+        float n = noise.next();
+        float flicker = 0.8f + 0.2f * std::sin(kTwoPi * 13 * t);
+        b.s[i] = attackRamp(t, 0.04f) * std::exp(-t / 0.6f) * (roar.process(n).lp * flicker + 0.25f * crackle.process(n).bp);
+    }
+    return finish(b, 0.75f);
+}
+
+// The flight's jet: a thrust of air whose rumble climbs.
+std::vector<int16_t> ironFlight() {
+    Sweep rumble{.length = 0.8f, .fromHz = 70, .toHz = 140, .wave = Wave::Saw, .attack = 0.05f, .decay = 0.6f,
+                 .cutoffFrom = 300, .cutoffTo = 600, .noise = 0.6f, .noiseCutoff = 900, .seed = 114};
+    return mix({{sweepSamples(rumble), 0.6f}, {floats(whoosh(0.8f, 500, 3000, 0.3f, 115, 0)), 0.6f}});
+}
+
+// The repulsor bolt: a bright descending zap on a low boom.
+std::vector<int16_t> ironLaser() {
+    Sweep zap{.length = 0.45f, .fromHz = 1500, .toHz = 130, .wave = Wave::Saw, .attack = 0.002f, .decay = 0.16f,
+              .cutoffFrom = 6000, .cutoffTo = 900, .drive = 2, .seed = 116};
+    Sweep boom{.length = 0.45f, .fromHz = 110, .toHz = 45, .wave = Wave::Sine, .attack = 0.003f, .decay = 0.15f, .seed = 117};
+    return mix({{sweepSamples(zap), 0.6f}, {sweepSamples(boom), 0.7f}});
+}
+
+// The rocket punch: ignition, then the roar of two rockets.
+std::vector<int16_t> rocketPunch() {
+    Sweep ignite{.length = 0.6f, .fromHz = 90, .toHz = 220, .wave = Wave::Square, .attack = 0.01f, .decay = 0.35f,
+                 .cutoffFrom = 500, .cutoffTo = 1500, .noise = 0.9f, .noiseCutoff = 1200, .drive = 2, .seed = 118};
+    return mix({{sweepSamples(ignite), 0.6f}, {floats(whoosh(0.55f, 400, 2800, 0.25f, 119, 90)), 0.7f}});
+}
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
     static const std::vector<std::pair<std::string, Maker>> table = {
@@ -1189,6 +1830,44 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"bombblast", bombBlast},
         {"shieldcharge", shieldCharge},
         {"shockwave", shockWave},
+        {"infinitysnap", infinitySnap},
+        {"protection", protection},
+        {"blackhole", blackHole},
+        {"objectrain", objectRain},
+        {"slowdown", slowDown},
+        {"confusion", confusion},
+        {"ray", ray},
+        {"pickaxe", pickaxe},
+        {"tntfuse", tntFuse},
+        {"rock", rock},
+        {"piston", piston},
+        {"guitarlaser", guitarLaser},
+        {"guitarupdraft", guitarUpdraft},
+        {"guitarnotes", guitarNotes},
+        {"ironflame", ironFlame},
+        {"ironflight", ironFlight},
+        {"ironlaser", ironLaser},
+        {"rocketpunch", rocketPunch},
+        {"sabreswitch", sabreSwitch},
+        {"forcebolt", forceBolt},
+        {"forcepunch", forcePunch},
+        {"axethrow", axeThrow},
+        {"axepunch", axePunch},
+        {"axewind", axeWind},
+        {"axeshock", axeShock},
+        {"grapple", grappleThrow},
+        {"inkthrow", inkThrow},
+        {"inklink", inkLink},
+        {"inksolid", inkSolid},
+        {"inkbox", inkBox},
+        {"boomerang", boomerangThrow},
+        {"portalshot1", [] { return portalShot(320, 980, 71); }},
+        {"portalshot2", [] { return portalShot(980, 340, 72); }},
+        {"portalwarp", portalWarp},
+        {"knifeslash", knifeSlash},
+        {"spellattack", spellAttack},
+        {"spellcrate", spellCrate},
+        {"spellteleport", spellTeleport},
     };
     return table;
 }
