@@ -77,7 +77,7 @@ public:
 
     // Called right before each of the game's b2World::Step.
     // Zero-length steps (a new world growing its storage) and the mirror's own are left alone.
-    void beforeStep(b2World* game, float dt, int velocityIterations, int positionIterations) {
+    [[gnu::noinline]] void beforeStep(b2World* game, float dt, int velocityIterations, int positionIterations) {
         if (dt <= 0 || busy_ || !runtime) return;
         busy_ = true;
         const auto start = std::chrono::steady_clock::now();
