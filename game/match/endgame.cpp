@@ -123,6 +123,11 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     // The demo (the AI on both sides) is nobody's match: the result reads as between two
     // players, and no coins, progress, analytics or ads follow from it. A tournament still
     // counts its rounds (it stores nothing in the demo).
+    // A practice is nobody's match either: the result is shown, nothing follows from it.
+    if (practising() && AiSetup::blueAiLevel == 0) {
+        setResultText(endMessage, blueLost ? "You Lose!" : "You Win!");
+        return;
+    }
     if (AiSetup::blueAiLevel > 0) {
         setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);
         if (tournament) handOverToTournament(!blueLost);
