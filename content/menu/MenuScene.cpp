@@ -100,7 +100,7 @@ void buildMenuScene(Scene& scene) {
     // The first visit's copy becomes the configuration; a later visit's copy destroys itself
     // and the rows go to the first one.
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
-    game::PracticeArena::end(gm);   // back from a practice: the menu's own weapons again
+    game::PracticeArena::end();   // back from a practice (the menu chooses its weapons again)
     const AdsSettings ads;
     gm.storePageUrl = ads.storeUrl;
     gm.privacyPolicyUrl = ads.privacyPolicyUrl;

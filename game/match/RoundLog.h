@@ -29,7 +29,8 @@ struct RoundResult {
     long long steps = 0;           // physics steps from the fight scene's load to the decision
     float hpBlue = 1, hpRed = 1;
     int weaponBlue = 0, weaponRed = 0;   // as configured (0 = random)
-    int aiLevelBlue = 0, aiLevelRed = 0; // 0 = a human side
+    int aiLevelBlue = 0, aiLevelRed = 0; // 0 = a human side (or the practice's training dummy)
+    std::string practiceWeapon;          // a practice: blue's weapon by name (a component has no number)
     uint64_t seed = 0;
     SideTally blue, red;                 // what each side's weapons did since the round began
 };

@@ -25,6 +25,7 @@
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/MatchMode.h"
+#include "game/modes/PracticeArena.h"
 #include "game/weapons/melee/Boot.h"
 
 namespace game {
@@ -103,6 +104,10 @@ void logDecidedRound(eng::Component& caller, bool blueLost, const char* reason, 
         r.aiLevelRed = gm->OnePlayer ? gm->AiLevel : 0;
     }
     r.aiLevelBlue = AiSetup::blueAiLevel;
+    if (practising()) {
+        r.practiceWeapon = PracticeArena::weapon;
+        if (PracticeArena::opponent == PracticeArena::kDummy) r.aiLevelRed = 0;
+    }
     RoundLog::report(r);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
@@ -35,10 +36,6 @@ void putAway(WeaponManager& wm, int number, bool red) {
 } // namespace
 
 void PracticeArena::begin(GameManager& gm, const std::string& weaponName, int opponentLevel) {
-    if (!on) {
-        heldBlue = gm.weaponB;
-        heldRed = gm.weaponR;
-    }
     on = true;
     weapon = weaponName;
     opponent = std::clamp(opponentLevel, kDummy, 9);
@@ -51,13 +48,6 @@ void PracticeArena::begin(GameManager& gm, const std::string& weaponName, int op
     if (opponent != kDummy) gm.AiLevel = opponent;
     gm.player2Te = opponentName(opponent);
     gm._FightFun();
-}
-
-void PracticeArena::end(GameManager& gm) {
-    if (!on) return;
-    on = false;
-    gm.weaponB = heldBlue;
-    gm.weaponR = heldRed;
 }
 
 std::string PracticeArena::damageText(float damage) {
@@ -130,6 +120,10 @@ void PracticeArena::standTheDummy() {
     redDriver->IsHuman = false;
     redDriver->speed = 0;
     redDriver->Devx = redDriver->Devy = 0;
+    if (redDriver->rb) {
+        dummyStands_ = redDriver->rb->position();
+        holdDummy_ = true;
+    }
 }
 
 void PracticeArena::showDamage(float damage, eng::Vec2 at) {
@@ -144,6 +138,8 @@ void PracticeArena::showDamage(float damage, eng::Vec2 at) {
 }
 
 void PracticeArena::fixedUpdate() {
+    // After the driver's own move of this step: the legs' walk would carry the dummy off.
+    if (holdDummy_ && redDriver && redDriver->rb) redDriver->rb->movePosition(dummyStands_);
     const float dt = runtime().clock().fixedDeltaTime();
     for (Floating& f : floating_) {
         if (f.age >= kNumberLife) continue;

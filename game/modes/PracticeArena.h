@@ -10,8 +10,9 @@
 // number or the component's name, the dummy's driver, and the pool of damage numbers.
 //
 // The dummy is the red fighter with its weapon put away and its driver held still: it stands
-// (its arm tip is held where it is, the body hangs from it as ever) and takes hits; it never
-// chases, blocks, jumps or attacks. The round rules are the duel's: a knock-out or an emptied
+// (its arm tip is held where it stood at the start, the body hangs from it as ever, so a hit
+// swings it about but never carries it off) and takes hits; it never chases, blocks, jumps or
+// attacks. The round rules are the duel's: a knock-out or an emptied
 // bar decides a round, and the next round brings a fresh dummy.
 
 #include <string>
@@ -43,16 +44,13 @@ public:
     static inline bool on = false;
     static inline std::string weapon = "sword";   // a catalogue row's name or a component's
     static inline int opponent = kDummy;
-    // The weapons the configuration held when the practice began (the menu's choice), given
-    // back when it ends.
-    static inline int heldBlue = 1, heldRed = 0;
-    static inline const ResetBetweenRuns statics_{on, weapon, opponent, heldBlue, heldRed};
+    static inline const ResetBetweenRuns statics_{on, weapon, opponent};
 
     // Starts a practice fight from the match configuration `gm` (the menu's button, the
     // command line): blue with `weaponName` (the builder checks it), against `opponentLevel`.
     static void begin(GameManager& gm, const std::string& weaponName, int opponentLevel);
-    // The menu's creation: the practice is over, the configuration's weapons are given back.
-    static void end(GameManager& gm);
+    // The menu's creation: the practice is over.
+    static void end() { on = false; }
 
     // The damage of a hit as a player reads it: the share of a full bar, in percent, one
     // decimal under 10 ("3.3", "12").
@@ -101,6 +99,8 @@ private:
     std::vector<Floating> floating_;
     size_t next_ = 0;
     std::vector<eng::SceneObject*> componentObjects_;
+    eng::Vec2 dummyStands_;        // where the dummy's arm tip is held
+    bool holdDummy_ = false;
     bool exitPromptOff_ = false;   // this arena switched the quit prompt off (and gives it back)
 };
 
