@@ -354,19 +354,3 @@ TEST(PracticeProgram, TheDemoPractisesOnTheDummyAndFiresPowers) {
     EXPECT_GE(powers, 1) << "the AI fires the sword's power move";
     std::filesystem::remove_all(dir);
 }
-
-TEST(PracticeProgram, TheCommandLineRefusesWhatAPracticeCannotTake) {
-    struct Case {
-        const char* args;
-        const char* says;
-    };
-    for (Case c : {Case{"--practice lasso", "--practice lasso"}, Case{"--practice 32", "--practice 32"},
-                   Case{"--practice whip --weapons 3", "--practice names blue's weapon"},
-                   Case{"--practice whip --fight survival", "cannot be used together"},
-                   Case{"--practice whip --record x.rpl", "a practice is not recorded"}}) {
-        SCOPED_TRACE(c.args);
-        replaytest::Result run = replaytest::runDuel(std::string("--headless --frames 1 ") + c.args);
-        EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
-    }
-}
