@@ -27,8 +27,10 @@ using namespace eng;
 
 struct PracticeTuning {
     int numberPool = 12;            // damage numbers on screen at once
-    float numberSize = 0.95f;       // world height of a damage number
+    float numberSize = 1.3f;        // world height of a damage number
     Color numberColour = palette::Gold;
+    Color shadowColour{0.08f, 0.06f, 0.10f, 0.85f};
+    Vec2 shadowOffset{0.07f, -0.07f};
     int numberOrder = 400;          // over the fighters, the weapons and their sparks
     float panelDrop = 112;          // under the top strip's health bars and scores
     Vec2 panelSize{616, 58};
@@ -68,7 +70,16 @@ void damageNumbers(Scene& scene, game::PracticeArena& arena, const PracticeTunin
         text.color = t.numberColour;
         text.sortingOrder = t.numberOrder;
         text.text.reserve(15);
+        // A dark copy just behind and below: the number reads over sky, ground and sparks.
+        SceneObject* s = scene.createObject("Damage Shadow", o);
+        s->transform().setLocalPosition({t.shadowOffset.x, t.shadowOffset.y, 0});
+        auto& shadow = s->addComponent<TextMesh>();
+        shadow.characterSize = t.numberSize;
+        shadow.color = t.shadowColour;
+        shadow.sortingOrder = t.numberOrder - 1;
+        shadow.text.reserve(15);
         arena.numbers.push_back(&text);
+        arena.shadows.push_back(&shadow);
         o->setActive(false);
     }
 }

@@ -71,9 +71,11 @@ std::string PracticeArena::opponentName(int level) {
 
 void PracticeArena::start() {
     floating_.clear();
-    for (eng::TextMesh* t : numbers) {
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        eng::TextMesh* t = numbers[i];
         if (!t) continue;
-        floating_.push_back({t, kNumberLife, t->color});
+        eng::TextMesh* s = i < shadows.size() ? shadows[i] : nullptr;
+        floating_.push_back({t, s, kNumberLife, t->color, s ? s->color : eng::Color::clear()});
         t->object().setActive(false);
     }
     if (weapons && !component.empty()) fightWithComponent();
@@ -128,12 +130,24 @@ void PracticeArena::standTheDummy() {
 
 void PracticeArena::showDamage(float damage, eng::Vec2 at) {
     if (damage <= 0 || floating_.empty()) return;
+    // A number comes up over those still rising from about the same spot: a flurry of hits
+    // on one place stays a readable column.
+    eng::Vec2 place{at.x, at.y + 0.3f};
+    for (const Floating& g : floating_) {
+        if (g.age >= kNumberLife) continue;
+        const eng::Vec3 p = g.text->object().transform().position();
+        if (std::fabs(p.x - place.x) < kSpacing * 1.6f && p.y > place.y - kSpacing) place.y = std::max(place.y, p.y + kSpacing);
+    }
     Floating& f = floating_[next_];
     next_ = (next_ + 1) % floating_.size();
     f.age = 0;
     f.text->text = damageText(damage);
     f.text->color = f.colour;
-    f.text->object().transform().setPosition({at.x, at.y + 0.3f, 0});
+    if (f.shadow) {
+        f.shadow->text = f.text->text;
+        f.shadow->color = f.shadowColour;
+    }
+    f.text->object().transform().setPosition({place.x, place.y, 0});
     f.text->object().setActive(true);
 }
 
@@ -148,7 +162,9 @@ void PracticeArena::fixedUpdate() {
         const eng::Vec3 p = t.position();
         t.setPosition({p.x, p.y + kRiseSpeed * dt, p.z});
         const float fade = (f.age / kNumberLife - kFadeFrom) / (1 - kFadeFrom);
-        f.text->color = f.colour.withAlpha(f.colour.a * std::clamp(1 - fade, 0.0f, 1.0f));
+        const float left = std::clamp(1 - fade, 0.0f, 1.0f);
+        f.text->color = f.colour.withAlpha(f.colour.a * left);
+        if (f.shadow) f.shadow->color = f.shadowColour.withAlpha(f.shadowColour.a * left);
         if (f.age >= kNumberLife) f.text->object().setActive(false);
     }
 }

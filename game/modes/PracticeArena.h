@@ -39,6 +39,7 @@ public:
     static constexpr float kRiseSpeed = 1.6f; // units per second a damage number climbs
     static constexpr float kNumberLife = 1.1f;// seconds a damage number shows
     static constexpr float kFadeFrom = 0.45f; // of its life: where it starts to fade
+    static constexpr float kSpacing = 1.1f;   // between numbers stacked over one spot, units
 
     // The practice in progress (kept over the round reloads of the fight scene).
     static inline bool on = false;
@@ -62,6 +63,7 @@ public:
     std::string component;               // the component blue fights with instead of the row, "" for none
     PlayerDirection* redDriver = nullptr;
     std::vector<eng::TextMesh*> numbers; // the pool of damage numbers, switched off
+    std::vector<eng::TextMesh*> shadows; // each number's shadow (a child of it), or none
     std::vector<std::string> weaponNames;// every weapon the arena offers, in the chooser's order
     eng::Text* weaponLabel = nullptr;
     eng::Text* opponentLabel = nullptr;
@@ -93,8 +95,9 @@ private:
 
     struct Floating {
         eng::TextMesh* text = nullptr;
+        eng::TextMesh* shadow = nullptr;
         float age = 0;
-        eng::Color colour;
+        eng::Color colour, shadowColour;
     };
     std::vector<Floating> floating_;
     size_t next_ = 0;

@@ -8,7 +8,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -140,6 +143,24 @@ protected:
     std::vector<RigidBody*> bodies(const char* root) {
         return scene().findIncludingInactive(root)->getComponentsInChildren<RigidBody>();
     }
+    // With DUEL_SHOTS set to a folder, the screen as a player sees it now, at three sizes.
+    void screenshots(const std::string& name) {
+        const char* folder = std::getenv("DUEL_SHOTS");
+        if (!folder) return;
+        const int w0 = rt.screenWidth(), h0 = rt.screenHeight();
+        for (auto [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+            rt.setScreenSize(w, h);
+            std::unique_ptr<Renderer> r = Renderer::createOffscreen(w, h, rt);
+            ASSERT_NE(r, nullptr);
+            rt.setRenderer(r.get());
+            frames(1);   // the camera and the canvases take the screen's shape
+            r->render();
+            EXPECT_TRUE(r->saveScreenshot(std::string(folder) + "/" + name + "-" + std::to_string(w) + "x" +
+                                          std::to_string(h) + ".png"));
+            rt.setRenderer(nullptr);
+        }
+        rt.setScreenSize(w0, h0);
+    }
     std::vector<TextMesh*> numbersShown() {
         std::vector<TextMesh*> out;
         for (TextMesh* t : arena().numbers)
@@ -227,13 +248,15 @@ TEST_F(PracticeScenario, TheDummyStandsUnarmedAndAHitsDamageFloatsUpFromWhereItL
     for (RigidBody* rb : bodies(names::Red.root)) nearest = std::min(nearest, (rb->position() - at).magnitude());
     EXPECT_LT(nearest, 1.5f) << "where it landed, on the dummy";
     EXPECT_EQ(game::RoundLog::tally[1].hits, 0) << "the dummy does not attack";
+    frames(8);   // risen a little, as a player catches it
+    screenshots("practice-hit");
 
     // It rises and fades, then goes back to the pool (the dummy out of the sword's reach).
     rt.input().setDeviceStick(0, {{}, false});
-    for (RigidBody* rb : bodies(names::Red.root)) rb->transform().setPosition(rb->transform().position() + Vec3(12, 0, 0));
-    const float y = at.y;
+    const float y = shown[0]->transform().position().y;
     const float alpha = shown[0]->color.a;
-    frames(30);
+    for (RigidBody* rb : bodies(names::Red.root)) rb->transform().setPosition(rb->transform().position() + Vec3(12, 0, 0));
+    frames(22);
     EXPECT_GT(shown[0]->transform().position().y, y + 0.5f);
     EXPECT_LT(shown[0]->color.a, alpha);
     frames(40);
