@@ -33,10 +33,10 @@ struct PracticeTuning {
     Vec2 shadowOffset{0.07f, -0.07f};
     int numberOrder = 400;          // over the fighters, the weapons and their sparks
     float panelDrop = 112;          // under the top strip's health bars and scores
-    Vec2 panelSize{616, 58};
+    Vec2 panelSize{646, 58};
     float arrow = 44;
-    float nameWidth = 230;
-    float opponentWidth = 250;
+    float nameWidth = 270;
+    float opponentWidth = 240;
     Color panel = palette::Panel;
 };
 
@@ -98,7 +98,7 @@ void chooser(Scene& scene, game::PracticeArena& arena, const PracticeTuning& t) 
     ui::button(scene, panel, "Practice Weapon-", "<", ui::Anchor::centre(), {place(t.arrow), 0}, {t.arrow, h},
                [&arena] { arena.nextWeapon(-1); }, palette::Button);
     arena.weaponLabel = &ui::label(scene, panel, "Practice Weapon", game::PracticeArena::weapon, ui::Anchor::centre(),
-                                   {place(t.nameWidth), 0}, {t.nameWidth, h}, 24, palette::Gold);
+                                   {place(t.nameWidth), 0}, {t.nameWidth, h}, 22, palette::Gold);
     ui::button(scene, panel, "Practice Weapon+", ">", ui::Anchor::centre(), {place(t.arrow), 0}, {t.arrow, h},
                [&arena] { arena.nextWeapon(1); }, palette::Button);
     eng::Button& versus =
@@ -143,6 +143,9 @@ void wirePractice(Scene& scene, FightRefs& refs) {
     arena.weaponNames = practiceWeapons();
     damageNumbers(scene, arena, t);
     chooser(scene, arena, t);
+    // The chooser names the weapon and the opponent where the match's names would come up
+    // (which would name the dummy's put-away row).
+    if (SceneObject* names = scene.findIncludingInactive("Match Names")) names->setActive(false);
 }
 
 } // namespace content

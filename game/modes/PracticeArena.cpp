@@ -48,6 +48,7 @@ void PracticeArena::begin(GameManager& gm, const std::string& weaponName, int op
     if (opponent != kDummy) gm.AiLevel = opponent;
     gm.player2Te = opponentName(opponent);
     gm._FightFun();
+    gm.HBtn();   // the fight's home button, as every start brings it
 }
 
 std::string PracticeArena::damageText(float damage) {

@@ -377,3 +377,27 @@ TEST(PracticeProgram, TheDemoPractisesOnTheDummyAndFiresPowers) {
     EXPECT_GE(powers, 1) << "the AI fires the sword's power move";
     std::filesystem::remove_all(dir);
 }
+
+// A player's way through it, as taps and keys on the screen: the menu's PRACTICE, the weapon
+// arrows and the opponent button (each starts the practice again), and Escape back to the menu.
+TEST(PracticeProgram, APlayerTapsIntoThePracticeThroughItsChooserAndEscapesToTheMenu) {
+    const std::string dir = tempDir("taps");
+    const std::string script = dir + "/practice.txt";
+    std::ofstream(script) << "110 tap \"Practice\"\n"
+                             "+60 tap \"Practice Weapon+\"\n"
+                             "+60 tap \"Practice Weapon-\"\n"
+                             "+60 tap \"Practice Opponent\"\n"
+                             "+100 key down Escape\n"
+                             "+1 key up Escape\n"
+                             "+30 quit\n";
+    replaytest::Result run =
+        replaytest::runDuel("--headless --frames 1000 --prefs " + dir + "/prefs --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    size_t fights = 0;
+    for (size_t at = 0; (at = run.output.find("loaded \"Fight\"", at)) != std::string::npos; ++at) ++fights;
+    EXPECT_EQ(fights, 4u) << "the practice, then one start for each of the chooser's taps\n" << run.output;
+    const size_t last = run.output.rfind("scene: loaded");
+    EXPECT_NE(run.output.find("loaded \"Menu\" (build index 1) after \"Fight\"", last), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
