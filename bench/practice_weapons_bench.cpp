@@ -1,8 +1,9 @@
-// The weapons no catalogue row uses (the whip, the two-player sword) in a running fight: one
-// frame of an AI-vs-AI duel with the weapon on both sides, its cost and the heap allocations it
-// makes (a running fight should make none per physics step; the frame that decides a round, the
-// round's reload and the building of the weapons by name after it are not a running fight), and
-// how often the weapon's power (the whip's crack, the two-player sword's dash) happens.
+// The weapons no catalogue row uses (the whip, the two-player sword, the boomerang) in a running
+// fight: one frame of an AI-vs-AI duel with the weapon on both sides, its cost and the heap
+// allocations it makes (a running fight should make none per physics step; the frame that decides a
+// round, the round's reload and the building of the weapons by name after it are not a running
+// fight), and how often the weapon's power (the whip's crack, the two-player sword's dash, the
+// boomerang's throw) happens.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -88,9 +89,11 @@ void runDuel(benchmark::State& state, const char* weapon) {
 
 void BM_WhipDuelFrame(benchmark::State& state) { runDuel(state, "whip"); }
 void BM_TwoPlayerSwordDuelFrame(benchmark::State& state) { runDuel(state, "two-player-sword"); }
+void BM_BoomerangDuelFrame(benchmark::State& state) { runDuel(state, "boomerang"); }
 
 } // namespace
 
 BENCHMARK(BM_WhipDuelFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK(BM_TwoPlayerSwordDuelFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_BoomerangDuelFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK_MAIN();

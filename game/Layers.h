@@ -13,6 +13,7 @@ inline constexpr int BlueWeapon = 9;          // the blue weapon (and its shield
 inline constexpr int Ground = 10;
 inline constexpr int RedParts = 11;           // the red fighter's body parts, also survival minions
 inline constexpr int RedWeapon = 12;
+inline constexpr int Catchable = 16;          // taken by the hook and the ink as a fighter is (nothing of the fight is on it yet)
 inline constexpr int BlueSpecialWeapon = 18;  // the blue weapon during some power moves (boots)
 inline constexpr int RedSpecialWeapon = 19;
 inline constexpr int Untouchable = 20;        // a part that no longer counts: it touches only the ground

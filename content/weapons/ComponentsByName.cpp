@@ -8,6 +8,7 @@ namespace content::weapons {
 // Each component's file (content/weapons/<Weapon>.cpp) builds it.
 std::vector<eng::SceneObject*> buildWhip(const WeaponBuild&);
 std::vector<eng::SceneObject*> buildTwoPlayerSword(const WeaponBuild&);
+std::vector<eng::SceneObject*> buildBoomerang(const WeaponBuild&);
 
 namespace {
 
@@ -21,6 +22,7 @@ struct ByName {
 const ByName kBuilders[] = {
     {"whip", buildWhip},
     {"two-player-sword", buildTwoPlayerSword},
+    {"boomerang", buildBoomerang},
 };
 
 BuildComponent builderOf(std::string_view name) {

@@ -914,6 +914,65 @@ std::vector<int16_t> scoop() {
     return finish(b, 0.7f, 0.001f, 0.03f);
 }
 
+// The light sabre changing form: a low electric hum that swells and bends up, with a bright
+// buzzing edge and a swish of air.
+std::vector<int16_t> sabreSwitch() {
+    Buffer b(0.55f);
+    Noise noise(221);
+    Svf air, buzz;
+    Osc hum, hum2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
+        buzz.set(1800, 2.0f);
+        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
+        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
+        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The force lightning: crackling bursts of noise over a harsh falling zap.
+std::vector<int16_t> forceBolt() {
+    Buffer b(0.7f);
+    Noise noise(231);
+    Svf crackle;
+    crackle.set(4200, 1.2f);
+    Osc zap;
+    float burst = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
+        burst *= 0.995f;
+        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
+        float hz = 900 * std::exp(-t / 0.2f) + 120;
+        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
+        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
+        b.s[i] = std::tanh(2.2f * env * (crack + tone));
+    }
+    return finish(b, 0.75f, 0.001f, 0.04f);
+}
+
+// The force punch: a deep whump of pushed air and a short rushing blast.
+std::vector<int16_t> forcePunch() {
+    Buffer b(0.5f);
+    Noise noise(241);
+    Svf rush;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 140 * std::exp(-t / 0.04f);
+        phase += hz / kRate;
+        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
+        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
+        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
 // ---- powers of the hammer, the yoyo, the boots and the lance ----
 
 // The hammer's swing: a deep, slow rush of air under a struck-anvil ring.
@@ -1008,6 +1067,326 @@ std::vector<int16_t> lanceThrust() {
     return finish(b, 0.7f);
 }
 
+// ---- the bow, the bombs and the shield ----
+
+// The bow drawn and loosed: a wooden creak that tightens for 0.3 s (the draw), then the
+// string's twang, a plucked low note with a fast bright snap.
+std::vector<int16_t> bowDraw() {
+    Buffer b(0.62f);
+    Noise noise(701);
+    Svf creak, snap;
+    snap.set(2600, 1.2f);
+    Osc pluck, sub;
+    const float loose = 0.3f;
+    float grain = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float v = 0;
+        if (t < loose) {
+            // Creak: sparse clicks through a resonant band that rises with the tension.
+            if (noise.uniform() < 0.012f + 0.03f * t / loose) grain = 1;
+            grain *= 0.97f;
+            creak.set(380 + 900 * t / loose, 7.0f);
+            v = 0.6f * creak.process(noise.next() * grain).bp * attackRamp(t, 0.02f);
+        } else {
+            float u = t - loose;
+            float hz = 196 * (1 + 0.25f * std::exp(-u / 0.015f));
+            float ring = pluck.next(Wave::Triangle, hz) * std::exp(-u / 0.09f) + 0.5f * sub.next(Wave::Sine, hz * 0.5f) * std::exp(-u / 0.14f);
+            float crack = snap.process(noise.next()).bp * std::exp(-u / 0.008f);
+            v = attackRamp(u, 0.0008f) * (0.9f * ring + 1.1f * crack);
+        }
+        b.s[i] = v;
+    }
+    return finish(b, 0.75f);
+}
+
+// The ghost's dash: air rushing past with a hollow, falling shimmer over it.
+std::vector<int16_t> bowDash() {
+    Buffer b(0.34f);
+    Noise noise(702);
+    Svf band;
+    Osc a, c;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.34f;
+        float swell = std::sin(kPi * u) * std::exp(-u);
+        band.set(2400 - 1700 * u, 2.2f);
+        float air = band.process(noise.next()).bp;
+        float hz = 880 * std::exp2(-1.2f * u);
+        float shimmer = a.next(Wave::Sine, hz) * (0.6f + 0.4f * std::sin(kTwoPi * 23 * t)) + 0.5f * c.next(Wave::Sine, hz * 1.5f);
+        b.s[i] = swell * (air + 0.25f * shimmer) * attackRamp(t, 0.01f);
+    }
+    return finish(b, 0.7f, 0.003f, 0.03f);
+}
+
+// A bomb lobbed: the fuse catching (a fizz that fades) over the air of the throw.
+std::vector<int16_t> bombThrow() {
+    Buffer b(0.42f);
+    Noise noise(703);
+    Svf hiss, air;
+    hiss.set(6500, 0.9f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.42f;
+        float fizz = hiss.process(noise.next()).hp * (0.55f + 0.45f * std::sin(kTwoPi * 31 * t)) * std::exp(-t / 0.25f);
+        air.set(400 + 1200 * std::sin(kPi * u), 1.4f);
+        float swing = air.process(noise.next()).bp * std::sin(kPi * u);
+        b.s[i] = attackRamp(t, 0.004f) * (0.55f * fizz + swing);
+    }
+    return finish(b, 0.7f);
+}
+
+// A bomb going off: a sharp crack, a punchy low thump and a short rumble (shorter and drier
+// than the arena's big blast).
+std::vector<int16_t> bombBlast() {
+    Buffer b(1.05f);
+    Noise noise(704);
+    Svf lp, crackBand;
+    crackBand.set(3000, 0.8f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float n = noise.next();
+        lp.set(120 + 4200 * std::exp(-t / 0.07f), 0.8f);
+        float roar = lp.process(n).lp * std::exp(-t / 0.28f);
+        float crack = crackBand.process(n).bp * std::exp(-t / 0.012f);
+        float hz = 48 + 90 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float thump = std::sin(kTwoPi * phase) * std::exp(-t / 0.16f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.001f) * (roar + 1.1f * thump + 0.8f * crack));
+    }
+    return finish(b, 0.85f, 0.001f, 0.04f);
+}
+
+// The shield charging: a rising engine-like growl under a metal scrape, ending in a clank.
+std::vector<int16_t> shieldCharge() {
+    Buffer b(0.8f);
+    Noise noise(705);
+    Svf lp, scrape;
+    Osc growl, growl2, clank;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.8f;
+        float hz = 70 + 90 * u;
+        lp.set(300 + 1800 * u, 1.6f);
+        float g = lp.process(growl.next(Wave::Saw, hz) + growl2.next(Wave::Saw, hz * 1.01f)).lp;
+        scrape.set(2200 + 800 * std::sin(kTwoPi * 3 * t), 5.0f);
+        float metal = scrape.process(noise.next()).bp;
+        float body = (0.45f * g + 0.35f * metal) * std::sin(kPi * std::min(1.0f, u * 1.15f));
+        float k = t > 0.06f ? clank.next(Wave::Sine, 1320) * std::exp(-(t - 0.06f) / 0.09f) : 0;
+        b.s[i] = attackRamp(t, 0.01f) * (body + 0.4f * k);
+    }
+    return finish(b, 0.75f, 0.002f, 0.03f);
+}
+
+// The shock wave: a deep whomp that drops, with a ring sweeping up and away from it.
+std::vector<int16_t> shockWave() {
+    Buffer b(0.75f);
+    Noise noise(706);
+    Svf band;
+    float phase = 0;
+    Osc ring;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 160 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float whomp = std::sin(kTwoPi * phase) * std::exp(-t / 0.2f);
+        band.set(500 + 4500 * std::min(1.0f, t / 0.4f), 3.0f);
+        float sweep = band.process(noise.next()).bp * std::exp(-t / 0.25f);
+        float r = ring.next(Wave::Triangle, 600 * std::exp2(t * 2.5f)) * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(1.8f * attackRamp(t, 0.002f) * (whomp + 0.8f * sweep + 0.25f * r));
+    }
+    return finish(b, 0.8f, 0.002f, 0.03f);
+}
+
+// The electric axe thrown: a spinning whir of air that rises, and a crackle riding on it.
+std::vector<int16_t> axeThrow() {
+    Buffer b(0.6f);
+    Noise noise(251);
+    Svf air, crackle;
+    crackle.set(5000, 1.5f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.55f + 0.45f * std::sin(kTwoPi * (9 + 10 * t) * t);
+        air.set(700 + 2200 * std::min(1.0f, t / 0.3f), 1.5f);
+        float whir = air.process(noise.next()).bp * spin;
+        float spark = crackle.process(noise.next()).bp * (noise.uniform() < 0.08f ? 1.0f : 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.3f);
+        b.s[i] = std::tanh(1.8f * env * (whir + 0.5f * spark));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The electric axe's rage punch: a heavy crunching thud with an electric snap on top.
+std::vector<int16_t> axePunch() {
+    Buffer b(0.45f);
+    Noise noise(261);
+    Svf body;
+    Osc snap;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 60 + 160 * std::exp(-t / 0.03f);
+        phase += hz / kRate;
+        float thud = std::sin(kTwoPi * phase) * std::exp(-t / 0.1f);
+        body.set(900, 0.9f);
+        float crunch = body.process(noise.next()).bp * std::exp(-t / 0.05f);
+        float zap = snap.next(Wave::Square, 1400 * std::exp(-t / 0.05f) + 200) * 0.2f * std::exp(-t / 0.06f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.0015f) * (1.3f * thud + 0.9f * crunch + zap));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
+// The electric axe's wind: a long gust that swells and howls, pulled in.
+std::vector<int16_t> axeWind() {
+    Buffer b(1.4f);
+    Noise noise(271);
+    Svf gust, howl;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 1.4f;
+        gust.set(300 + 900 * u + 200 * std::sin(kTwoPi * 1.3f * t), 0.9f);
+        float air = gust.process(noise.next()).bp;
+        howl.set(500 + 300 * std::sin(kTwoPi * 0.7f * t), 8.0f);
+        float tone = howl.process(noise.next()).bp;
+        float env = std::sin(kPi * std::min(1.0f, u)) * attackRamp(t, 0.1f);
+        b.s[i] = std::tanh(1.8f * env * (air + 0.6f * tone));
+    }
+    return finish(b, 0.65f, 0.01f, 0.08f);
+}
+
+// The electric shock: a buzzing zap that stutters and dies.
+std::vector<int16_t> axeShock() {
+    Buffer b(0.5f);
+    Noise noise(281);
+    Svf hiss;
+    hiss.set(3500, 1.0f);
+    Osc buzz;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float gate = std::sin(kTwoPi * 23 * t) > -0.3f ? 1.0f : 0.2f;
+        float tone = buzz.next(Wave::Saw, 110 + 40 * std::sin(kTwoPi * 7 * t));
+        float fizz = hiss.process(noise.next()).bp;
+        float env = attackRamp(t, 0.003f) * std::exp(-t / 0.18f);
+        b.s[i] = std::tanh(1.8f * env * gate * (0.6f * tone + fizz));
+    }
+    return finish(b, 0.7f, 0.001f, 0.04f);
+}
+
+// The grappling hook's throw: a quick rising rush of air over the ratchet of the rope paying
+// out, clicks that spread apart as the hook slows.
+std::vector<int16_t> grappleThrow() {
+    Buffer b(0.5f);
+    Noise noise(41);
+    Svf band, tick;
+    tick.set(3800, 4.0f);
+    float next = 0.01f, gap = 0.018f, clickLevel = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        band.set(600 + 2600 * std::exp(-t / 0.12f), 1.2f);
+        float n = noise.next();
+        float air = band.process(n).bp * std::exp(-t / 0.09f) * attackRamp(t, 0.004f);
+        if (t >= next) {
+            clickLevel = std::exp(-t / 0.25f);
+            next += gap;
+            gap *= 1.12f;
+        }
+        clickLevel *= 0.985f;
+        float ratchet = tick.process(n * clickLevel).bp;
+        b.s[i] = 1.1f * air + 0.9f * ratchet;
+    }
+    return finish(b, 0.7f);
+}
+
+// The brush flinging its ink: a wet blob that drops in pitch, with a splash of soft noise.
+std::vector<int16_t> inkThrow() {
+    Buffer b(0.32f);
+    Noise noise(51);
+    Svf lp;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 180 + 520 * std::exp(-t / 0.05f);
+        phase += hz / kRate;
+        float blob = std::sin(kTwoPi * phase) * std::exp(-t / 0.08f) * attackRamp(t, 0.003f);
+        lp.set(900 + 2500 * std::exp(-t / 0.04f), 0.8f);
+        float splash = lp.process(noise.next()).lp * std::exp(-t / 0.06f);
+        b.s[i] = 0.9f * blob + 0.7f * splash;
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink catching a body: a rubbery stretch, a tone that rises and wobbles as the line pulls.
+std::vector<int16_t> inkLink() {
+    Buffer b(0.42f);
+    Osc tone, sub;
+    Svf lp;
+    lp.set(2200, 1.6f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 140 * std::pow(2.0f, std::min(t / 0.3f, 1.0f) * 1.5f) * (1 + 0.04f * std::sin(kTwoPi * 11 * t));
+        float env = attackRamp(t, 0.01f) * std::exp(-t / 0.2f);
+        b.s[i] = env * (lp.process(tone.next(Wave::Saw, hz)).lp + 0.6f * sub.next(Wave::Sine, hz * 0.5f));
+    }
+    return finish(b, 0.7f);
+}
+
+// The ink hardening into a steel bar on a wall: a short metal clank over a dull thud.
+std::vector<int16_t> inkSolid() {
+    const float ratios[] = {1.0f, 2.76f, 5.4f, 8.93f};
+    const float decays[] = {0.16f, 0.09f, 0.05f, 0.03f};
+    Buffer b(0.5f);
+    Noise noise(52);
+    Svf dark;
+    dark.set(500, 0.8f);
+    float phases[4] = {0, 0.2f, 0.5f, 0.7f};
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float ring = 0;
+        for (int p = 0; p < 4; ++p) {
+            phases[p] += 620 * ratios[p] / kRate;
+            ring += std::sin(kTwoPi * phases[p]) * std::exp(-t / decays[p]) / float(p + 1);
+        }
+        float thud = dark.process(noise.next()).lp * std::exp(-t / 0.05f);
+        b.s[i] = attackRamp(t, 0.0008f) * (0.6f * ring + 1.4f * thud);
+    }
+    return finish(b, 0.75f);
+}
+
+// The ink setting into a loose block: a hollow knock that squeezes down in pitch.
+std::vector<int16_t> inkBox() {
+    Buffer b(0.36f);
+    Noise noise(53);
+    Svf knock;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 260 * std::exp(-t / 0.4f);
+        phase += hz / kRate;
+        float cycle = phase - std::floor(phase);
+        float body = (1 - 4 * std::fabs(cycle - 0.5f)) * std::exp(-t / 0.09f);
+        knock.set(1200, 3.0f);
+        float click = knock.process(noise.next()).bp * std::exp(-t / 0.01f);
+        b.s[i] = attackRamp(t, 0.001f) * (0.9f * body + 0.8f * click);
+    }
+    return finish(b, 0.7f);
+}
+
+// The boomerang leaving the hand: air that whirrs at the beat of its spin and fades away.
+std::vector<int16_t> boomerangThrow() {
+    Buffer b(0.7f);
+    Noise noise(61);
+    Svf band;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float spin = 0.5f + 0.5f * std::sin(kTwoPi * (16 - 6 * t) * t);
+        band.set(900 + 700 * spin, 2.2f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = band.process(noise.next()).bp * env * (0.35f + 0.65f * spin * spin);
+    }
+    return finish(b, 0.65f, 0.002f, 0.03f);
+}
+
 using Maker = std::function<std::vector<int16_t>()>;
 
 const std::vector<std::pair<std::string, Maker>>& makers() {
@@ -1039,6 +1418,13 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"sawrev", sawRev},
         {"throw", spearThrow},
         {"scoop", scoop},
+        {"sabreswitch", sabreSwitch},
+        {"forcebolt", forceBolt},
+        {"forcepunch", forcePunch},
+        {"axethrow", axeThrow},
+        {"axepunch", axePunch},
+        {"axewind", axeWind},
+        {"axeshock", axeShock},
         {"hammer", hammerSwing},
         {"yoyo", yoyoBlast},
         {"bootkick", [] { return footKick(95, 808); }},
@@ -1051,6 +1437,18 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"rocketlaunch", rocketLaunch},
         {"shurikenthrow", shurikenThrow},
         {"firedash", fireDash},
+        {"bowdraw", bowDraw},
+        {"bowdash", bowDash},
+        {"bombthrow", bombThrow},
+        {"bombblast", bombBlast},
+        {"shieldcharge", shieldCharge},
+        {"shockwave", shockWave},
+        {"grapple", grappleThrow},
+        {"inkthrow", inkThrow},
+        {"inklink", inkLink},
+        {"inksolid", inkSolid},
+        {"inkbox", inkBox},
+        {"boomerang", boomerangThrow},
     };
     return table;
 }

@@ -101,6 +101,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     bodies_.reserve(64);
     writeOrder_.reserve(64);
     movers_.reserve(64);
+    axisLocked_.reserve(64);   // a power that locks a fighter's axes mid-fight allocates nothing
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -149,7 +149,9 @@ TEST_F(Duel, EveryWeaponOfTheCatalogueHangsReadyOnBothFighters) {
                     }
                 }
                 if (m == n) {
-                    EXPECT_EQ(drivers, 1) << "weapon " << m << (side ? " red" : " blue");
+                    // The light sabres: each sabre runs its own driver; only the main one fires
+                    // the pair's power.
+                    EXPECT_EQ(drivers, m == 25 ? 2 : 1) << "weapon " << m << (side ? " red" : " blue");
                 }
             }
         }

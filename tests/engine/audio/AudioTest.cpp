@@ -25,7 +25,8 @@ using eng::AudioSystem;
 const char* const kGameClips[] = {"hit1",  "hit2",       "hit3",        "clash1", "clash2",  "clash3", "whoosh",
                                   "dash",  "powerjump",  "powerblock",  "click",  "buttonpress", "wrong",
                                   "success", "youwin",   "youlose",     "spark",  "explosion", "music",
-                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop"};
+                                  "whipcrack", "twoplayerdash", "blaze", "reap", "slam", "sawrev", "throw", "scoop",
+                                  "bowdraw", "bowdash", "bombthrow", "bombblast", "shieldcharge", "shockwave"};
 
 // ---- the clips ----
 
@@ -108,6 +109,25 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"rocketlaunch", 26460, 0x9d010c66a2afd7b8ull},
     {"shurikenthrow", 11466, 0x1be363e5351d80eeull},
     {"firedash", 22050, 0x73571cd078ca14e3ull},
+    {"bowdraw", 27342, 0x451d4c92c839d330ull},
+    {"bowdash", 14994, 0xdf564e20b85dca4bull},
+    {"bombthrow", 18522, 0x9beb86fa284b5ecbull},
+    {"bombblast", 46304, 0xc8a0e2c5192e3576ull},
+    {"shieldcharge", 35280, 0xca91fc408aadd9baull},
+    {"shockwave", 33075, 0x342173572e5c078bull},
+    {"sabreswitch", 24255, 0xb486b02cdf98b919ull},
+    {"forcebolt", 30870, 0xe814c10ceff806f9ull},
+    {"axethrow", 26460, 0xd023b1d14ff3638dull},
+    {"axepunch", 19845, 0x497da7ad70e4667dull},
+    {"axewind", 61740, 0x9d8df2a4ad4ccc11ull},
+    {"axeshock", 22050, 0x488876cd577165e5ull},
+    {"forcepunch", 22050, 0x79127bf0bcda3948ull},
+    {"grapple", 22050, 0x08f1acde4c202f2cull},
+    {"inkthrow", 14112, 0xfef870875626dfb7ull},
+    {"inklink", 18522, 0xebf3422af95c99e9ull},
+    {"inksolid", 22050, 0x20a1ea57ca39d5b0ull},
+    {"inkbox", 15876, 0x41605135e5a7595bull},
+    {"boomerang", 30870, 0xd383355287e9dfb1ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {
