@@ -295,7 +295,10 @@ TEST_F(PracticeScenario, TheAiAtTheChosenLevelFightsBackAndTheChooserStepsThroug
     frames(2);
     EXPECT_EQ(game::PracticeArena::weapon, "sword") << "before the hammer";
     for (int i = 0; i < 31; ++i) arena().nextWeapon(1), frames(2);
-    EXPECT_EQ(game::PracticeArena::weapon, "whip");
+    std::string firstComponent;
+    for (const content::weapons::CatalogueRow& c : content::weapons::componentsWithoutRow())
+        if (firstComponent.empty() && content::weapons::buildsComponent(c.name)) firstComponent = c.name;
+    EXPECT_EQ(game::PracticeArena::weapon, firstComponent) << "after the last row";
     EXPECT_FALSE(arena().componentObjects().empty());
 }
 
