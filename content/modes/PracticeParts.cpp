@@ -132,7 +132,8 @@ void wirePractice(Scene& scene, FightRefs& refs) {
     const bool dummy = game::PracticeArena::opponent == game::PracticeArena::kDummy;
     if (gm) {
         gm->weaponB = choice.component.empty() ? choice.row : 1;
-        if (dummy) gm->weaponR = 1;   // a row it puts away at once: nothing is drawn for it
+        // The dummy's row is put away at once (nothing is drawn for it); the AI draws its own.
+        gm->weaponR = dummy ? 1 : 0;
     }
 
     auto& arena = scene.createObject("Practice Arena")->addComponent<game::PracticeArena>();
