@@ -181,6 +181,10 @@ void addLook(SceneObject& o, const PieceLook& look, bool red) {
     }
 }
 
+SpriteRenderer& addPart(SceneObject& o, const Part& part, Color color, bool red) {
+    return o.addComponent<SpriteRenderer>(red ? mirrored(part.shape) : part.shape, color, kWeaponOrder + part.order);
+}
+
 // ------------------------------------------------------------------ one row, one side
 
 int WeaponBuild::weaponLayer() const { return layers::weapon(side.red && !side.twoPlayerSurvival); }
@@ -371,8 +375,10 @@ SceneObject* buildPowerObject(const WeaponBuild& b, const PowerObjectSpec& spec)
     SceneObject* o = b.scene.createObject(spec.name, spec.parent);
     o->setTag(game::tags::Weapon);
     o->setLayer(b.weaponLayer());
-    RigidBody::Def def{spec.kinematic ? BodyType::Kinematic : BodyType::Dynamic, spec.mass};
-    def.gravityScale = spec.kinematic ? 0.0f : spec.gravityScale;
+    const BodyType type = spec.kinematic ? BodyType::Kinematic : spec.type;
+    RigidBody::Def def{type, spec.mass};
+    def.gravityScale = type == BodyType::Kinematic ? 0.0f : spec.gravityScale;
+    def.linearDrag = spec.linearDrag;
     def.continuous = true;
     o->addComponent<RigidBody>(def);
     addLook(*o, spec.look, b.red());

@@ -15,6 +15,7 @@
 #include "content/FighterPrefab.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Shape.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -98,6 +99,9 @@ struct PieceLook {
 
 // Sprites and colliders of `look` on `o`, mirrored for the red side.
 void addLook(eng::SceneObject& o, const PieceLook& look, bool red);
+// One part drawn in a colour of its own rather than its ink (a power's glow, a crystal the
+// weapon repaints), mirrored for the red side; the sprite, for the weapon to hold.
+eng::SpriteRenderer& addPart(eng::SceneObject& o, const Part& part, eng::Color color, bool red);
 
 // ------------------------------------------------------------------ tuning
 
@@ -296,6 +300,10 @@ struct PowerObjectSpec {
     int lifeSteps = 0;          // required: a power object always ends (eng::Lifetime)
     float mass = 0.3f;
     float gravityScale = 1.0f;
+    float linearDrag = 0.0f;
+    // A barrier, a zone or a ram the power moves itself is kinematic: it pushes what it meets
+    // and nothing pushes it.
+    eng::BodyType type = eng::BodyType::Dynamic;
     bool kinematic = false;     // stays where it is put (a wave, a shock): moved by its weapon alone
     bool hits = false;          // carries a hit component (HitTuning below) against the other side
     HitTuning hit;

@@ -99,6 +99,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
     bodies_.reserve(64);
+    colliders_.reserve(256);   // every collider of a fight, power objects out too: switching one on allocates nothing
     writeOrder_.reserve(64);
     movers_.reserve(64);
     axisLocked_.reserve(64);   // a power that locks a fighter's axes mid-fight allocates nothing

@@ -19,6 +19,13 @@ namespace game {
 // its particles) or left where it is.
 enum class Restart { No, Yes };
 
+// A weapon's looks are drawn for the blue side and mirrored for the red one; a turn or an
+// offset in the weapon's own axes, given as the blue weapon is drawn, is mirrored the same way,
+// so that a red power comes out of the same side of the red weapon (a laser out of the palm,
+// not out of the back of the hand).
+inline float sideTurn(bool red, float degrees) { return red ? -degrees : degrees; }
+inline eng::Vec2 sideOffset(bool red, eng::Vec2 ownAxes) { return red ? eng::Vec2{-ownAxes.x, ownAxes.y} : ownAxes; }
+
 // Switches `power` off and on again, so that it starts afresh: its lifetime, its particles (a
 // particle system switched off keeps the particles it showed, and would show them again where
 // they were: a trail's old flight). Null stays null.

@@ -2,6 +2,7 @@
 // (objects per side, the pools it keeps), names the command line takes, and the listing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -67,7 +68,10 @@ TEST(Catalogue, TheListingShowsEveryRowAndTheComponentsNoRowUses) {
         EXPECT_NE(text.find(std::string(" ") + r.name + " "), std::string::npos);
     }
     EXPECT_NE(text.find("sword              melee     Sword             built"), std::string::npos) << text;
-    EXPECT_NE(text.find("punch              powers    Gauntlet          not yet"), std::string::npos) << text;
+    EXPECT_NE(text.find("punch              powers    Gauntlet          built"), std::string::npos) << text;
+    const auto& rows = kit::catalogue();
+    if (std::any_of(rows.begin(), rows.end(), [](const kit::CatalogueRow& r) { return !r.powerBuilt; }))
+        EXPECT_NE(text.find("not yet (plain weapon)"), std::string::npos) << "a row still plain says so";
     EXPECT_NE(text.find("Components no catalogue row uses"), std::string::npos);
     EXPECT_NE(text.find("two-player-sword"), std::string::npos);
 }
