@@ -19,10 +19,6 @@ void WeaponCollisionManager::findReferences() {
     if (!source) source = audioSourceOf(scene(), names::MainCamera);
     Manager = scene().find(names::GameManager);
     gManag = findGameManager(scene());
-    // The fighter this part belongs to, whether or not it takes the arm stun.
-    eng::SceneObject* arm = PlayerBout;
-    if (!arm && (BlueObject || RedObject)) arm = scene().find(names::side(RedObject).armTip);
-    DirPlayer = arm ? arm->getComponent<PlayerDirection>() : nullptr;
 }
 
 void WeaponCollisionManager::start() { findReferences(); }
@@ -61,10 +57,6 @@ void WeaponCollisionManager::takeHealth(float amount) {
     RoundLog::hit(RedObject, std::clamp(before, 0.0f, amount));
 }
 
-bool WeaponCollisionManager::atRest(float speed) const {
-    return speed < kRestSpeed && DirPlayer && !DirPlayer->isDestroyed() && DirPlayer->direction == eng::Vec2{};
-}
-
 void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     eng::SceneObject* other = c.gameObject;
     if (!other) return;
@@ -78,7 +70,7 @@ void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     const bool weakPoint = other->compareTag(tags::WeakPoint);
     const bool limb = other->compareTag(tags::Limb);
     const bool head = other->compareTag(tags::Head);
-    if (TimeCollision < 0 && AutreJoueur && !atRest(v)) {
+    if (TimeCollision < 0 && AutreJoueur) {
         const float damage = effectiveDamage();
         if (weakPoint) takeHealth(damage / 1.5f);
         else if (limb) takeHealth(damage * 0.5f);

@@ -60,16 +60,8 @@ public:
     eng::SceneObject* Manager = nullptr;
     eng::SceneObject* Camera = nullptr;
 
-    // A part slower than this (units a second) on a fighter who steers nothing is at rest: it
-    // takes no health, though it still pushes. A fighter left alone lies with its blade on the
-    // ground, and a blade lying still is not a hit: the other fighter walking onto it would
-    // otherwise lose health at every touch.
-    static constexpr float kRestSpeed = 3.0f;
-
     // The health one hit of DAMAGE takes (before the head, torso and limb divisions).
     float effectiveDamage() const { return DAMAGE / kDamageDivisor; }
-    // Whether this part, moving at `speed`, is held still by a fighter who steers nothing.
-    bool atRest(float speed) const;
 
     void onCollisionEnter(const eng::Collision& c) override;
 

@@ -66,13 +66,6 @@ protected:
         hit->CoupStickman3 = audio.clip("hit3");
         scene().commit();
         steps(1);
-        steer();
-    }
-    // The arm's driver heading somewhere, as a fighter's driver is while anyone steers it; it
-    // is switched off so that no step recomputes its direction from the (untouched) stick.
-    void steer(Vec2 direction = {1, 0}) {
-        arm->setEnabled(false);
-        arm->direction = direction;
     }
     // A free body of mass 1 without gravity, so one step of a force F leaves it at F * 0.02.
     RigidBody& part(const char* name, int layer, const char* tag, Vec2 at = {1, 0}) {
@@ -269,38 +262,4 @@ TEST_F(WeaponHitTest, EveryDamagingContactIsTalliedForItsSideWithTheHealthItTook
     touch(head, {{1, 0}});
     EXPECT_EQ(blue.hits, 2);
     EXPECT_FLOAT_EQ(blue.damage, kTaken / 1.2f + 0.01f) << "no more than the bar held";
-}
-
-// A fighter nobody steers lies with its blade on the ground: the blade takes no health while it
-// is that still, though it still pushes; moving fast, or steered, it hits as ever.
-TEST_F(WeaponHitTest, ABladeAtRestOnAFighterWhoSteersNothingTakesNoHealth) {
-    struct Case {
-        Vec2 direction;
-        float speed;
-        bool takes;
-    };
-    const float rest = WeaponCollisionManager::kRestSpeed;
-    const Case cases[] = {
-        {{}, 0, false},
-        {{}, rest * 0.9f, false},
-        {{}, rest * 1.1f, true},   // a dash after a release: the stick is centred, the blade flies
-        {{1, 0}, 0, true},
-        {{0, -1}, rest * 0.5f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "direction " << c.direction.x << "," << c.direction.y << " speed "
-                                          << c.speed);
-        steer(c.direction);
-        RigidBody& head = part(names::Red.head, layers::RedParts, tags::Head);
-        redHealth->Hp = 1;
-        hit->TimeCollision = -1;
-        hit->TimeReCollision = -1;
-        blade->setVelocity({c.speed, 0});
-        touch(head, {{1, 0}});
-        EXPECT_FLOAT_EQ(redHealth->Hp, c.takes ? 1 - kTaken / 1.2f : 1);
-        blade->setVelocity({});
-        steps(1);
-        EXPECT_GT(pushed(head).x, 40) << "the touch still pushes";
-        head.gameObject()->setActive(false);
-    }
 }
