@@ -19,6 +19,7 @@ namespace game {
 class GameManager;
 class SelectItemsScript;
 class WorldMenu;
+class PlayerSettingsPanel;
 } // namespace game
 
 namespace content::menu {
@@ -63,6 +64,7 @@ struct MenuRefs {
     game::WorldMenu* world = nullptr;
     eng::FocusNavigator* navigator = nullptr;
     appearance::PreviewFighter blue, red;
+    game::PlayerSettingsPanel* settingsPage = nullptr;   // the settings panel's OPTIONS page
 };
 
 // The world's first screen: title, preview boxes with their strips, play buttons, the row of
@@ -71,6 +73,9 @@ void buildWorldMenu(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
 // The canvas: coin bar, settings button, side links, the customisation, settings, story and
 // claim panels (MenuPanels.cpp).
 void buildPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
+// The rewards: the DAILY and SPIN buttons, the daily boxes, the prize wheel, the claim and the
+// watch-video button's caller (RewardPanels.cpp; buildPanels calls it last).
+void buildRewardPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
 
 // Marks an object for the keys and pads on a screen of the menu; a world object activates as
 // a touch on it would.

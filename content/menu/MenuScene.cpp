@@ -9,6 +9,7 @@
 #include "content/ads/AdScreens.h"
 #include "content/ads/AdsSettings.h"
 #include "content/menu/MenuBuild.h"
+#include "content/menu/SettingsPage.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,9 @@
 #include "game/ads/privacypolicy.h"
 #include "game/match/Forpanel.h"
 #include "game/match/GameManager.h"
+#include "game/modes/PracticeArena.h"
 #include "game/match/TransitionScene.h"
+#include "game/menus/PlayerSettingsPanel.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/menus/WorldMenu.h"
 
@@ -93,12 +96,14 @@ RectTransform* focusFrame(Scene& scene) {
 
 void buildMenuScene(Scene& scene) {
     Runtime& rt = scene.runtime();
+    menu::applyPlayerSettings(rt);
     Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
     game::GameManager& built = buildGameManager(scene);
     // The first visit's copy becomes the configuration; a later visit's copy destroys itself
     // and the rows go to the first one.
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
+    game::PracticeArena::end();   // back from a practice (the menu chooses its weapons again)
     const AdsSettings ads;
     gm.storePageUrl = ads.storeUrl;
     gm.privacyPolicyUrl = ads.privacyPolicyUrl;
@@ -133,7 +138,13 @@ void buildMenuScene(Scene& scene) {
     // The keys and pads: the screens' focus and the back key of the panels.
     auto& nav = canvas->addComponent<FocusNavigator>();
     nav.frame = focusFrame(scene);
-    nav.onBack = [&menuScript](int) { return menuScript.goBack(); };
+    game::PlayerSettingsPanel* options = refs.settingsPage;
+    nav.onBack = [&menuScript, options](int screen) {
+        if (options && (screen == game::PlayerSettingsPanel::kScreen || screen == game::PlayerSettingsPanel::kListening))
+            return options->back();
+        return menuScript.goBack();
+    };
+    if (options) options->navigator = &nav;
     menuScript.navigator = &nav;
     if (SceneObject* sound = scene.find("Sound Button")) menu::focusable(sound, game::SelectItemsScript::FirstScreen);
     const char* firsts[4] = {"Go", "Tab WEAPONS", "Level 1", "Story Level 1"};

@@ -19,8 +19,11 @@
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/privacypolicy.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/modes/ForOnlineMOde.h"
+#include "game/modes/MatchMode.h"
+#include "game/modes/PracticeArena.h"
 #include "game/match/Forpanel.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"
@@ -274,7 +277,12 @@ void GameManager::touchRows(eng::SceneObject& o) {
         player2Te = levelName(AiLevel);
     }
     if (name == "MoreGame") device.openUrl(storePageUrl);
-    if (name == "accept" || name == "visit") {
+    if ((name == "accept" || name == "visit") && privacypolicy::insatnce) {
+        // The privacy notice of the ad layer: its own accept and visit (the store's flag, the
+        // notice and the one-player start are its to change).
+        if (name == "visit") privacypolicy::insatnce->visit();
+        else privacypolicy::insatnce->accept();
+    } else if (name == "accept" || name == "visit") {
         if (name == "visit") device.openUrl(privacyPolicyUrl);
         storeOf(*this).set(keys::PpAccept, 1);
         setActive(o.parent(), false);   // the notice that holds the two buttons
@@ -444,6 +452,8 @@ void GameManager::touchRows(eng::SceneObject& o) {
             onePlayerStart();
         }
     }
+    // The practice arena with the weapon chosen for blue, against the training dummy.
+    if (name == "Practice") PracticeArena::begin(*this, std::to_string(weaponB), PracticeArena::kDummy);
     if (name == "QuitButton") device.quit();
     if (name == "Weaponize") {
         TransitionTimerHome = kTransitionGuard;
@@ -565,7 +575,8 @@ void GameManager::goHome() {
     CharCustomize = false;
     TwoPlayerSurvival = false;
     SelectItemsScript::isPlayerVs = false;
-    if (AdCaller::_inst) AdCaller::_inst->callads();
+    // Leaving a practice asks for no ad.
+    if (AdCaller::_inst && !practising()) AdCaller::_inst->callads();
     runtime().scenes().load(kMenuScene);
 }
 

@@ -52,6 +52,9 @@ inline constexpr IntKey HasRated{"hasRated", 0};
 inline constexpr IntKey SetReward{"SetReward", 0, {0, 7}};   // next daily box; 7 = all opened
 inline constexpr IntKey IsFreeSpin{"isfreeSpin", 0};
 inline constexpr StringKey TimeRemaining{"timeRemainig"};
+// The value of the prize wheel's slot that a spin is turning to, until it is granted: a spin
+// cut off (the game closed mid-turn) is paid at the wheel's next start, and once.
+inline constexpr IntKey WheelPrize{"WheelPrize", 0};
 
 // Device and first-run flags.
 inline constexpr IntKey Volume{"Volume", 0};   // 0 = sound on, 1 = sound off
@@ -71,6 +74,18 @@ inline constexpr IntKey Audio{"Audio", 1};
 // The slow-motion replay of a round's deciding moment: 1 = on (the default), 0 = off. Read at
 // every round end; the replay's own "Replays Off" button writes 0.
 inline constexpr IntKey InstantReplay{"InstantReplay", 1, kFlag};
+
+// The player's settings page (PlayerSettings): volumes in steps of 0 to 10, the colour-blind
+// side colours, calm effects (fewer flashes), the side the first pad drives, and each side's
+// four stick keys as "up down left right" scancodes. A value that cannot be used reads as the
+// default, with a line.
+inline constexpr IntKey SoundVolume{"SoundVolume", 10, {0, 10}};
+inline constexpr IntKey MusicVolume{"MusicVolume", 10, {0, 10}};
+inline constexpr IntKey SafeColours{"SafeColours", 0, kFlag};
+inline constexpr IntKey CalmEffects{"CalmEffects", 0, kFlag};
+inline constexpr IntKey PadFirstSide{"PadFirstSide", 0, kFlag};
+inline constexpr StringKey KeysBlue{"KeysBlue"};
+inline constexpr StringKey KeysRed{"KeysRed"};
 
 // Analytics.
 inline constexpr IntKey B{"B", 0};   // A/B group: 1 = menu variant B
