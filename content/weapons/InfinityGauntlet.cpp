@@ -66,7 +66,7 @@ struct InfinityGauntletTuning {
     // The ray: the impulse of 300 along the aim sends it at 75 units/s.
     float rayMass = 4;
     float rayDiameter = 0.6f;
-    int rayLife = 60;
+    int rayLife = 32;   // 48 units: across the arena, and gone before it leaves the play area
     HitTuning rayHit{0.12f, 2.4f, 2.2f, 1.8f, 1.8f};
     // The confusion's stars, over the other fighter's head.
     float signHeight = 0.95f;

@@ -73,6 +73,11 @@ void skinad::onDisable() {
 }
 
 void skinad::fixedUpdate() {
+    // The part turns untouchable here, before the next physics step, and not from the contact
+    // handler: both parts of a body-on-body touch are told of it in the same dispatch, and the
+    // second one must still see the first on its side's layer, or the side told first would
+    // count its contacts and go untouchable while the other did not.
+    if (invincib >= kUntouchableFrom && object().layer() != layers::Untouchable) object().setLayer(layers::Untouchable);
     if (invincib >= 0) {
         invincib -= 1;
         if (invincib == 0) {
@@ -91,10 +96,7 @@ void skinad::onCollisionEnter(const eng::Collision& c) {
     if (!other) return;
     const float impact = c.relativeVelocity.magnitude();
 
-    if (other->layer() == layers::BlueParts || other->layer() == layers::RedParts) {
-        invincib += kContactCost;
-        if (invincib >= kUntouchableFrom) object().setLayer(layers::Untouchable);
-    }
+    if (other->layer() == layers::BlueParts || other->layer() == layers::RedParts) invincib += kContactCost;
 
     if (other->compareTag(tags::Weapon)) {
         for (eng::SceneObject* torso : {Corps1, Corps2}) {

@@ -39,7 +39,7 @@ protected:
         o.headless = true;
         o.demo = true;
         o.map = 0;
-        o.seed = 10;   // a first round decided about 1,860 frames in (on the arena as it is now)
+        o.seed = 7;   // a first round decided about 1,780 frames in (on the arena as it is now)
         o.frames = kFrames;
         o.instantReplay = true;
         o.prefsPath = folder.file("prefs");

@@ -115,6 +115,8 @@ TEST_F(LimbHitTest, RepeatedBodyContactsMakeAPartUntouchableForAWhile) {
         for (int i = 0; i < 3; ++i) s.onCollisionEnter(contact(other));
         EXPECT_EQ(s.object().layer(), layers::RedParts) << "60 is not yet untouchable";
         s.onCollisionEnter(contact(other));
+        EXPECT_EQ(s.object().layer(), layers::RedParts) << "the layer changes at the next step, not in the handler";
+        steps(1);
         EXPECT_EQ(s.object().layer(), layers::Untouchable);
         steps(s.invincib - 1);
         EXPECT_EQ(s.object().layer(), layers::Untouchable);
@@ -123,6 +125,31 @@ TEST_F(LimbHitTest, RepeatedBodyContactsMakeAPartUntouchableForAWhile) {
         int counter = s.invincib;
         s.onCollisionEnter(contact(thing("Sol", layers::Ground, tags::Ground)));
         EXPECT_EQ(s.invincib, counter) << "the ground does not count";
+    }
+}
+
+// Both parts of a body-on-body touch are told of it in the same dispatch, one after the other.
+// Whichever is told first, both count the touch and both turn untouchable.
+TEST_F(LimbHitTest, BothPartsOfATouchCountItWhicheverIsToldFirst) {
+    for (bool blueFirst : {true, false}) {
+        SCOPED_TRACE(blueFirst ? "blue told first" : "red told first");
+        skinad& blue = limb(false, false, layers::BlueParts);
+        skinad& red = limb(true, false, layers::RedParts);
+        blue.invincib = red.invincib = 60;
+        if (blueFirst) {
+            blue.onCollisionEnter(contact(&red.object()));
+            red.onCollisionEnter(contact(&blue.object()));
+        } else {
+            red.onCollisionEnter(contact(&blue.object()));
+            blue.onCollisionEnter(contact(&red.object()));
+        }
+        EXPECT_EQ(blue.invincib, 80);
+        EXPECT_EQ(red.invincib, 80);
+        steps(1);
+        EXPECT_EQ(blue.object().layer(), layers::Untouchable);
+        EXPECT_EQ(red.object().layer(), layers::Untouchable);
+        blue.object().setActive(false);
+        red.object().setActive(false);
     }
 }
 
