@@ -1387,6 +1387,84 @@ std::vector<int16_t> boomerangThrow() {
     return finish(b, 0.65f, 0.002f, 0.03f);
 }
 
+// ---- weapons with several powers ----
+
+// One voice gliding in pitch (exponentially, over the clip) behind a low-pass that glides too,
+// with noise under it: the zaps, falls, drones and warbles of the powers.
+struct Sweep {
+    float length = 0.5f;
+    float fromHz = 440, toHz = 440;
+    Wave wave = Wave::Saw;
+    float attack = 0.004f, decay = 0.3f;   // decay: the envelope's time constant
+    float cutoffFrom = 8000, cutoffTo = 8000;
+    float noise = 0, noiseCutoff = 3000;
+    float vibratoDepth = 0, vibratoRate = 6;
+    float drive = 1;                        // tanh saturation
+    uint32_t seed = 1;
+};
+
+std::vector<float> sweepSamples(const Sweep& v) {
+    Buffer b(v.length);
+    Osc osc;
+    Noise noise(v.seed);
+    Svf tone, hiss;
+    hiss.set(v.noiseCutoff, 0.9f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i), u = t / v.length;
+        float hz = v.fromHz * std::pow(v.toHz / v.fromHz, u);
+        if (v.vibratoDepth > 0) hz *= 1 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t);
+        tone.set(v.cutoffFrom * std::pow(v.cutoffTo / v.cutoffFrom, u), 0.9f);
+        float env = attackRamp(t, v.attack) * std::exp(-t / v.decay);
+        float x = tone.process(osc.next(v.wave, hz)).lp + v.noise * hiss.process(noise.next()).bp;
+        b.s[i] = std::tanh(v.drive * x * env);
+    }
+    return b.s;
+}
+
+std::vector<int16_t> sweep(const Sweep& v, float peak = 0.75f) {
+    Buffer b(v.length);
+    b.s = sweepSamples(v);
+    return finish(b, peak);
+}
+
+// Several parts mixed, each scaled, the longest setting the length.
+std::vector<int16_t> mix(std::initializer_list<std::pair<std::vector<float>, float>> parts, float peak = 0.75f) {
+    size_t n = 0;
+    for (auto& [samples, gain] : parts) n = std::max(n, samples.size());
+    Buffer b(float(n) / kRate);
+    for (auto& [samples, gain] : parts)
+        for (size_t i = 0; i < samples.size() && i < b.size(); ++i) b.s[i] += gain * samples[i];
+    return finish(b, peak);
+}
+
+std::vector<float> floats(const std::vector<int16_t>& pcm) {
+    std::vector<float> out(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) out[i] = float(pcm[i]) / 32767.0f;
+    return out;
+}
+
+// A plucked string: a bright saw that closes fast, for the guitar's notes and chords.
+Tone pluck(float start, float midi, float length, float gain = 1) {
+    Tone t;
+    t.start = start;
+    t.length = length;
+    t.hz = midiToHz(midi);
+    t.wave = Wave::Saw;
+    t.gain = gain;
+    t.attack = 0.002f;
+    t.decay = 0.12f;
+    t.sustain = 0.25f;
+    t.release = 0.08f;
+    t.cutoff = 3200;
+    return t;
+}
+
+std::vector<float> tones(float length, std::initializer_list<Tone> list) {
+    Buffer b(length);
+    for (const Tone& t : list) render(b, t);
+    return b.s;
+}
+
 // The infinity gauntlet's power: a snap, then a shimmer of three partials rising a fifth.
 std::vector<int16_t> infinitySnap() {
     Buffer b(0.6f);
