@@ -44,6 +44,7 @@ void buildInstantReplay(Scene& scene) {
     const ReplayLooks looks;
     SceneObject* root = scene.createObject("Instant Replay");
     auto& replay = root->addComponent<game::InstantReplay>();
+    replay.tuning.flashAlpha *= palette::flashScale;
 
     SceneObject* camObj = scene.createObject("Replay Camera", root);
     camObj->setTag("MainCamera");

@@ -1,6 +1,7 @@
 // Build index 2: the fight. The camera with the end message and health bars, the backdrop,
 // clouds and sun, the boundary walls, both fighters, the scores and joysticks, and the
 // bootstrap that builds the chosen arena before the first frame.
+#include "content/menu/SettingsPage.h"
 #include "content/Common.h"
 #include "content/FightReplay.h"
 #include "content/FightRefs.h"
@@ -261,6 +262,7 @@ void backgroundRoot(Scene& scene, SceneObject* camera, LineRenderer& sky) {
 } // namespace
 
 void buildFightScene(Scene& scene) {
+    menu::applyPlayerSettings(scene.runtime());   // the sides' colours and the flashes are read below
     buildInstantReplay(scene);
     drawModeChoices(scene);
     Camera& cam = mainCamera(scene, 13.69f, {0, 5, -10}, palette::Night);

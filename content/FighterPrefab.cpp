@@ -140,6 +140,7 @@ private:
     }
 
     void dressUp(SceneObject* head, SceneObject* torso, SceneObject* torso2);
+    void sideMark(SceneObject* torso, SceneObject* torso2);
     void abilityBar(SceneObject* torso);
     void shield();
 
@@ -186,6 +187,23 @@ void Builder::dressUp(SceneObject* head, SceneObject* torso, SceneObject* torso2
     refs_.face = d.face;
     refs_.wings = d.wings;
     refs_.accessories = d.accessories;
+}
+
+// With the colour-blind side colours each side also wears its own mark over the skin, so the
+// sides differ by shape too: the blue fighter a ring on chest and hips, the orange one a
+// triangle pointing up. Drawing only: no collider, no mass.
+void Builder::sideMark(SceneObject* torso, SceneObject* torso2) {
+    const float size = t_.torsoWidth * t_.sideMarkSize;
+    int n = 0;
+    for (SceneObject* part : {torso, torso2}) {
+        SceneObject* mark = scene_.createObject(std::string(names_.torso) + " Side Mark " + std::to_string(++n), part);
+        Shape shape = red_ ? Shape::polygon({{0, size * 0.55f}, {size * 0.5f, -size * 0.4f}, {-size * 0.5f, -size * 0.4f}})
+                           : Shape::ring(size, size * 0.22f);
+        shape.outlineWidth = red_ ? size * 0.12f : 0;
+        shape.outlineColor = palette::Ink;
+        mark->addComponent<SpriteRenderer>(std::move(shape), red_ ? palette::Ink.withAlpha(0.9f) : Color::white(),
+                                           orderBase_ + t_.sideMarkOrder);
+    }
 }
 
 // The driver's ability bar carries the charge in its scale and colour and draws nothing;
@@ -354,6 +372,7 @@ FighterRefs Builder::build() {
     }
     for (SceneObject* p : refs_.parts) skin(p);
     dressUp(head, torso, torso2);
+    if (palette::safeSidesOn) sideMark(torso, torso2);
     return refs_;
 }
 

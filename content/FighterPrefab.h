@@ -75,6 +75,10 @@ struct FighterTuning {
     float abilityGaugeHeight = 0.34f;
     float limbWidth = 0.30f;
     float torsoWidth = 0.36f;
+    // The side mark worn with the colour-blind side colours: its size (of the torso's width)
+    // and its drawing order over the side's base (over the skin, under the other side).
+    float sideMarkSize = 1.3f;
+    int sideMarkOrder = 19;
     float thighLength = 0.95f;
     float shinLength = 1.15f;
     float lowerTorsoLength = 0.80f;

@@ -1,5 +1,6 @@
 // Build index 0: the title splash, and the screen shown instead on devices with too little
 // memory.
+#include "content/menu/SettingsPage.h"
 #include "content/Common.h"
 #include "content/Palette.h"
 #include "content/SceneBuilders.h"
@@ -41,6 +42,7 @@ void logo(Scene& scene) {
 } // namespace
 
 void buildStartupScene(Scene& scene) {
+    menu::applyPlayerSettings(scene.runtime());
     mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
     persistentServices(scene);

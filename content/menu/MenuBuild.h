@@ -19,6 +19,7 @@ namespace game {
 class GameManager;
 class SelectItemsScript;
 class WorldMenu;
+class PlayerSettingsPanel;
 } // namespace game
 
 namespace content::menu {
@@ -63,6 +64,7 @@ struct MenuRefs {
     game::WorldMenu* world = nullptr;
     eng::FocusNavigator* navigator = nullptr;
     appearance::PreviewFighter blue, red;
+    game::PlayerSettingsPanel* settingsPage = nullptr;   // the settings panel's OPTIONS page
 };
 
 // The world's first screen: title, preview boxes with their strips, play buttons, the row of

@@ -10,6 +10,7 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/Names.h"
 #include "content/menu/Prices.h"
+#include "content/menu/SettingsPage.h"
 #include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ToShowBigBanner.h"
 #include "game/match/GameManager.h"
 #include "game/menus/PlayerWeaponsScript.h"
 #include "game/menus/SelectItemsScript.h"
@@ -250,7 +252,7 @@ void settingsPanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     (void)t;
     SceneObject* dim = ui::panel(scene, refs.canvas, "Settings Panel", Anchor::stretch(), {0, 0}, {0, 0},
                                  Color(0, 0, 0, 0.55f), Shape::rect({1, 1}));
-    SceneObject* box = ui::panel(scene, dim, "Settings Box", Anchor::centre(), {0, 0}, {580, 440}, palette::Panel);
+    SceneObject* box = ui::panel(scene, dim, "Settings Box", Anchor::centre(), {0, 0}, {580, 500}, palette::Panel);
     ui::label(scene, box, "Settings Title", "SETTINGS", Anchor::top(), {0, -30}, {400, 40}, 30, palette::Text);
     eng::Button& cross = ui::iconButton(scene, box, "Settings Close", Anchor::topRight(), {-14, -14}, 48,
                                         [&m] { m.crossbtn(); }, palette::Button);
@@ -295,7 +297,11 @@ void settingsPanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     m.leftbtn = imageOf(&left.object());
     m.ritebtn = imageOf(&right.object());
     m.difficultyPanel = dim;
+    buildSettingsPage(scene, refs, box);
     dim->setActive(false);
+    // The settings panel carries the big banner (added while the panel is down: it shows the
+    // banner whenever the panel comes up).
+    dim->addComponent<game::ToShowBigBanner>();
 }
 
 // ------------------------------------------------------------------ story and claim

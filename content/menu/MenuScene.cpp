@@ -9,6 +9,7 @@
 #include "content/ads/AdScreens.h"
 #include "content/ads/AdsSettings.h"
 #include "content/menu/MenuBuild.h"
+#include "content/menu/SettingsPage.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "game/match/Forpanel.h"
 #include "game/match/GameManager.h"
 #include "game/match/TransitionScene.h"
+#include "game/menus/PlayerSettingsPanel.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/menus/WorldMenu.h"
 
@@ -93,6 +95,7 @@ RectTransform* focusFrame(Scene& scene) {
 
 void buildMenuScene(Scene& scene) {
     Runtime& rt = scene.runtime();
+    menu::applyPlayerSettings(rt);
     Camera& cam = mainCamera(scene, 5, {0, 0, -10}, palette::Night);
     soundEffect(scene);
     game::GameManager& built = buildGameManager(scene);
@@ -133,7 +136,13 @@ void buildMenuScene(Scene& scene) {
     // The keys and pads: the screens' focus and the back key of the panels.
     auto& nav = canvas->addComponent<FocusNavigator>();
     nav.frame = focusFrame(scene);
-    nav.onBack = [&menuScript](int) { return menuScript.goBack(); };
+    game::PlayerSettingsPanel* options = refs.settingsPage;
+    nav.onBack = [&menuScript, options](int screen) {
+        if (options && (screen == game::PlayerSettingsPanel::kScreen || screen == game::PlayerSettingsPanel::kListening))
+            return options->back();
+        return menuScript.goBack();
+    };
+    if (options) options->navigator = &nav;
     menuScript.navigator = &nav;
     if (SceneObject* sound = scene.find("Sound Button")) menu::focusable(sound, game::SelectItemsScript::FirstScreen);
     const char* firsts[4] = {"Go", "Tab WEAPONS", "Level 1", "Story Level 1"};

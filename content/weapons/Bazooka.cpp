@@ -57,7 +57,7 @@ struct BazookaTuning {
     Vec2 mouth{0, -2.3f};
     Vec2 back{0, 0.75f};
     ParticleLook flash{.maxParticles = 32, .speed = 6, .cone = 50, .lifetime = 0.14f, .size = 0.7f, .endSize = 0.15f,
-                       .start = {1, 0.95f, 0.6f, 1}, .end = {0.9f, 0.35f, 0.1f, 0}, .order = 4};
+                       .start = {1, 0.95f, 0.6f, 1}, .end = {0.9f, 0.35f, 0.1f, 0}, .order = 4, .flash = true};
     int flashParticles = 16;
     // Smoke blown out of the back of the tube as the rocket leaves.
     ParticleLook backBlast{.maxParticles = 48, .burst = 26, .speed = 5, .speedRandomness = 0.6f, .cone = 60,

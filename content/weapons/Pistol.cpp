@@ -49,7 +49,7 @@ struct PistolTuning {
     // A bright burst out of the muzzle at every shot; the smoke that rises while it reloads;
     // the puff where a bullet retires (fading to the side's light colour).
     ParticleLook flash{.maxParticles = 24, .speed = 7, .cone = 40, .lifetime = 0.09f, .size = 0.5f, .endSize = 0.1f,
-                       .start = {1, 0.96f, 0.65f, 1}, .end = {1, 0.5f, 0.1f, 0}, .order = 4};
+                       .start = {1, 0.96f, 0.65f, 1}, .end = {1, 0.5f, 0.1f, 0}, .order = 4, .flash = true};
     ParticleLook smoke{.maxParticles = 48, .rate = 30, .speed = 0.9f, .cone = 50, .lifetime = 0.9f, .size = 0.2f,
                        .endSize = 0.7f, .gravity = -1.5f, .start = {0.78f, 0.78f, 0.82f, 0.75f}, .end = {0.5f, 0.5f, 0.55f, 0}};
     ParticleLook puff{.maxParticles = 16, .burst = 10, .speed = 3.5f, .speedRandomness = 0.6f, .lifetime = 0.25f,

@@ -43,7 +43,7 @@ struct SniperTuning {
 
     Vec2 muzzle{0, 3.4f};
     ParticleLook flash{.maxParticles = 24, .speed = 9, .cone = 25, .lifetime = 0.1f, .size = 0.55f, .endSize = 0.1f,
-                       .start = {1, 0.97f, 0.7f, 1}, .end = {1, 0.55f, 0.15f, 0}, .order = 4};
+                       .start = {1, 0.97f, 0.7f, 1}, .end = {1, 0.55f, 0.15f, 0}, .order = 4, .flash = true};
     ParticleLook puff{.maxParticles = 16, .burst = 10, .speedRandomness = 0.6f, .size = 0.28f, .gravity = 4,
                       .start = {1, 0.92f, 0.55f, 1}};
     ParticleLook heavyPuff{.maxParticles = 30, .burst = 24, .speedRandomness = 0.6f, .size = 0.45f, .gravity = 4,

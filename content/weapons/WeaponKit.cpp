@@ -104,6 +104,18 @@ void addHits(const WeaponBuild& b, SceneObject& o, const HitTuning& t) {
 
 // ------------------------------------------------------------------ looks
 
+namespace {
+// A flash as the player asked for it: with calm effects, dimmer and smaller.
+void calmFlash(ParticleSystem& p) {
+    const float k = palette::flashScale;
+    if (k >= 1) return;
+    p.startColor.a *= k;
+    p.endColor.a *= k;
+    p.startSize *= 0.5f + 0.5f * k;
+    p.endSize *= 0.5f + 0.5f * k;
+}
+} // namespace
+
 Color inkColor(Ink ink, bool red) {
     Color side = red ? palette::Red : palette::Blue;
     switch (ink) {
@@ -426,6 +438,7 @@ Effect buildEffect(const WeaponBuild& b, const std::string& name, SceneObject* p
     p.gravity = look.gravity;
     p.startColor = look.start;
     p.endColor = look.end;
+    if (look.flash) calmFlash(p);
     p.sortingOrder = kWeaponOrder + look.order;
     if (lifeSteps > 0) {
         o->addComponent<Lifetime>(lifeSteps);
@@ -465,6 +478,7 @@ Blast buildBlast(const WeaponBuild& b, const BlastSpec& spec, SceneObject* paren
     flash.startColor = lerp(inkColor(spec.flash, red), Color::white(), 0.5f).withAlpha(0.95f);
     flash.endColor = inkColor(Ink::Side, red).withAlpha(0);
     flash.sortingOrder = kWeaponOrder + 5;
+    calmFlash(flash);
     auto& sparks = looks->addComponent<ParticleSystem>();
     sparks.maxParticles = spec.sparks + 4;
     sparks.playOnEnable = true;

@@ -347,6 +347,7 @@ struct ParticleLook {
     eng::Color start = eng::Color::white();
     eng::Color end = eng::Color::clear();
     int order = 1;                 // on top of the weapons' drawing order
+    bool flash = false;            // a bright flash: softer with the player's calm effects
 };
 
 // An effect of the side (a puff, a flash, smoke, a blast's fire): an object under `parent`

@@ -165,7 +165,7 @@ int AudioSystem::startOnEffectChannel(AudioClip* c, float volume) {
     if (!c) return -1;
     ++oneShots_;
     lastClip_ = c->name;
-    lastVolume_ = std::clamp(volume * masterVolume, 0.0f, 1.0f);
+    lastVolume_ = std::clamp(volume * masterVolume * soundVolume_, 0.0f, 1.0f);
     if (!ensureLoaded(c) || !device_ || lastVolume_ <= 0) return -1;
     int ch = Mix_GroupAvailable(kEffectsGroup);
     if (ch < 0) ch = Mix_GroupOldest(kEffectsGroup);
@@ -193,7 +193,7 @@ void AudioSystem::playMusic(AudioClip* c, float volume) {
     music_ = c;
     musicVolume_ = volume;
     if (!ensureLoaded(c) || !device_) return;
-    Mix_Volume(kMusicChannel, mixerVolume(volume * masterVolume));
+    Mix_Volume(kMusicChannel, mixerVolume(musicOutputVolume()));
     if (Mix_PlayChannel(kMusicChannel, chunkOf(c), -1) < 0)
         logWarn("audio", "music \"" + c->name + "\" not played: " + Mix_GetError());
     else if (paused_)
@@ -210,7 +210,17 @@ void AudioSystem::setPaused(bool paused) {
 
 void AudioSystem::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (device_) Mix_Volume(kMusicChannel, mixerVolume(volume * masterVolume));
+    if (device_) Mix_Volume(kMusicChannel, mixerVolume(musicOutputVolume()));
+}
+
+void AudioSystem::setVolumes(float sound, float music) {
+    soundVolume_ = std::clamp(sound, 0.0f, 1.0f);
+    musicLevel_ = std::clamp(music, 0.0f, 1.0f);
+    if (device_ && music_) Mix_Volume(kMusicChannel, mixerVolume(musicOutputVolume()));
+}
+
+float AudioSystem::musicOutputVolume() const {
+    return std::clamp(musicVolume_ * masterVolume * musicLevel_, 0.0f, 1.0f);
 }
 
 void AudioSystem::stopMusic() {
@@ -280,7 +290,7 @@ void AudioSource::playOneShot(AudioClip* c, float volumeScale) {
 void AudioSource::play() {
     if (!clip || !isActiveAndEnabled() || !system_) return;
     if (loop) {
-        appliedVolume_ = effectiveVolume() * system_->masterVolume;
+        appliedVolume_ = effectiveVolume() * system_->masterVolume * system_->musicLevel_;
         system_->playMusic(clip, effectiveVolume());
         system_->musicOwner_ = this;
         playing_ = true;
@@ -312,7 +322,7 @@ void AudioSource::update() {
         playing_ = false;
         return;
     }
-    float v = effectiveVolume() * system_->masterVolume;
+    float v = effectiveVolume() * system_->masterVolume * system_->musicLevel_;
     if (v != appliedVolume_) {
         appliedVolume_ = v;
         system_->setMusicVolume(effectiveVolume());

@@ -68,8 +68,15 @@ public:
     bool paused() const { return paused_; }
 
     // Applies to one-shots from the next one on and to the music at its next volume change
-    // (music sources pick it up every frame).
+    // (music sources pick it up every frame). The sound switch: 0 or 1.
     float masterVolume = 1;
+    // The player's levels, 0 to 1 (clamped): one-shots, and the music channel. Heard at once:
+    // the music channel takes its new level here, one-shots from the next one on.
+    void setVolumes(float sound, float music);
+    float soundVolume() const { return soundVolume_; }
+    float musicLevel() const { return musicLevel_; }
+    // What the music channel is set to now: the music's own volume, the switch and the level.
+    float musicOutputVolume() const;
     // Counters for tests and the headless run.
     int oneShotsPlayed() const { return oneShots_; }
     const std::string& lastClipPlayed() const { return lastClip_; }
@@ -107,6 +114,7 @@ private:
     AudioClip* music_ = nullptr;
     const AudioSource* musicOwner_ = nullptr;
     float musicVolume_ = 1;
+    float soundVolume_ = 1, musicLevel_ = 1;
     int oneShots_ = 0;
     float lastVolume_ = 0;
     std::string lastClip_;

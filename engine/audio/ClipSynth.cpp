@@ -914,65 +914,6 @@ std::vector<int16_t> scoop() {
     return finish(b, 0.7f, 0.001f, 0.03f);
 }
 
-// The light sabre changing form: a low electric hum that swells and bends up, with a bright
-// buzzing edge and a swish of air.
-std::vector<int16_t> sabreSwitch() {
-    Buffer b(0.55f);
-    Noise noise(221);
-    Svf air, buzz;
-    Osc hum, hum2;
-    for (size_t i = 0; i < b.size(); ++i) {
-        float t = Buffer::time(i);
-        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
-        buzz.set(1800, 2.0f);
-        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
-        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
-        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
-        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
-        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
-    }
-    return finish(b, 0.7f, 0.002f, 0.04f);
-}
-
-// The force lightning: crackling bursts of noise over a harsh falling zap.
-std::vector<int16_t> forceBolt() {
-    Buffer b(0.7f);
-    Noise noise(231);
-    Svf crackle;
-    crackle.set(4200, 1.2f);
-    Osc zap;
-    float burst = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        float t = Buffer::time(i);
-        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
-        burst *= 0.995f;
-        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
-        float hz = 900 * std::exp(-t / 0.2f) + 120;
-        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
-        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
-        b.s[i] = std::tanh(2.2f * env * (crack + tone));
-    }
-    return finish(b, 0.75f, 0.001f, 0.04f);
-}
-
-// The force punch: a deep whump of pushed air and a short rushing blast.
-std::vector<int16_t> forcePunch() {
-    Buffer b(0.5f);
-    Noise noise(241);
-    Svf rush;
-    float phase = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        float t = Buffer::time(i);
-        float hz = 55 + 140 * std::exp(-t / 0.04f);
-        phase += hz / kRate;
-        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
-        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
-        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
-        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
-    }
-    return finish(b, 0.8f, 0.0015f, 0.04f);
-}
-
 // ---- powers of the hammer, the yoyo, the boots and the lance ----
 
 // The hammer's swing: a deep, slow rush of air under a struck-anvil ring.
@@ -1199,6 +1140,65 @@ std::vector<int16_t> shockWave() {
     return finish(b, 0.8f, 0.002f, 0.03f);
 }
 
+// The light sabre changing form: a low electric hum that swells and bends up, with a bright
+// buzzing edge and a swish of air.
+std::vector<int16_t> sabreSwitch() {
+    Buffer b(0.55f);
+    Noise noise(221);
+    Svf air, buzz;
+    Osc hum, hum2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 95 * (1 + 0.35f * std::min(1.0f, t / 0.25f)) * (1 + 0.015f * std::sin(kTwoPi * 9 * t));
+        buzz.set(1800, 2.0f);
+        float tone = buzz.process(hum.next(Wave::Saw, hz) + 0.5f * hum2.next(Wave::Saw, hz * 1.01f)).lp;
+        air.set(1200 + 2400 * std::sin(kPi * std::min(1.0f, t / 0.3f)), 1.4f);
+        float swish = air.process(noise.next()).bp * std::exp(-t / 0.15f);
+        float env = attackRamp(t, 0.02f) * std::exp(-t / 0.28f);
+        b.s[i] = std::tanh(1.6f * (0.8f * tone * env + 0.7f * swish));
+    }
+    return finish(b, 0.7f, 0.002f, 0.04f);
+}
+
+// The force lightning: crackling bursts of noise over a harsh falling zap.
+std::vector<int16_t> forceBolt() {
+    Buffer b(0.7f);
+    Noise noise(231);
+    Svf crackle;
+    crackle.set(4200, 1.2f);
+    Osc zap;
+    float burst = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        if (noise.uniform() < 0.003f) burst = 0.6f + 0.4f * noise.uniform();
+        burst *= 0.995f;
+        float crack = crackle.process(noise.next()).bp * (0.3f + burst);
+        float hz = 900 * std::exp(-t / 0.2f) + 120;
+        float tone = zap.next(Wave::Square, hz) * 0.25f * std::exp(-t / 0.25f);
+        float env = attackRamp(t, 0.003f) * (t < 0.5f ? 1.0f : std::exp(-(t - 0.5f) / 0.06f));
+        b.s[i] = std::tanh(2.2f * env * (crack + tone));
+    }
+    return finish(b, 0.75f, 0.001f, 0.04f);
+}
+
+// The force punch: a deep whump of pushed air and a short rushing blast.
+std::vector<int16_t> forcePunch() {
+    Buffer b(0.5f);
+    Noise noise(241);
+    Svf rush;
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 55 + 140 * std::exp(-t / 0.04f);
+        phase += hz / kRate;
+        float whump = std::sin(kTwoPi * phase) * std::exp(-t / 0.12f);
+        rush.set(400 + 2000 * std::exp(-t / 0.08f), 0.9f);
+        float blast = rush.process(noise.next()).lp * std::exp(-t / 0.15f);
+        b.s[i] = std::tanh(2.0f * attackRamp(t, 0.002f) * (1.3f * whump + 1.1f * blast));
+    }
+    return finish(b, 0.8f, 0.0015f, 0.04f);
+}
+
 // The electric axe thrown: a spinning whir of air that rises, and a crackle riding on it.
 std::vector<int16_t> axeThrow() {
     Buffer b(0.6f);
@@ -1386,6 +1386,121 @@ std::vector<int16_t> boomerangThrow() {
     }
     return finish(b, 0.65f, 0.002f, 0.03f);
 }
+
+// A portal leaving the gun: a sine glide with a fast wobble over a breath of band noise;
+// the two portals glide the two ways.
+std::vector<int16_t> portalShot(float fromHz, float toHz, uint32_t seed) {
+    Buffer b(0.32f);
+    Noise noise(seed);
+    Svf band;
+    float phase = 0, sub = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = std::min(t / 0.22f, 1.0f);
+        float hz = fromHz * std::pow(toHz / fromHz, u) * (1 + 0.06f * std::sin(kTwoPi * 23 * t));
+        phase += hz / kRate;
+        sub += hz * 0.5f / kRate;
+        band.set(hz * 2, 2.5f);
+        float env = attackRamp(t, 0.004f) * std::exp(-t / 0.12f);
+        float tone = std::sin(kTwoPi * phase) + 0.4f * std::sin(kTwoPi * sub);
+        b.s[i] = env * (tone + 0.5f * band.process(noise.next()).bp);
+    }
+    return finish(b, 0.65f);
+}
+
+// Passing through a portal: a falling, phasing whoosh with a bright shimmer at its start.
+std::vector<int16_t> portalWarp() {
+    Buffer b(0.5f);
+    Noise noise(91);
+    Svf sweep, shimmer;
+    shimmer.set(5200, 4.0f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        sweep.set(2600 * std::exp(-t / 0.16f) + 220, 3.0f);
+        float n = noise.next();
+        float hz = 720 * std::exp(-t / 0.2f) + 90;
+        phase += hz / kRate;
+        float env = attackRamp(t, 0.01f) * std::exp(-t / 0.17f);
+        float air = sweep.process(n).bp;
+        float glint = shimmer.process(n).bp * std::exp(-t / 0.05f);
+        b.s[i] = env * (air + 0.6f * std::sin(kTwoPi * phase) + 0.8f * glint);
+    }
+    return finish(b, 0.7f, 0.002f, 0.03f);
+}
+
+// A knife's slash: a fast bright swish with a thin ring of steel.
+std::vector<int16_t> knifeSlash() {
+    Buffer b(0.26f);
+    Noise noise(57);
+    Svf band;
+    Osc ring(0.2f), ring2(0.7f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = t / 0.26f;
+        float swell = std::sin(kPi * std::min(1.0f, u * 2.2f)) * std::exp(-u * 2.5f);
+        band.set(1800 + 5200 * swell, 1.6f);
+        float steel = (ring.next(Wave::Sine, 3150) + 0.5f * ring2.next(Wave::Sine, 4720)) * std::exp(-t / 0.07f);
+        b.s[i] = band.process(noise.next()).bp * swell + 0.25f * steel * attackRamp(t, 0.002f);
+    }
+    return finish(b, 0.7f, 0.0015f, 0.02f);
+}
+
+// The attack spell: a zap that drops two octaves, with a crackle on top.
+std::vector<int16_t> spellAttack() {
+    Buffer b(0.3f);
+    Noise noise(63);
+    Svf lp, hp;
+    hp.set(3500, 0.8f);
+    Osc zap;
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float hz = 1400 * std::exp(-t / 0.07f) + 180;
+        lp.set(hz * 4, 1.2f);
+        float env = attackRamp(t, 0.002f) * std::exp(-t / 0.09f);
+        float crackle = hp.process(noise.next()).hp * std::exp(-t / 0.03f);
+        b.s[i] = env * lp.process(zap.next(Wave::Saw, hz)).lp + 0.5f * crackle;
+    }
+    return finish(b, 0.7f);
+}
+
+// The crate spell: a hollow wooden knock under a rising chime.
+std::vector<int16_t> spellCrate() {
+    Buffer b(0.45f);
+    Noise noise(64);
+    Svf wood;
+    wood.set(420, 6.0f);
+    Osc chime, chime2(0.3f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float knock = wood.process(noise.next() * std::exp(-t / 0.01f)).bp * 6 * std::exp(-t / 0.08f);
+        float hz = 880 * std::pow(1.5f, std::min(t / 0.12f, 1.0f));
+        float bell = (chime.next(Wave::Sine, hz) + 0.4f * chime2.next(Wave::Triangle, hz * 2)) *
+                     attackRamp(t, 0.01f) * std::exp(-t / 0.18f);
+        b.s[i] = knock + 0.45f * bell;
+    }
+    return finish(b, 0.7f);
+}
+
+// The teleport spell: a shimmering glide up through a fifth, on a breathy swell.
+std::vector<int16_t> spellTeleport() {
+    Buffer b(0.55f);
+    Noise noise(65);
+    Svf air;
+    Osc a, c(0.4f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = Buffer::time(i);
+        float u = std::min(t / 0.35f, 1.0f);
+        float hz = 520 * std::pow(1.5f, u) * (1 + 0.012f * std::sin(kTwoPi * 9 * t));
+        air.set(hz * 3, 2.0f);
+        float env = std::sin(kPi * std::min(1.0f, t / 0.55f)) * attackRamp(t, 0.02f);
+        float tone = a.next(Wave::Triangle, hz) + 0.5f * c.next(Wave::Sine, hz * 2.01f);
+        b.s[i] = env * (tone + 0.6f * air.process(noise.next()).bp);
+    }
+    return finish(b, 0.6f, 0.003f, 0.03f);
+}
+
+using Maker = std::function<std::vector<int16_t>()>;
 
 // ---- weapons with several powers ----
 
@@ -1668,8 +1783,6 @@ std::vector<int16_t> rocketPunch() {
     return mix({{sweepSamples(ignite), 0.6f}, {floats(whoosh(0.55f, 400, 2800, 0.25f, 119, 90)), 0.7f}});
 }
 
-using Maker = std::function<std::vector<int16_t>()>;
-
 const std::vector<std::pair<std::string, Maker>>& makers() {
     static const std::vector<std::pair<std::string, Maker>> table = {
         {"hit1", [] { return hit({170, 70, 0.09f, 2200, 0.8f, 0.32f, 11}); }},
@@ -1699,13 +1812,6 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"sawrev", sawRev},
         {"throw", spearThrow},
         {"scoop", scoop},
-        {"sabreswitch", sabreSwitch},
-        {"forcebolt", forceBolt},
-        {"forcepunch", forcePunch},
-        {"axethrow", axeThrow},
-        {"axepunch", axePunch},
-        {"axewind", axeWind},
-        {"axeshock", axeShock},
         {"hammer", hammerSwing},
         {"yoyo", yoyoBlast},
         {"bootkick", [] { return footKick(95, 808); }},
@@ -1724,12 +1830,6 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"bombblast", bombBlast},
         {"shieldcharge", shieldCharge},
         {"shockwave", shockWave},
-        {"grapple", grappleThrow},
-        {"inkthrow", inkThrow},
-        {"inklink", inkLink},
-        {"inksolid", inkSolid},
-        {"inkbox", inkBox},
-        {"boomerang", boomerangThrow},
         {"infinitysnap", infinitySnap},
         {"protection", protection},
         {"blackhole", blackHole},
@@ -1748,6 +1848,26 @@ const std::vector<std::pair<std::string, Maker>>& makers() {
         {"ironflight", ironFlight},
         {"ironlaser", ironLaser},
         {"rocketpunch", rocketPunch},
+        {"sabreswitch", sabreSwitch},
+        {"forcebolt", forceBolt},
+        {"forcepunch", forcePunch},
+        {"axethrow", axeThrow},
+        {"axepunch", axePunch},
+        {"axewind", axeWind},
+        {"axeshock", axeShock},
+        {"grapple", grappleThrow},
+        {"inkthrow", inkThrow},
+        {"inklink", inkLink},
+        {"inksolid", inkSolid},
+        {"inkbox", inkBox},
+        {"boomerang", boomerangThrow},
+        {"portalshot1", [] { return portalShot(320, 980, 71); }},
+        {"portalshot2", [] { return portalShot(980, 340, 72); }},
+        {"portalwarp", portalWarp},
+        {"knifeslash", knifeSlash},
+        {"spellattack", spellAttack},
+        {"spellcrate", spellCrate},
+        {"spellteleport", spellTeleport},
     };
     return table;
 }

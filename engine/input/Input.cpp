@@ -40,13 +40,70 @@ Vec2 directionOf(bool up, bool down, bool left, bool right) {
     return v.normalized();
 }
 
-DeviceStick keyStick(const std::vector<uint8_t>& keys, SDL_Scancode up, SDL_Scancode down, SDL_Scancode left,
-                     SDL_Scancode right) {
-    bool u = keys[up], d = keys[down], l = keys[left], r = keys[right];
+DeviceStick keyStick(const std::vector<uint8_t>& keys, const KeyBinding& b) {
+    bool u = keys[size_t(b.up)], d = keys[size_t(b.down)], l = keys[size_t(b.left)], r = keys[size_t(b.right)];
     return {directionOf(u, d, l, r), u || d || l || r};
 }
 
+bool reservedKey(int scancode) {
+    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_AC_BACK || scancode == SDL_SCANCODE_SELECT;
+}
+
 } // namespace
+
+std::string keyName(int scancode) {
+    if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= kKeyCount) return "?";
+    const char* n = SDL_GetScancodeName(SDL_Scancode(scancode));
+    return n && *n ? n : "#" + std::to_string(scancode);
+}
+
+KeyBinding KeyBinding::defaults(int side) {
+    if (side & 1) return {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT};
+    return {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A, SDL_SCANCODE_D};
+}
+
+bool KeyBinding::valid() const {
+    for (int i = 0; i < 4; ++i) {
+        const int k = key(i);
+        if (k <= SDL_SCANCODE_UNKNOWN || k >= kKeyCount || reservedKey(k)) return false;
+        for (int j = 0; j < i; ++j)
+            if (key(j) == k) return false;
+    }
+    return true;
+}
+
+bool Input::setKeyBinding(int side, const KeyBinding& b) {
+    if (!b.valid()) return false;
+    const KeyBinding& other = bindings_[(side & 1) ^ 1];
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (b.key(i) == other.key(j)) return false;
+    bindings_[side & 1] = b;
+    updateDeviceSticks();
+    return true;
+}
+
+bool Input::setKeyBindings(const KeyBinding& blue, const KeyBinding& red) {
+    if (!blue.valid() || !red.valid()) return false;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (blue.key(i) == red.key(j)) return false;
+    bindings_[0] = blue;
+    bindings_[1] = red;
+    updateDeviceSticks();
+    return true;
+}
+
+void Input::setFirstPadSide(int side) {
+    firstPadSide_ = side & 1;
+    updateDeviceSticks();
+}
+
+int Input::firstKeyPressed() const {
+    for (int k = 0; k < kKeyCount; ++k)
+        if (keysPressed_[size_t(k)]) return k;
+    return -1;
+}
 
 Input::Input() : keys_(kKeyCount, 0), keysPressed_(kKeyCount, 0), pads_(new Pads) {
     // Enough for every finger of two hands and a burst of events: no allocation in play.
@@ -260,14 +317,12 @@ int Input::padCount() const {
 }
 
 void Input::updateDeviceSticks() {
-    DeviceStick keys[2] = {
-        keyStick(keys_, SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A, SDL_SCANCODE_D),
-        keyStick(keys_, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT),
-    };
+    DeviceStick keys[2] = {keyStick(keys_, bindings_[0]), keyStick(keys_, bindings_[1])};
     for (int side = 0; side < 2; ++side) {
         if (stickOverride_[side]) continue;
         DeviceStick s = keys[side];
-        const Pads::Pad& pad = pads_->slot[side];
+        // Slot 0 is the first pad, slot 1 the second: the first drives `firstPadSide_`.
+        const Pads::Pad& pad = pads_->slot[side ^ firstPadSide_];
         if (!s.held && pad.connected()) {
             if (pad.up || pad.down || pad.left || pad.right) {
                 s = {directionOf(pad.up, pad.down, pad.left, pad.right), true};
@@ -377,7 +432,7 @@ void Input::handlePad(const SDL_Event& e) {
         *freeSlot = {};
         freeSlot->controller = gc;
         freeSlot->instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-        int side = int(freeSlot - pads.slot);
+        int side = int(freeSlot - pads.slot) ^ firstPadSide_;
         const char* name = SDL_GameControllerName(gc);
         logInfo("input", "game pad \"" + std::string(name ? name : "?") + "\" drives the " +
                              (side == 0 ? "blue" : "red") + " side");
@@ -388,7 +443,7 @@ void Input::handlePad(const SDL_Event& e) {
         if (!p) return;
         if (p->controller) SDL_GameControllerClose(p->controller);
         *p = {};
-        logInfo("input", std::string("game pad of the ") + (p == &pads.slot[0] ? "blue" : "red") +
+        logInfo("input", std::string("game pad of the ") + ((int(p - pads.slot) ^ firstPadSide_) == 0 ? "blue" : "red") +
                              " side disconnected");
         // A pad that was left out while two were connected takes the free side.
         if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,9 +41,26 @@ struct DeviceStick {
 struct InputBindings {
     // Radial dead zone of a pad's left stick, as a fraction of full deflection.
     static constexpr float kPadDeadZone = 0.24f;
-    // Most pads that can drive a side; pad 1 drives side 0 (blue), pad 2 side 1 (red).
+    // Most pads that can drive a side; pad 1 drives side 0 (blue), pad 2 side 1 (red), unless
+    // the player chose the other way round (Input::setFirstPadSide).
     static constexpr int kMaxPads = 2;
 };
+
+// The four keys that steer one side's stick, SDL scancodes.
+struct KeyBinding {
+    int up = 0, down = 0, left = 0, right = 0;
+    int key(int i) const { return i == 0 ? up : i == 1 ? down : i == 2 ? left : right; }
+    int& key(int i) { return i == 0 ? up : i == 1 ? down : i == 2 ? left : right; }
+    bool operator==(const KeyBinding&) const = default;
+    // W A S D for side 0 (blue), the arrow keys for side 1 (red).
+    static KeyBinding defaults(int side);
+    // Every key a real key (1 .. SDL_NUM_SCANCODES - 1), none of them the back key, Escape or
+    // Select (a pad's A and B arrive as those), and no key twice.
+    bool valid() const;
+};
+
+// A key's name as a player reads it ("W", "Left", "Keypad 4"); "?" for no key.
+std::string keyName(int scancode);
 
 // One input operation as it reached the touch list or the keys; what replays record.
 struct InputOp {
@@ -78,6 +96,18 @@ public:
     DeviceStick deviceStick(int side) const { return sticks_[side & 1]; }
     // Number of game pads currently driving a side.
     int padCount() const;
+    // The keys of a side's stick. setKeyBinding refuses (false, nothing changed) a binding
+    // that is not valid() or shares a key with the other side's.
+    const KeyBinding& keyBinding(int side) const { return bindings_[side & 1]; }
+    bool setKeyBinding(int side, const KeyBinding& b);
+    // Both sides at once (they may swap keys), on the same terms.
+    bool setKeyBindings(const KeyBinding& blue, const KeyBinding& red);
+    // The side the first connected pad drives (0 blue, the default; 1 red); the second pad
+    // drives the other one.
+    int firstPadSide() const { return firstPadSide_; }
+    void setFirstPadSide(int side);
+    // The first key that went down this frame (lowest scancode), or -1.
+    int firstKeyPressed() const;
 
     // Frame driving. beginFrame() starts gathering the events of the next frame; endFrame()
     // (called by the runtime after the frame) ages the touch list and clears this-frame flags.
@@ -152,6 +182,8 @@ private:
     bool backPressed_ = false;
     DeviceStick sticks_[2];
     bool stickOverride_[2] = {false, false};
+    KeyBinding bindings_[2] = {KeyBinding::defaults(0), KeyBinding::defaults(1)};
+    int firstPadSide_ = 0;
     std::vector<uint8_t> keys_, keysPressed_;
     Pads* pads_ = nullptr;
     bool replayingPending_ = false;

@@ -27,9 +27,10 @@ constexpr float kMaxRayDistance = 1e4f;
 // Box2D's own storage that grows with the busiest step a world has seen: the pool its
 // contacts come from (16 kB at a time) and the broad phase's list of overlapping pairs.
 // A fight of the duel has up to about 350 contacts and 600 such pairs in one step; powers that
-// throw one fighter into the other (a leap, a wave) take them past 700 and 1,400.
+// throw one fighter into the other (a leap, a wave) take them past 700 and 1,400; a fighter
+// carried whole into the other (a knife slash) past 2,000 pairs.
 constexpr int kReservedContacts = 1024;
-constexpr int kWarmUpProxies = 64;   // 64 overlapping boxes: 2,016 pairs
+constexpr int kWarmUpProxies = 80;   // 80 overlapping boxes: 3,160 pairs
 
 float objectZ(const Collider* c) { return c->transform().position().z; }
 

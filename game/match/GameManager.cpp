@@ -19,6 +19,7 @@
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/privacypolicy.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/modes/ForOnlineMOde.h"
 #include "game/match/Forpanel.h"
@@ -274,7 +275,12 @@ void GameManager::touchRows(eng::SceneObject& o) {
         player2Te = levelName(AiLevel);
     }
     if (name == "MoreGame") device.openUrl(storePageUrl);
-    if (name == "accept" || name == "visit") {
+    if ((name == "accept" || name == "visit") && privacypolicy::insatnce) {
+        // The privacy notice of the ad layer: its own accept and visit (the store's flag, the
+        // notice and the one-player start are its to change).
+        if (name == "visit") privacypolicy::insatnce->visit();
+        else privacypolicy::insatnce->accept();
+    } else if (name == "accept" || name == "visit") {
         if (name == "visit") device.openUrl(privacyPolicyUrl);
         storeOf(*this).set(keys::PpAccept, 1);
         setActive(o.parent(), false);   // the notice that holds the two buttons

@@ -226,7 +226,7 @@ void InstantReplay::show() {
     }
     if (since >= 0 && since < tuning.flashSeconds) {
         const float u = since / tuning.flashSeconds;
-        setLook(Flash, point, eng::lerp(0.5f, 3.0f, u), 0.9f * (1 - u));
+        setLook(Flash, point, eng::lerp(0.5f, 3.0f, u), tuning.flashAlpha * (1 - u));
     } else {
         setLook(Flash, point, 1, 0);
     }

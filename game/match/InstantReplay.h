@@ -42,6 +42,7 @@ struct InstantReplayTuning {
     float haloWidth = 0.1f;        // world units beyond the part's edge
     float markLeadIn = 0.6f;       // game seconds before the contact in which the ring closes in
     float flashSeconds = 0.3f;     // game seconds of the flash after the contact
+    float flashAlpha = 0.9f;       // the flash at its brightest (less with calm effects)
     float viewMargin = 2.0f;       // world units kept between the mark and the view's edge
 };
 

@@ -72,6 +72,18 @@ inline constexpr IntKey Audio{"Audio", 1};
 // every round end; the replay's own "Replays Off" button writes 0.
 inline constexpr IntKey InstantReplay{"InstantReplay", 1, kFlag};
 
+// The player's settings page (PlayerSettings): volumes in steps of 0 to 10, the colour-blind
+// side colours, calm effects (fewer flashes), the side the first pad drives, and each side's
+// four stick keys as "up down left right" scancodes. A value that cannot be used reads as the
+// default, with a line.
+inline constexpr IntKey SoundVolume{"SoundVolume", 10, {0, 10}};
+inline constexpr IntKey MusicVolume{"MusicVolume", 10, {0, 10}};
+inline constexpr IntKey SafeColours{"SafeColours", 0, kFlag};
+inline constexpr IntKey CalmEffects{"CalmEffects", 0, kFlag};
+inline constexpr IntKey PadFirstSide{"PadFirstSide", 0, kFlag};
+inline constexpr StringKey KeysBlue{"KeysBlue"};
+inline constexpr StringKey KeysRed{"KeysRed"};
+
 // Analytics.
 inline constexpr IntKey B{"B", 0};   // A/B group: 1 = menu variant B
 inline constexpr IntKey DayVal{"dayVal", 0, kCount};

@@ -114,6 +114,9 @@ void WeaponManager::selectionWeapon() {
         {7, &FlecheBLeu, &FlecheRouge},   {15, &BombBleu, &BombRouge},   {27, &PiocheBleu, &PiocheRouge},
         {16, &PortalBleu, &PortalRouge},  {25, &LightSaberBleu, &LightSaberRouge},
         {30, &EncreBleu, &EncreRouge},    {31, &ThorBleu, &ThorRouge},
+        // The wand's three pools, which the design's list leaves out: without them a scene that
+        // holds every weapon would keep the spells of a wand nobody fights with.
+        {5, &BaguetteBleu, &BaguetteRouge},
     };
     for (const Pool& p : pools) {
         if (!uses(gm.weaponB, Choose1, p.weapon))

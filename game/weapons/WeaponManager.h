@@ -66,6 +66,8 @@ public:
     std::vector<eng::SceneObject*> LightSaberBleu, LightSaberRouge;  // light sabres (25)
     std::vector<eng::SceneObject*> EncreBleu, EncreRouge;            // ink (30)
     std::vector<eng::SceneObject*> ThorBleu, ThorRouge;              // lightning (31)
+    // The wand's spells (5): its attack bolts, crates and teleport orbs, one array per side.
+    std::vector<eng::SceneObject*> BaguetteBleu, BaguetteRouge;
 
     // Builds the objects and pools of catalogue row `number` for one side (red when `red`) and
     // fills this manager's fields for them, switched off.

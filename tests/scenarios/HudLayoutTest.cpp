@@ -244,8 +244,14 @@ TEST_P(HudOnScreen, TheMenuKeepsApart) {
     game::SelectItemsScript::instance->openDifficultypanel();
     frames(2);
     std::vector<Box> settings = buttonsOf("Settings Box");
-    ASSERT_EQ(settings.size(), 13u) << "nine levels, sound, two hands and the close button";
+    ASSERT_EQ(settings.size(), 14u) << "nine levels, sound, two hands, the close button and MORE OPTIONS";
     expectApartAndOnScreen(settings, s.w, s.h);
+    scene().find("Options Button")->getComponent<eng::Button>()->onClick();
+    frames(2);
+    std::vector<Box> options = buttonsOf("Options Box");
+    ASSERT_GE(options.size(), 17u) << "two steppers, three switches, eight keys, reset and back";
+    expectApartAndOnScreen(options, s.w, s.h);
+    scene().find("Options Back")->getComponent<eng::Button>()->onClick();
     game::SelectItemsScript::instance->crossbtn();
     game::SelectItemsScript::instance->openStoryPanel();
     frames(2);

@@ -146,6 +146,13 @@ TEST(AudioClips, EachClipIsTheSoundTheGameShipsWith) {
     {"ironflight", 35280, 0xb2444f989717151dull},
     {"ironlaser", 19845, 0x87f76f8c11afab44ull},
     {"rocketpunch", 26460, 0xe783171987580142ull},
+    {"portalshot1", 14112, 0x3ba8c89a36386f95ull},
+    {"portalshot2", 14112, 0x5468fec28b9e2c4dull},
+    {"portalwarp", 22050, 0x7336febda13c8ba4ull},
+    {"knifeslash", 11466, 0xcbc706db47c48690ull},
+    {"spellattack", 13230, 0x388ce847f83483b8ull},
+    {"spellcrate", 19845, 0x574f05ea12da9727ull},
+    {"spellteleport", 24255, 0xaf81420ae9e71ef4ull},
     };
     ASSERT_EQ(std::size(shipped), AudioSystem::builtInClipNames().size());
     for (const Shipped& c : shipped) {

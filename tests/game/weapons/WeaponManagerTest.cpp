@@ -60,7 +60,8 @@ struct Fight {
         }
         for (auto* pool : {&wm->FlecheBLeu, &wm->FlecheRouge, &wm->BombBleu, &wm->BombRouge, &wm->PiocheBleu,
                            &wm->PiocheRouge, &wm->PortalBleu, &wm->PortalRouge, &wm->LightSaberBleu,
-                           &wm->LightSaberRouge, &wm->EncreBleu, &wm->EncreRouge, &wm->ThorBleu, &wm->ThorRouge})
+                           &wm->LightSaberRouge, &wm->EncreBleu, &wm->EncreRouge, &wm->ThorBleu, &wm->ThorRouge,
+                           &wm->BaguetteBleu, &wm->BaguetteRouge})
             for (int i = 0; i < 2; ++i) {
                 SceneObject* o = scene().createObject("Pool item");
                 o->setActive(false);
@@ -194,6 +195,7 @@ TEST(WeaponManagerTest, PoolsStayOnlyForTheSideThatUsesTheirWeapon) {
         {15, 16, "bombs and portals"},
         {25, 31, "light sabres and lightning"},
         {27, 2, "pickaxes"},
+        {5, 1, "a blue wand keeps its spells, the red side's go"},
         {40, 1, "a number out of range destroys every pool of its side"},
     };
     for (const Case& c : cases) {
@@ -210,7 +212,7 @@ TEST(WeaponManagerTest, PoolsStayOnlyForTheSideThatUsesTheirWeapon) {
         for (P p : {P{7, &wm.FlecheBLeu, &wm.FlecheRouge}, P{15, &wm.BombBleu, &wm.BombRouge},
                     P{27, &wm.PiocheBleu, &wm.PiocheRouge}, P{16, &wm.PortalBleu, &wm.PortalRouge},
                     P{25, &wm.LightSaberBleu, &wm.LightSaberRouge}, P{30, &wm.EncreBleu, &wm.EncreRouge},
-                    P{31, &wm.ThorBleu, &wm.ThorRouge}}) {
+                    P{31, &wm.ThorBleu, &wm.ThorRouge}, P{5, &wm.BaguetteBleu, &wm.BaguetteRouge}}) {
             bool blueUses = uses(c.blue, wm.Choose1, p.n), redUses = uses(c.red, wm.Choose2, p.n);
             EXPECT_EQ(kept(*p.b), blueUses) << "blue pool of weapon " << p.n;
             EXPECT_EQ(gone(*p.b), !blueUses) << "blue pool of weapon " << p.n;
