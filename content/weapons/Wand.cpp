@@ -51,7 +51,7 @@ struct WandTuning {
 PlainTuning wandPieces() {
     PlainTuning t;
     t.base = "Baguette";
-    t.hit = {0.1f, 2.0f, 1.8f, 1.4f, 1.4f};
+    t.hit = {0.1f, 2.0f, 1.8f, 1.4f, 1.4f};   // the star swung into someone: it is most of the wand's reach
     t.main = {&W::Baguette1, &W::Baguette2};
     t.second = {&W::Baguette11, &W::Baguette22};
     auto star = [](float cy, float r) {
