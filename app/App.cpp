@@ -111,9 +111,11 @@ ReplaySetup setupFrom(const Options& o, uint64_t seed) {
     s.width = o.width;
     s.height = o.height;
     s.fightMode = o.demo ? 3 : (o.fight == "two-player" ? 2 : (o.fight.empty() ? 0 : 1));
-    const char* const modes[] = {"", "survival", "story", "tournament", "online"};
-    for (uint8_t m = 1; m < 5; ++m)
+    const char* const modes[] = {"", "survival", "story", "tournament", "online", "practice"};
+    for (uint8_t m = 1; m < 6; ++m)
         if (o.fight == modes[m]) s.mode = m;
+    s.practiceWeapon = o.practiceWeapon;
+    s.practiceOpponent = o.practiceOpponent;
     s.level = o.level;
     s.aiLevel = o.aiLevel;
     s.blueAiLevel = o.blueAiLevel;
@@ -253,6 +255,8 @@ void startRun(eng::Runtime& runtime, const ReplaySetup& s) {
     f.healthBars = s.healthBars != 0;
     f.mode = content::FightMode(s.mode);
     f.level = s.level;
+    f.practiceWeapon = s.practiceWeapon;
+    f.practiceOpponent = s.practiceOpponent;
     content::startFight(runtime, f);
 }
 

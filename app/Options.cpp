@@ -8,6 +8,7 @@
 
 #include "app/Printable.h"
 #include "content/weapons/Catalogue.h"
+#include "content/weapons/ComponentsByName.h"
 #include "content/modes/Modes.h"
 #include "services/common/DeviceTime.h"
 
@@ -23,7 +24,25 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 
 bool isFight(const std::string& v) {
     return v == "one-player" || v == "two-player" || v == "survival" || v == "story" || v == "tournament" ||
-           v == "online";
+           v == "online" || v == "practice";
+}
+
+// The weapons a practice takes by name beyond the catalogue's: "whip, two-player-sword".
+std::string practiceComponents() {
+    std::string out;
+    for (const content::weapons::CatalogueRow& r : content::weapons::componentsWithoutRow())
+        if (content::weapons::buildsComponent(r.name)) out += (out.empty() ? "" : ", ") + std::string(r.name);
+    return out;
+}
+
+// Why `name` is no weapon a practice can hold; empty when it is one.
+std::string practiceRefusal(const std::string& name) {
+    std::string why;
+    if (content::weapons::weaponNumber(name, &why) >= 0 || content::weapons::buildsComponent(name)) return "";
+    for (const content::weapons::CatalogueRow& r : content::weapons::componentsWithoutRow())
+        if (name == r.name) return name + " is not built yet (the practice takes " + practiceComponents() +
+                                   " beyond the catalogue)";
+    return why + ", or one of " + practiceComponents();
 }
 
 // The story's levels as a reader wants them: "1 to 17", or a list when they have gaps.
@@ -49,7 +68,10 @@ std::string usage() {
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --fight MODE          start a fight at once: one-player (red is the AI), two-player,\n"
-           "                        survival, story, tournament or online\n"
+           "                        survival, story, tournament, online or practice\n"
+           "  --practice WEAPON     the practice arena with WEAPON (a number, a catalogue name, or\n"
+           "                        boomerang, whip, two-player-sword) against a training dummy, or the\n"
+           "                        AI with --ai-level\n"
            "  --level N             the story level to play (--fight story; default: the first)\n"
            "  --ai-level L          red AI level 1 to 9 (default 1; when red is the AI)\n"
            "  --weapons B,R         weapons of blue and red: numbers 0 to 31 or names (0 or random = drawn;\n"
@@ -131,8 +153,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--size needs WIDTHxHEIGHT, each 64 to 8192 pixels");
         } else if (a == "--fight") {
             if (!value(v) || !isFight(v))
-                return fail("--fight needs one-player, two-player, survival, story, tournament or online");
+                return fail("--fight needs one-player, two-player, survival, story, tournament, online or practice");
+            if (!o.fight.empty() && o.fight != v)
+                return fail("--fight " + v + " and --practice cannot be used together (--practice is a practice fight)");
             o.fight = v;
+        } else if (a == "--practice") {
+            if (!value(v) || v.empty()) return fail("--practice needs a weapon, like sword, 14 or whip");
+            const std::string name = printable(v);
+            if (std::string why = practiceRefusal(name); !why.empty()) return fail("--practice " + name + ": " + why);
+            if (!o.fight.empty() && o.fight != "practice")
+                return fail("--fight " + o.fight + " and --practice cannot be used together (--practice is a practice fight)");
+            o.fight = "practice";
+            o.practiceWeapon = name;
         } else if (a == "--level") {
             if (!value(v) || !parseNumber(v, o.level) || o.level < 1 || o.level > Options::kMaxLevel)
                 return fail("--level needs a story level number from 1 to " + std::to_string(Options::kMaxLevel));
@@ -216,7 +248,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (!o.ads.empty() && o.noAds) return fail("--ads and --no-ads cannot be used together");
     if (o.demo && !o.fight.empty() && !o.isMode())
         return fail("--demo and --fight " + o.fight + " cannot be used together (the demo plays the duel, or a mode: "
-                    "survival, story, tournament or online)");
+                    "survival, story, tournament, online or practice)");
 
     // A blue weapon alone leaves red to the mode; only the modes choose red's weapon.
     if (o.weaponRed < 0) {
@@ -262,7 +294,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return fail("--ai-level is the red AI's level: " +
                     std::string(survival ? "survival's minions have none" : "in a two-player fight red is a player"));
     if (has("--ai-level") && !o.demo && o.fight.empty())
-        return fail("--ai-level is the red AI's level: it needs --fight one-player, story, tournament, online, or --demo");
+        return fail("--ai-level is the red AI's level: it needs --fight one-player, story, tournament, online, "
+                    "practice, or --demo");
+    if (o.fight == "practice") {
+        // A practice is the arena's own: its weapon by name, the dummy unless an AI level is given.
+        if (has("--practice") && has("--weapons"))
+            return fail("--weapons: --practice names blue's weapon; give it there (like --practice whip)");
+        if (has("--record"))
+            return fail("--record: a practice is not recorded (it keeps nothing; record a duel or a mode)");
+        if (has("--weapons") && !has("--practice"))
+            o.practiceWeapon = std::to_string(o.weaponBlue);
+        o.practiceOpponent = has("--ai-level") ? o.aiLevel : 0;
+    }
     if (has("--blue-ai-level") && !o.demo) return fail("--blue-ai-level is the blue AI's level: it needs --demo");
     if (has("--level") && o.fight != "story") return fail("--level picks a story level: it needs --fight story");
     if (o.level > 0) {

@@ -23,8 +23,13 @@ struct Options {
     bool help = false;
     bool listWeapons = false;        // print the weapon catalogue and stop
     // A fight started from the command line instead of the menus.
-    // "", "one-player", "two-player", or a mode: "survival", "story", "tournament", "online"
+    // "", "one-player", "two-player", or a mode: "survival", "story", "tournament", "online",
+    // "practice"
     std::string fight;
+    // The practice arena (--practice WEAPON, or --fight practice with --weapons B): blue's
+    // weapon by name, and the opponent (0 the training dummy; --ai-level gives the AI).
+    std::string practiceWeapon = "sword";
+    int practiceOpponent = 0;
     int level = 0;                   // --level: the story level to play (0 = the story's first)
     int aiLevel = 1;
     int weaponBlue = 1, weaponRed = 1;   // catalogue numbers 0 to 31 (0 = random)
@@ -46,7 +51,10 @@ struct Options {
     static constexpr int kMaxLevel = 32;
 
     // A fight of one of the game's modes (the AI may play it alone with --demo).
-    bool isMode() const { return fight == "survival" || fight == "story" || fight == "tournament" || fight == "online"; }
+    bool isMode() const {
+        return fight == "survival" || fight == "story" || fight == "tournament" || fight == "online" ||
+               fight == "practice";
+    }
     // The outside services' stand-ins (a run from the splash: in a window always, headless
     // when one of these options asks for them).
     std::string ads;                 // --ads FILE: what each ad network does

@@ -96,6 +96,9 @@ struct ReplaySetup {
     uint8_t mode = 0;
     int32_t level = 0;
     ReplayOutside outside;   // version 4
+    // Mode 5, the practice arena: never recorded (the options refuse it), so not in a file.
+    std::string practiceWeapon = "sword";
+    int32_t practiceOpponent = 0;
 };
 
 struct ReplayFrame {

@@ -9,6 +9,7 @@
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/ForOnlineMOde.h"
 #include "game/modes/LevelLockSystem.h"
+#include "game/modes/PracticeArena.h"
 #include "game/modes/RewardedVideoStandIn.h"
 #include "game/modes/StoryLevels.h"
 
@@ -59,8 +60,9 @@ void startFight(eng::Runtime& runtime, const FightSetup& setup) {
     gm.HealthBar = setup.healthBars;
     gm.LeftUser = setup.leftHanded;
     game::AiSetup::blueAiLevel = setup.demo ? setup.blueAiLevel : 0;
-    // Only a story level's start turns tournament play on.
+    // Only a story level's start turns tournament play on, only the practice's the practice.
     game::SelectItemsScript::ischeckTournament = false;
+    game::PracticeArena::on = false;
     switch (setup.mode) {
     case FightMode::Survival:
         rewardedVideos(runtime);
@@ -76,6 +78,9 @@ void startFight(eng::Runtime& runtime, const FightSetup& setup) {
         break;
     case FightMode::Online:
         startOnline(runtime, gm);
+        break;
+    case FightMode::Practice:
+        game::PracticeArena::begin(gm, setup.practiceWeapon, setup.practiceOpponent);
         break;
     case FightMode::Duel:
         if (setup.onePlayer || setup.demo) {

@@ -73,6 +73,9 @@ void buildWorldMenu(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
 // The canvas: coin bar, settings button, side links, the customisation, settings, story and
 // claim panels (MenuPanels.cpp).
 void buildPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
+// The rewards: the DAILY and SPIN buttons, the daily boxes, the prize wheel, the claim and the
+// watch-video button's caller (RewardPanels.cpp; buildPanels calls it last).
+void buildRewardPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t);
 
 // Marks an object for the keys and pads on a screen of the menu; a world object activates as
 // a touch on it would.

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/HudPin.h"
+#include "game/menus/PlaySkin.h"
+#include "content/appearance/Appearance.h"
 
 namespace content::menu {
 namespace {
@@ -184,6 +186,16 @@ SceneObject* uiCoin(eng::Scene& scene, SceneObject* parent, const std::string& n
                                   Color(0.8f, 0.58f, 0.1f), Shape::rounded({1, 1}, size * 0.08f));
     mark->getComponent<eng::Image>()->raycastTarget = false;
     return coin;
+}
+
+game::Sprite skinIcon(const game::PlaySkin& skins, int k) {
+    game::Sprite s = skins.part(k, appearance::kHead);
+    const eng::Vec3 face = size_t(k) < skins.positons.size() ? skins.positons[size_t(k)] : eng::Vec3{};
+    for (game::SpriteLayer l : skins.part(k, appearance::kFace).layers) {
+        l.shape.offset += Vec2{face.x, face.y};
+        s.layers.push_back(l);
+    }
+    return s;
 }
 
 } // namespace content::menu

@@ -9,6 +9,10 @@
 #include "engine/core/Math.h"
 #include "game/menus/Sprite.h"
 
+namespace game {
+struct PlaySkin;
+}
+
 namespace eng {
 class Scene;
 class SceneObject;
@@ -63,6 +67,9 @@ eng::SceneObject* uiPadlock(eng::Scene& scene, eng::SceneObject* parent, const s
                             float size);
 // The coin: a gold disc with its rim.
 eng::SceneObject* uiCoin(eng::Scene& scene, eng::SceneObject* parent, const std::string& name, eng::Vec2 pos, float size);
+
+// A skin's icon: its head with its face.
+game::Sprite skinIcon(const game::PlaySkin& skins, int k);
 
 // The pictures of a padlock and a coin for world sprites (unit square).
 game::Sprite padlockPicture();

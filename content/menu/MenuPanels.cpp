@@ -145,16 +145,6 @@ SceneObject* noneButton(eng::Scene& scene, Grid& g, const char* name, std::funct
     return &b.object();
 }
 
-game::Sprite skinIcon(const game::PlaySkin& skins, int k) {
-    game::Sprite s = skins.part(k, appearance::kHead);
-    const eng::Vec3 face = size_t(k) < skins.positons.size() ? skins.positons[size_t(k)] : eng::Vec3{};
-    for (game::SpriteLayer l : skins.part(k, appearance::kFace).layers) {
-        l.shape.offset += Vec2{face.x, face.y};
-        s.layers.push_back(l);
-    }
-    return s;
-}
-
 void customisePanel(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t, SceneObject* selection) {
     S& m = *refs.menu;
     const float inset = t.boxInset + t.boxWidth + t.panelGap;
@@ -434,6 +424,7 @@ void buildPanels(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     settingsPanel(scene, refs, t);
     storyPanel(scene, refs);
     claimPanel(scene, refs);
+    buildRewardPanels(scene, refs, t);
 }
 
 } // namespace content::menu

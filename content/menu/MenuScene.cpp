@@ -21,6 +21,7 @@
 #include "game/ads/privacypolicy.h"
 #include "game/match/Forpanel.h"
 #include "game/match/GameManager.h"
+#include "game/modes/PracticeArena.h"
 #include "game/match/TransitionScene.h"
 #include "game/menus/PlayerSettingsPanel.h"
 #include "game/menus/SelectItemsScript.h"
@@ -102,6 +103,7 @@ void buildMenuScene(Scene& scene) {
     // The first visit's copy becomes the configuration; a later visit's copy destroys itself
     // and the rows go to the first one.
     game::GameManager& gm = game::GameManager::instance ? *game::GameManager::instance : built;
+    game::PracticeArena::end();   // back from a practice (the menu chooses its weapons again)
     const AdsSettings ads;
     gm.storePageUrl = ads.storeUrl;
     gm.privacyPolicyUrl = ads.privacyPolicyUrl;

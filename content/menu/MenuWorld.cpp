@@ -231,7 +231,11 @@ void playButtons(eng::Scene& scene, MenuRefs& refs, const MenuTuning& t) {
     badge.sortingOrder = 25;
     second->setActive(false);
     y -= t.playHeight + t.playGap;
-    add("Story", "StoryMode", "STORY", Color(0.5f, 0.34f, 0.86f), t.playHeight);
+    const float practiceW = 150;
+    add("Story", "StoryMode", "STORY", Color(0.5f, 0.34f, 0.86f), t.playHeight, t.playWidth - practiceW - 6,
+        -(practiceW + 6) * 0.5f);
+    add("Practice", nullptr, "PRACTICE", Color(0.32f, 0.56f, 0.30f), t.playHeight, practiceW,
+        (t.playWidth - practiceW) * 0.5f);
 
     WorldPiece look = worldLabel(scene, column, searching, "Searching Text", "FINDING AN OPPONENT...", Anchor::centre(),
                                  {0, 0}, {t.playWidth, 40}, palette::Text, 0.5f);

@@ -7,6 +7,7 @@
 #include "game/match/GameManager.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/ForOnlineMOde.h"
+#include "game/modes/PracticeArena.h"
 #include "game/weapons/WeaponManager.h"
 
 namespace content {
@@ -18,7 +19,8 @@ void drawModeChoices(eng::Scene& scene) {
 
 void wireModes(eng::Scene& scene, FightRefs& refs) {
     const game::GameManager* gm = game::GameManager::instance;
-    if (gm && gm->Survival) wireSurvival(scene, refs);
+    if (game::PracticeArena::on) wirePractice(scene, refs);
+    else if (gm && gm->Survival) wireSurvival(scene, refs);
     else if (game::SelectItemsScript::ischeckTournament) wireTournament(scene, refs);
     if (game::ForOnlineMOde::ischeckOnlinemode) wireOnline(scene, refs);
 }

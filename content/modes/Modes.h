@@ -38,6 +38,9 @@ eng::SceneObject* buildMinion(eng::Scene& scene, int number, eng::Vec2 at, game:
 void wireTournament(eng::Scene& scene, FightRefs& refs);
 // The online-style match (OnlineParts.cpp).
 void wireOnline(eng::Scene& scene, FightRefs& refs);
+// The practice arena (PracticeParts.cpp): the practised weapon, the dummy or the AI, the
+// damage numbers and the arena's chooser.
+void wirePractice(eng::Scene& scene, FightRefs& refs);
 
 // The story order (StoryTable.cpp): entry k is the level at position k, also its arena
 // number. Checked and installed when the scenes are registered; a bad table is a content

@@ -4,6 +4,8 @@
 #include "content/FightRefs.h"
 #include "content/Palette.h"
 #include "content/modes/Modes.h"
+#include "game/ads/AdsManager.h"
+#include "game/modes/AdsRewardedVideo.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effector.h"
@@ -134,6 +136,13 @@ void minionBlast(Scene& scene, const SurvivalTuning& t) {
 } // namespace
 
 void wireSurvival(Scene& scene, FightRefs& refs) {
+    // The revive's video: through the ad manager's reward slot whenever the ad layer is up
+    // (a run from the splash); without it the stand-in's networks serve it.
+    if (game::AdsManager::instance && !game::AdsRewardedVideo::instance) {
+        SceneObject* videos = scene.createObject("Rewarded Videos (ad manager)");
+        scene.dontDestroyOnLoad(videos);
+        videos->addComponent<game::AdsRewardedVideo>();
+    }
     const SurvivalTuning t;
     const game::GameManager* gm = game::GameManager::instance;
     const bool twoPlayers = gm && gm->TwoPlayerSurvival;

@@ -15,6 +15,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/RoundLog.h"
 #include "game/match/endgame.h"
+#include "game/modes/MatchMode.h"
 
 namespace game {
 
@@ -22,12 +23,15 @@ void MultiPlayerJoyStick::start() {
     // Every load of the fight scene starts a round (the round log counts its steps from here).
     RoundLog::roundStartStep = runtime().clock().stepCount();
     Store store = storeOf(*this);
-    if (store.get(keys::FirstGame) == 0) {
-        store.set(keys::FirstGame, 1);
-        if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("FirstTimeEvent", "GamePlay");
+    // A practice fight is not the player's first game: it stores and reports nothing.
+    if (!practising()) {
+        if (store.get(keys::FirstGame) == 0) {
+            store.set(keys::FirstGame, 1);
+            if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("FirstTimeEvent", "GamePlay");
+        }
+        if (AMAnalytics::inst)
+            AMAnalytics::inst->ReportEvent("LevelStart", "Level " + std::to_string(store.get(keys::Levels)));
     }
-    if (AMAnalytics::inst)
-        AMAnalytics::inst->ReportEvent("LevelStart", "Level " + std::to_string(store.get(keys::Levels)));
 
     if (!cam) cam = getComponent<eng::Camera>();
     if (cam) cam->orthographicSize = tailleCamera;

@@ -51,10 +51,10 @@ void WeaponCollisionManager::bodySound() {
 
 // One damaging contact: the other fighter's health falls, and the side of this part counts
 // the hit and the health it took (no more than the bar still held).
-void WeaponCollisionManager::takeHealth(float amount) {
+void WeaponCollisionManager::takeHealth(float amount, eng::Vec2 at) {
     const float before = AutreJoueur->Hp;
     AutreJoueur->Hp -= amount;
-    RoundLog::hit(RedObject, std::clamp(before, 0.0f, amount));
+    RoundLog::hit(RedObject, std::clamp(before, 0.0f, amount), at);
 }
 
 void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
@@ -72,9 +72,10 @@ void WeaponCollisionManager::onCollisionEnter(const eng::Collision& c) {
     const bool head = other->compareTag(tags::Head);
     if (TimeCollision < 0 && AutreJoueur) {
         const float damage = effectiveDamage();
-        if (weakPoint) takeHealth(damage / 1.5f);
-        else if (limb) takeHealth(damage * 0.5f);
-        else if (head) takeHealth(damage / 1.2f);
+        const eng::Vec2 at = c.pointCount > 0 ? c.points[0] : other->transform().position().xy();
+        if (weakPoint) takeHealth(damage / 1.5f, at);
+        else if (limb) takeHealth(damage * 0.5f, at);
+        else if (head) takeHealth(damage / 1.2f, at);
     }
     if (TimeReCollision >= 0) return;
 

@@ -74,7 +74,7 @@ private:
     void findReferences();
     void spark(eng::Vec2 at);
     void bodySound();
-    void takeHealth(float amount);
+    void takeHealth(float amount, eng::Vec2 at);
 
     PlayerDirection* DirPlayer = nullptr;
     GameManager* gManag = nullptr;

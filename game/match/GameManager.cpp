@@ -22,6 +22,8 @@
 #include "game/ads/privacypolicy.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/modes/ForOnlineMOde.h"
+#include "game/modes/MatchMode.h"
+#include "game/modes/PracticeArena.h"
 #include "game/match/Forpanel.h"
 #include "game/match/MatchMarkers.h"
 #include "game/match/TransitionScene.h"
@@ -450,6 +452,8 @@ void GameManager::touchRows(eng::SceneObject& o) {
             onePlayerStart();
         }
     }
+    // The practice arena with the weapon chosen for blue, against the training dummy.
+    if (name == "Practice") PracticeArena::begin(*this, std::to_string(weaponB), PracticeArena::kDummy);
     if (name == "QuitButton") device.quit();
     if (name == "Weaponize") {
         TransitionTimerHome = kTransitionGuard;
@@ -571,7 +575,8 @@ void GameManager::goHome() {
     CharCustomize = false;
     TwoPlayerSurvival = false;
     SelectItemsScript::isPlayerVs = false;
-    if (AdCaller::_inst) AdCaller::_inst->callads();
+    // Leaving a practice asks for no ad.
+    if (AdCaller::_inst && !practising()) AdCaller::_inst->callads();
     runtime().scenes().load(kMenuScene);
 }
 

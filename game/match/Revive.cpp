@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
 #include "game/match/GameBeginManager.h"
+#include "game/menus/OnGameRewardScript.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ void Revive::onEnable() {
 }
 
 void Revive::decrease() {
+    // The panel's video is playing (or its reward may still come): the panel and the
+    // fighters wait for it.
+    const eng::SceneObject* shown = panel ? panel : &object();
+    if (auto* offer = shown->getComponent<OnGameRewardScript>(); offer && offer->videoPlaying()) return;
     if (TimeCount != 0) {
         --TimeCount;
         if (TimeCount != 0) {

@@ -16,7 +16,10 @@ std::string RoundLog::toJson(const RoundResult& r) {
                   r.reason.c_str(), r.steps, double(r.score), double(r.hpBlue), double(r.hpRed), r.weaponBlue,
                   r.weaponRed, r.aiLevelBlue, r.aiLevelRed, static_cast<unsigned long long>(r.seed), r.blue.powers,
                   r.red.powers, r.blue.hits, r.red.hits, double(r.blue.damage), double(r.red.damage));
-    return buf;
+    std::string out = buf;
+    // A practice's weapon is a name of the game's own (a catalogue row's or a component's).
+    if (!r.practiceWeapon.empty()) out.insert(out.size() - 1, ",\"practiceWeapon\":\"" + r.practiceWeapon + "\"");
+    return out;
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/GameStatics.h"
 
 namespace game {
@@ -28,7 +29,8 @@ struct RoundResult {
     long long steps = 0;           // physics steps from the fight scene's load to the decision
     float hpBlue = 1, hpRed = 1;
     int weaponBlue = 0, weaponRed = 0;   // as configured (0 = random)
-    int aiLevelBlue = 0, aiLevelRed = 0; // 0 = a human side
+    int aiLevelBlue = 0, aiLevelRed = 0; // 0 = a human side (or the practice's training dummy)
+    std::string practiceWeapon;          // a practice: blue's weapon by name (a component has no number)
     uint64_t seed = 0;
     SideTally blue, red;                 // what each side's weapons did since the round began
 };
@@ -40,17 +42,20 @@ public:
     static inline long long roundStartStep = 0;
     static inline std::array<SideTally, 2> tally{};   // blue, red: the round being fought
     static inline RoundResult lastRound;   // the round decided last (the instant replay reads it)
-    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, tally, lastRound};
+    // Every damaging contact as it lands, with where (the practice arena's damage numbers).
+    static inline std::function<void(bool red, float damage, eng::Vec2 at)> hitLanded;
+    static inline const ResetBetweenRuns statics_{listener, roundsDecided, roundStartStep, tally, lastRound, hitLanded};
 
     // A new round's weapons are chosen: the tally starts again.
     static void startRound() { tally = {}; }
     // The weapon kit's call when a side's power move fires.
     static void powerFired(bool red) { ++tally[red ? 1 : 0].powers; }
-    // A damaging contact of a side's weapon and the health it took.
-    static void hit(bool red, float damage) {
+    // A damaging contact of a side's weapon at `at` and the health it took.
+    static void hit(bool red, float damage, eng::Vec2 at = {}) {
         SideTally& t = tally[red ? 1 : 0];
         ++t.hits;
         t.damage += damage;
+        if (hitLanded) hitLanded(red, damage, at);
     }
 
     static void report(RoundResult r) {

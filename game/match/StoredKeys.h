@@ -52,6 +52,9 @@ inline constexpr IntKey HasRated{"hasRated", 0};
 inline constexpr IntKey SetReward{"SetReward", 0, {0, 7}};   // next daily box; 7 = all opened
 inline constexpr IntKey IsFreeSpin{"isfreeSpin", 0};
 inline constexpr StringKey TimeRemaining{"timeRemainig"};
+// The value of the prize wheel's slot that a spin is turning to, until it is granted: a spin
+// cut off (the game closed mid-turn) is paid at the wheel's next start, and once.
+inline constexpr IntKey WheelPrize{"WheelPrize", 0};
 
 // Device and first-run flags.
 inline constexpr IntKey Volume{"Volume", 0};   // 0 = sound on, 1 = sound off

@@ -19,6 +19,7 @@
 #include "game/Layers.h"
 #include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/BigBanner.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/fighters/AiSetup.h"
 #include "game/fighters/skinad.h"
@@ -70,6 +71,11 @@ void hideEfface(eng::Scene& s) {
 }
 
 bool isDemo() { return AiSetup::blueAiLevel > 0; }
+
+// The survival screens keep the big banner (the medium rectangle) clear of the result.
+void hideLargeBanner() {
+    if (BigBanner::instance) BigBanner::instance->bannerBigBannerHide();
+}
 
 } // namespace
 
@@ -163,6 +169,7 @@ void barre::finPartie(eng::Vec2 position) {
 void barre::askRevive() {
     if (ischeckAd2) return;
     ischeckAd2 = true;
+    hideLargeBanner();
     if (OptionPlay) OptionPlay->ischeckBarrscript = true;
     forEachButton(scene(), names::WatchVideo, [](eng::SceneObject& b) { setLabel(&b, kVideoComingLabel); });
     if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("ADS", "RewardedRevive", "Admob");
@@ -188,6 +195,7 @@ void barre::replaySurvival() {
         ischeckAd = true;
     }
     runtime().scenes().load(scene().name());
+    hideLargeBanner();
 }
 
 // The revive video paid: the run's revive is spent now, and every bar revives at its next
@@ -197,6 +205,7 @@ void barre::VideoWatches() {
     if (survivalSystem && survivalSystem->NumberReset > 0) survivalSystem->NumberReset -= 1;
     scene().forEachObjectOfType<barre>([](barre& b) { b.RewardDisplay = true; }, true);
     if (OptionPlay) OptionPlay->ischeckBarrscript = false;
+    hideLargeBanner();
 }
 
 // The run goes on where it stopped: same score, same terrain, full health.

@@ -25,6 +25,7 @@
 #include "game/match/barre.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/MatchMode.h"
+#include "game/modes/PracticeArena.h"
 #include "game/weapons/melee/Boot.h"
 
 namespace game {
@@ -103,6 +104,10 @@ void logDecidedRound(eng::Component& caller, bool blueLost, const char* reason, 
         r.aiLevelRed = gm->OnePlayer ? gm->AiLevel : 0;
     }
     r.aiLevelBlue = AiSetup::blueAiLevel;
+    if (practising()) {
+        r.practiceWeapon = PracticeArena::weapon;
+        if (PracticeArena::opponent == PracticeArena::kDummy) r.aiLevelRed = 0;
+    }
     RoundLog::report(r);
 }
 
@@ -123,6 +128,11 @@ void checkWinnerRound(eng::Component& caller, eng::SceneObject* endMessage, eng:
     // The demo (the AI on both sides) is nobody's match: the result reads as between two
     // players, and no coins, progress, analytics or ads follow from it. A tournament still
     // counts its rounds (it stores nothing in the demo).
+    // A practice is nobody's match either: the result is shown, nothing follows from it.
+    if (practising() && AiSetup::blueAiLevel == 0) {
+        setResultText(endMessage, blueLost ? "You Lose!" : "You Win!");
+        return;
+    }
     if (AiSetup::blueAiLevel > 0) {
         setResultText(endMessage, blueLost ? texts.blueLost : texts.redLost);
         if (tournament) handOverToTournament(!blueLost);

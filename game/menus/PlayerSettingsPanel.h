@@ -27,9 +27,10 @@ namespace game {
 
 class PlayerSettingsPanel : public eng::Component {
 public:
-    // The navigator's screens of the page: its buttons, and none while a key is awaited.
-    static constexpr int kScreen = 4;
-    static constexpr int kListening = 5;
+    // The navigator's screens of the page: its buttons, and none while a key is awaited (after
+    // the menu's own screens, SelectItemsScript::Screen).
+    static constexpr int kScreen = 6;
+    static constexpr int kListening = 7;
 
     eng::SceneObject* page = nullptr;         // the page (shown by open())
     eng::SceneObject* covers = nullptr;       // hidden while the page is up (the settings box)

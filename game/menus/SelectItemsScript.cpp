@@ -22,12 +22,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameContext.h"
-#include "game/ads/AdsManager.h"
 #include "game/ads/BigBanner.h"
 #include "game/modes/ForOnlineMOde.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchMarkers.h"
 #include "game/menus/PlayerWeaponsScript.h"
+#include "game/menus/RewardedVideoAdCaller.h"
 
 namespace game {
 namespace {
@@ -313,7 +313,7 @@ void SelectItemsScript::showSoundState() {
 
 void SelectItemsScript::goToScreen(int s) {
     screen_ = s;
-    if (navigator) navigator->showScreen(s, s >= 0 && s < 4 ? screenFocus[s] : nullptr);
+    if (navigator) navigator->showScreen(s, s >= 0 && s < 6 ? screenFocus[s] : nullptr);
 }
 
 bool SelectItemsScript::goBack() {
@@ -328,6 +328,8 @@ bool SelectItemsScript::goBack() {
         return true;
     case Settings: crossbtn(); return true;
     case Story: closeStoryPanel(); return true;
+    case DailyRewards:
+    case PrizeWheel: closeRewardPanels(); return true;
     default: return false;
     }
 }
@@ -452,6 +454,8 @@ void SelectItemsScript::showLocked(int tab, int num) {
         }
     }
     _takePrice = num;
+    if (auto* caller = watchVideoBtn ? watchVideoBtn->getComponent<RewardedVideoAdCaller>() : nullptr)
+        caller->offerItem(tab, num);
     setLockMarker(tab, num, true);
     showItemName(tab, num, true);
 }
@@ -495,20 +499,39 @@ void SelectItemsScript::buyItems() {
     hideUnlockButtons();
 }
 
+// The watch-video button's caller asks for the video and pays the item it was pointed at
+// when it asked (showLocked points it at every locked item tapped).
 void SelectItemsScript::watchVideo() {
-    AdsManager* ads = AdsManager::instance;
-    if (!ads) return;   // no ad layer in this run
-    // The reward is the item on show now, whatever is on show when the video pays.
-    const int tab = ItemPanel, n = _takePrice;
-    if (tab < kWeapons || tab > kWings || unlocked(tab, n)) return;
-    ads->setRewarded(liveToken(), [this, tab, n] {
-        storeOf(*this).unlock(familyOf(tab), n);
-        if (tab == kWeapons) WeaponSelection(n);
-        else if (tab == kSkins) skinSelection(n);
-        else wingSelection(n);
-        setActive(watchVideoBtn, false);
-    });
-    ads->ShowRewardedAd();
+    if (auto* caller = watchVideoBtn ? watchVideoBtn->getComponent<RewardedVideoAdCaller>() : nullptr)
+        caller->WatchRewardedVideo();
+}
+
+void SelectItemsScript::openDailyRewards() {
+    clickFeedback();
+    setWorldTouch(false);
+    setActive(dailyRewardsPanel, true);
+    goToScreen(DailyRewards);
+}
+
+void SelectItemsScript::openPrizeWheel() {
+    clickFeedback();
+    setWorldTouch(false);
+    setActive(prizeWheelPanel, true);
+    goToScreen(PrizeWheel);
+}
+
+void SelectItemsScript::closeRewardPanels() {
+    clickFeedback();
+    setActive(dailyRewardsPanel, false);
+    setActive(prizeWheelPanel, false);
+    setWorldTouch(true);
+    goToScreen(FirstScreen);
+}
+
+void SelectItemsScript::closeClaimPanel() {
+    setActive(_claimPanel, false);
+    setWorldTouch(true);
+    if (GameManager* gm = config()) setActive(gm->homebtn, true);
 }
 
 // ------------------------------------------------------------------ panels

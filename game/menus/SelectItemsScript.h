@@ -135,7 +135,7 @@ public:
     eng::Text* itemName = nullptr;        // the previewed item's name in the panel
     eng::Text* coinText = nullptr;        // set from `_coinBar` when left empty
     eng::FocusNavigator* navigator = nullptr;
-    eng::Focusable* screenFocus[4] = {};           // where the keys start on each screen
+    eng::Focusable* screenFocus[6] = {};           // where the keys start on each screen
     eng::SceneObject* weaponNoneBtn = nullptr;     // the none buttons (the frames go onto them)
     eng::SceneObject* wingsNoneBtn = nullptr;
     eng::SceneObject* difficultyPanel = nullptr;   // the settings panel: AI levels, sound, hand
@@ -150,6 +150,14 @@ public:
     void wingsNull();
     void buyItems();
     void watchVideo();   // the watch-video button: a rewarded video for the item on show
+    // The claim panel's way out: the world's touch and the home button come back.
+    void closeClaimPanel();
+    // The first screen's reward panels (the daily boxes, the prize wheel) over the world.
+    eng::SceneObject* dailyRewardsPanel = nullptr;
+    eng::SceneObject* prizeWheelPanel = nullptr;
+    void openDailyRewards();
+    void openPrizeWheel();
+    void closeRewardPanels();
     void selectionPlayerpanel(int num);
     void OpenSelectionPanel();
     void OnePlayerFight();
@@ -175,7 +183,7 @@ public:
     // as a tap on it would, without choosing anything.
     void showWeapon(bool red, int weapon);
     // The menu's screens, for the key and pad navigation.
-    enum Screen { FirstScreen = 0, Customise = 1, Settings = 2, Story = 3 };
+    enum Screen { FirstScreen = 0, Customise = 1, Settings = 2, Story = 3, DailyRewards = 4, PrizeWheel = 5 };
     int screen() const { return screen_; }
     // The back key on a screen: true when it did something (panels go back; the first screen
     // leaves the key to the quit prompt).

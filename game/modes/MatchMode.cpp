@@ -4,6 +4,7 @@
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/ForOnlineMOde.h"
 #include "game/modes/LevelLockSystem.h"
+#include "game/modes/PracticeArena.h"
 
 namespace game {
 
@@ -13,12 +14,14 @@ const char* modeName(MatchMode mode) {
     case MatchMode::Story: return "story";
     case MatchMode::Tournament: return "tournament";
     case MatchMode::Online: return "online";
+    case MatchMode::Practice: return "practice";
     case MatchMode::Duel: break;
     }
     return "duel";
 }
 
 MatchMode currentMode() {
+    if (PracticeArena::on) return MatchMode::Practice;
     const GameManager* gm = GameManager::instance;
     if (gm && gm->Survival) return MatchMode::Survival;
     if (SelectItemsScript::ischeckTournament) return LevelLockSystem::ischeckStoryMode ? MatchMode::Story : MatchMode::Tournament;

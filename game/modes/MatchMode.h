@@ -5,11 +5,13 @@
 
 namespace game {
 
-enum class MatchMode { Duel, Survival, Story, Tournament, Online };
+enum class MatchMode { Duel, Survival, Story, Tournament, Online, Practice };
 
-// "duel", "survival", "story", "tournament", "online".
+// "duel", "survival", "story", "tournament", "online", "practice".
 const char* modeName(MatchMode mode);
 MatchMode currentMode();
+// A practice fight: nobody's match (no coins, progress, analytics or ads; nothing stored).
+inline bool practising() { return currentMode() == MatchMode::Practice; }
 // The story level being played in story and tournament play (its number), else 0.
 int currentLevel();
 

@@ -7,6 +7,8 @@
 #include "game/GameContext.h"
 #include "game/SceneNames.h"
 #include "game/ads/AdCaller.h"
+#include "game/ads/AdmobIntilization.h"
+#include "game/ads/AdsContext.h"
 #include "game/analytics/AMAnalytics.h"
 #include "game/fighters/AiSetup.h"
 #include "game/match/TournamentRounds.h"
@@ -104,6 +106,8 @@ void TournamentGameplay::levelLost() {
 // round about to be played.
 void TournamentGameplay::onEnable() {
     if (!SelectItemsScript::ischeckTournament) return;
+    // The standard banner keeps off the indicator, unless the player bought the game free of ads.
+    if (AdmobIntilization::_instance && !flagSet(*this, keys::NoAds)) AdmobIntilization::_instance->bannerHide();
     setActive(roundScr, true);
     eng::logDebug("tournament", "Round Win=" + std::to_string(roundsWin));
     eng::logDebug("tournament", "Round Lose=" + std::to_string(roundLose));

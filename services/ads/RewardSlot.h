@@ -41,6 +41,8 @@ public:
     VideoId videoShown(uint64_t adSerial = 0);
     // The video shown for an ad serial (0: none, or too long ago).
     VideoId videoOf(uint64_t adSerial) const;
+    // The last video shown (0: none yet): a caller that asked for a show sees whether one began.
+    VideoId lastShown() const { return nextId_ - 1; }
 
     // The network's events. earned() returns true when this call paid the reward (the first
     // earned of the video, with a handler in the slot at show time).

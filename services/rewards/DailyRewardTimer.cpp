@@ -32,6 +32,18 @@ bool DailyRewardTimer::claim() {
     return true;
 }
 
+bool DailyRewardTimer::isDueIn(eng::PrefsTransaction& t, const DailyTimerSettings& settings, int64_t now) {
+    if (!t.hasKey(settings.lastClaimKey)) return true;
+    const auto last = decodeMoment(t.getString(settings.lastClaimKey));
+    if (!last) return true;   // unreadable: as absent
+    return std::clamp<int64_t>(*last + settings.interval - now, 0, settings.interval) <= 0;
+}
+
+void DailyRewardTimer::claimIn(eng::PrefsTransaction& t, const DailyTimerSettings& settings, int64_t now) {
+    t.setString(settings.lastClaimKey, momentText(now));
+    t.setInt(settings.claimsKey, std::max(t.getInt(settings.claimsKey, 0), 0) + 1);
+}
+
 void DailyRewardTimer::reset() {
     last_.erase();
     prefs_->deleteKey(settings_.claimsKey);

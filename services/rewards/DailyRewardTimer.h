@@ -18,7 +18,8 @@
 
 namespace eng {
 class Prefs;
-}
+class PrefsTransaction;
+} // namespace eng
 
 namespace services {
 
@@ -46,6 +47,13 @@ public:
     bool claim();
     // Forgets every claim (a new player).
     void reset();
+
+    // The same rules inside one change of the store, for a claim that must be recorded with
+    // what it grants (a daily box marked, granted and its claim recorded as one).
+    static bool isDueIn(eng::PrefsTransaction& t, const DailyTimerSettings& settings, int64_t now);
+    static void claimIn(eng::PrefsTransaction& t, const DailyTimerSettings& settings, int64_t now);
+    const DailyTimerSettings& settings() const { return settings_; }
+    int64_t now() const { return clock_(); }
 
 private:
     eng::Prefs* prefs_;

@@ -59,6 +59,11 @@ int PrizeWheel::draw(eng::Random& random) const {
     return last;
 }
 
+void PrizeWheel::setWeight(int slot, float weight) {
+    if (slot < 0 || slot >= int(slots_.size())) return;
+    slots_[size_t(slot)].weight = std::isfinite(weight) && weight > 0 ? weight : 0;
+}
+
 void PrizeWheel::setUp() {
     ++spin_;
     queue_.cancelAll();

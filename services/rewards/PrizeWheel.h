@@ -61,6 +61,8 @@ public:
     bool allowRound(eng::Random& random);
     // Refuses the pressed round; false when no round waits for the game's answer.
     bool denyRound();
+    // A slot's share of the draws from now on (0: never drawn; a forced slot still lands).
+    void setWeight(int slot, float weight);
     // The next spin lands on this slot, whatever the draw (a test's or a developer's choice).
     void forceNextSlot(int slot) { forced_ = slot; }
 

@@ -51,6 +51,10 @@ const LineCase kLines[] = {
     {"HelpWinsOverTheRest", {"--rounds", "3", "--help"}, nullptr},
     {"InstantReplaysAskedForHeadless", {"--headless", "--demo", "--instant-replay", "on"}, nullptr},
     {"InstantReplaysOffInAWindowsFight", {"--fight", "one-player", "--instant-replay", "off"}, nullptr},
+    {"PracticeWithAComponentAgainstTheAi", {"--practice", "whip", "--ai-level", "4", "--map", "0"}, nullptr},
+    {"PracticeByFightWithBluesWeapon", {"--fight", "practice", "--weapons", "katana"}, nullptr},
+    {"PracticeAndItsFight", {"--practice", "7", "--fight", "practice"}, nullptr},
+    {"DemoOfAPractice", {"--demo", "--practice", "two-player-sword", "--rounds", "2"}, nullptr},
     {"WatchAReplayDrivenByAScript",
      {"--replay", "a.rpl", "--watch", "--headless", "--script", "keys.txt", "--screenshot", "w.png"}, nullptr},
 
@@ -128,7 +132,14 @@ const LineCase kLines[] = {
     {"AiLevelInSurvival", {"--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
     {"AiLevelInTheAisSurvival", {"--demo", "--fight", "survival", "--ai-level", "3"}, "survival's minions have none"},
     {"TheDemoOfAOnePlayerFight", {"--demo", "--fight", "one-player"}, "cannot be used together"},
-    {"AnUnknownMode", {"--fight", "arcade"}, "--fight needs one-player, two-player, survival, story, tournament or online"},
+    {"PracticeWithAnUnknownWeapon", {"--practice", "lasso"}, "--practice lasso"},
+    {"PracticeWithARowOutOfTheCatalogue", {"--practice", "32"}, "--practice 32"},
+    {"PracticeWithBothWeaponOptions", {"--practice", "whip", "--weapons", "3"}, "--practice names blue's weapon"},
+    {"PracticeAndAnotherMode", {"--practice", "whip", "--fight", "survival"}, "cannot be used together"},
+    {"AnotherModeAndPractice", {"--fight", "story", "--practice", "whip"}, "cannot be used together"},
+    {"ARecordedPractice", {"--practice", "whip", "--record", "x.rpl"}, "a practice is not recorded"},
+    {"PracticeWithRedsWeapon", {"--fight", "practice", "--weapons", "1,3"}, "chooses red's weapon"},
+    {"AnUnknownMode", {"--fight", "arcade"}, "--fight needs one-player, two-player, survival, story, tournament, online or practice"},
 
     // The outside services.
     {"EveryServiceOptionFromTheSplash",
@@ -210,3 +221,20 @@ TEST(Options, TheServiceOptionsAreRead) {
 }
 
 } // namespace
+
+// What a practice is started with: blue's weapon by name, the dummy unless an AI level is given.
+TEST(PracticeOptions, TheWeaponAndTheOpponentGoWhereThePracticeReadsThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* weapon;
+        int opponent;
+    };
+    for (const Case& c : {Case{{"--practice", "whip"}, "whip", 0}, Case{{"--practice", "axe", "--ai-level", "7"}, "axe", 7},
+                          Case{{"--fight", "practice", "--weapons", "14"}, "14", 0}, Case{{"--fight", "practice"}, "sword", 0}}) {
+        const app::ParseResult r = parseOptions(c.args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.fight, "practice");
+        EXPECT_EQ(r.options.practiceWeapon, c.weapon);
+        EXPECT_EQ(r.options.practiceOpponent, c.opponent);
+    }
+}
