@@ -24,7 +24,7 @@ using W = game::WeaponManager;
 
 struct BazookaTuning {
     BodyTuning body{0.9f, 0.3f, 0.3f, 25};   // a heavy angular drag: the tube settles on the aim
-    HitTuning hit;                 // the tube itself, swung into someone
+    HitTuning hit{0.025f, 2.0f, 1.8f, 1.4f, 1.4f};   // the tube itself, swung into someone
     float aim = 100;               // the mouth a little below straight ahead
     float maniment = 2600;         // swings round to the aim within a few steps
     // Kinematic moves go along the aim (and, for the rocket jump, up) times this.

@@ -25,7 +25,7 @@ using W = game::WeaponManager;
 
 struct BombsTuning {
     BodyTuning body{0.6f, 0.4f, 0.3f, 1.5f};
-    HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};   // the bomb in hand, swung
+    HitTuning hit{0.12f, 2.0f, 1.8f, 1.4f, 1.4f};   // the bomb in hand, swung
     float maniment = 260;
     float aim = -35;
     // The throw: Speed is the impulse along the aim (a bomb of 0.3 leaves at 10.7 units a
@@ -45,7 +45,7 @@ struct BombsTuning {
     float taille = 2;
     int blastLife = 18;             // a blast that meets no one is 3.6 units across at its end
     int blastFade = 10;
-    HitTuning blastHit{0.15f, 2.4f, 2.4f, 2.0f, 2.0f};
+    HitTuning blastHit{0.3f, 2.4f, 2.4f, 2.0f, 2.0f};
     float pushRadius = 3.5f;        // the push at the blast's start (BlastWave)
     float pushImpulse = 9;
     Color blastFlames{1.0f, 0.42f, 0.1f, 0.8f};

@@ -39,7 +39,7 @@ FootwearTuning bootsTuning() {
     t.main = {&W::Boot1, &W::Boot2};
     t.second = {&W::Boot11, &W::Boot22};
     t.body = {0.4f, 1.0f, 0.3f, 1.5f};
-    t.hit = {0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    t.hit = {0.2f, 2.0f, 1.8f, 1.4f, 1.4f};
     // The collider stays above the lower leg's cap, so the leg itself still lands on the ground
     // (its foot contact lifts the fighter).
     t.look.parts = {poly({{-0.23f, -0.14f}, {0.52f, -0.14f}, {0.52f, 0.06f}, {0.2f, 0.14f}, {0.2f, 0.62f}, {-0.23f, 0.62f}},
@@ -48,7 +48,7 @@ FootwearTuning bootsTuning() {
                     glow(box({0.12f, 0.05f}, {0.38f, -0.02f}, Ink::SideLight, 2))};
     t.look.colliders = {boxCollider({0.44f, 0.6f}, {0, 0.3f})};
     t.blast.name = "Explosion Boot";
-    t.blast.hit = {0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    t.blast.hit = {0.2f, 2.0f, 2.2f, 1.6f, 1.6f};
     return t;
 }
 
@@ -58,7 +58,7 @@ FootwearTuning sneakersTuning() {
     t.main = {&W::Chaussure1, &W::Chaussure2};
     t.second = {&W::Chaussure11, &W::Chaussure22};
     t.body = {0.3f, 1.0f, 0.3f, 1.5f};
-    t.hit = {0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    t.hit = {0.19f, 2.0f, 1.8f, 1.4f, 1.4f};
     t.look.parts = {rounded({0.74f, 0.3f}, {0.14f, -0.01f}, 0.13f, Ink::Side), box({0.8f, 0.08f}, {0.14f, -0.14f}, Ink::White, 1),
                     glow(box({0.22f, 0.05f}, {0.08f, 0.07f}, Ink::White, 2)),
                     glow(box({0.22f, 0.05f}, {0.2f, 0.03f}, Ink::White, 2))};
@@ -72,7 +72,7 @@ FootwearTuning sneakersTuning() {
     t.blast.sparks = 28;
     t.blast.spark = Ink::White;
     t.blast.hitDiameter = 1.6f;
-    t.blast.hit = {0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
+    t.blast.hit = {0.2f, 2.0f, 2.0f, 1.5f, 1.5f};
     return t;
 }
 

@@ -24,7 +24,7 @@ struct BowTuning {
     // the steering holds it to the aim within some 20 degrees while the fighter runs, the
     // angular drag keeping it from swinging about it.
     BodyTuning body{0.4f, 0.3f, 0.3f, 6.0f};
-    HitTuning hit{0.06f, 2.0f, 1.6f, 1.4f, 1.4f};   // the bow itself, swung
+    HitTuning hit{0.03f, 2.0f, 1.6f, 1.4f, 1.4f};   // the bow itself, swung
     float maniment = 1500;
     float aim = -90;                // pointing ahead of the fighter
     // The stave: an arc whose middle (the grip's) lies ahead of the hand and whose tips

@@ -23,7 +23,7 @@ using W = game::WeaponManager;
 
 struct BrushTuning {
     BodyTuning body{0.45f, 0.3f, 0.3f, 1.5f};
-    HitTuning hit{};            // the weapons' common hits (DAMAGE 0.08)
+    HitTuning hit{0.07f, 2.0f, 1.8f, 1.4f, 1.4f};   // a little under the common hits (DAMAGE 0.08)
     float speed = 260;          // steering force factor
     float aim = -35;
     float tipY = 2.85f;         // the bristles' tip, where the ink leaves the brush

@@ -29,7 +29,7 @@ struct ElectricAxeTuning {
     BodyTuning headBody{0.6f, 0.35f, 0.3f, 1.2f};
     HitTuning headHit{game::DoubleAxe::kHeldHead, 2.3f, 2.3f, 1.7f, 1.7f};
     HitTuning handleHit{game::DoubleAxe::kHeldHandle, 1.6f, 1.6f, 1.2f, 1.2f};
-    float maniment = 340;
+    float maniment = 400;
     float handleLength = 2.0f;     // the head sits on the handle's top
     float handleLimit = 120;       // the handle's play at the hand, degrees
     float headLimit = 20;          // the head's play on the handle

@@ -18,7 +18,7 @@ using W = game::WeaponManager;
 
 struct GrappleTuning {
     BodyTuning body{0.45f, 0.3f, 0.3f, 1.5f};
-    HitTuning hit{};            // the weapons' common hits (DAMAGE 0.08)
+    HitTuning hit{0.07f, 2.0f, 1.8f, 1.4f, 1.4f};   // a little under the common hits (DAMAGE 0.08)
     float maniment = 260;       // the resting hook's steering
     // The pull: the arm goes along the rope at -speed * ln(rope) units a second (some 27 units/s
     // from 6 units, 10 at 2), the hook is reeled in at 3.75 units/s while the rope is over 5.

@@ -21,7 +21,7 @@ using W = game::WeaponManager;
 
 struct GuitarTuning {
     BodyTuning body{0.7f, 0.35f, 0.3f, 1.2f};
-    HitTuning hit{0.11f, 2.3f, 2.3f, 1.8f, 1.8f};
+    HitTuning hit{0.1f, 2.3f, 2.3f, 1.8f, 1.8f};
     float maniment = 380;
     int readyAfter = 100;           // Cooldown at the start: ready when the fight's weapons may arm
     Vec2 soundHole{0, 1.95f};

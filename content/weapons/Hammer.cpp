@@ -18,7 +18,7 @@ using W = game::WeaponManager;
 
 struct HammerTuning {
     BodyTuning body{0.8f, 0.35f, 0.3f, 1.2f};
-    HitTuning hit{0.12f, 2.4f, 2.4f, 1.8f, 1.8f};
+    HitTuning hit{0.095f, 2.4f, 2.4f, 1.8f, 1.8f};
     float maniment = 420;      // steering of the head outside the power
     // The power's push across the handle (a force of speed2 * step length): with the fighter
     // in tow it swings the hammer round its grip in about a third of a second.

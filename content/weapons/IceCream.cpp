@@ -14,14 +14,14 @@ using W = game::WeaponManager;
 
 struct IceCreamTuning {
     BodyTuning body;
-    HitTuning hit;
+    HitTuning hit{0.18f, 2.0f, 1.8f, 1.4f, 1.4f};
     float maniment = 260;
     Vec2 symbolAt{0, 0.42f};   // on the cone
     // The thrown scoop: the impulse of 30 throws it at about 30 units a second.
     float scoopMass = 1.0f;
     float scoopDiameter = 0.7f;
     float scoopFrom = 1.62f;   // the top scoop's height on the cone
-    HitTuning scoopHit{0.09f, 2.0f, 2.0f, 1.5f, 1.5f};
+    HitTuning scoopHit{0.22f, 2.0f, 2.0f, 1.5f, 1.5f};
     int scoopLife = 120;       // steps; the cool-down is 150
     int sprinkleRate = 60;
 };

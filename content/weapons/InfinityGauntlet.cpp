@@ -29,7 +29,7 @@ using game::InfinityGauntlet;
 
 struct InfinityGauntletTuning {
     BodyTuning body{0.7f, 0.3f, 0.4f, 2.0f};
-    HitTuning hit;
+    HitTuning hit{0.06f, 2.0f, 1.8f, 1.4f, 1.4f};
     float maniment = 260;
     int readyAfter = 100;          // Cooldown at the start: ready when the fight's weapons may arm
     Vec2 crystalAt{0, 0.62f};

@@ -14,7 +14,7 @@ using W = game::WeaponManager;
 
 struct KatanaTuning {
     BodyTuning body;
-    HitTuning hit{0.1f, 2.0f, 2.2f, 1.6f, 1.6f};
+    HitTuning hit{0.11f, 2.0f, 2.2f, 1.6f, 1.6f};
     float maniment = 260;      // steering; ten times this while the blade burns
     float aim = -35;
     Vec2 symbolAt{0, 0.92f};   // on the blade, above the guard

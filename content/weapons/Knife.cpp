@@ -17,7 +17,7 @@ using W = game::WeaponManager;
 
 struct KnifeTuning {
     BodyTuning body{0.3f, 0.3f, 0.3f, 1.5f};
-    HitTuning hit{0.07f, 1.8f, 2.0f, 1.5f, 1.5f};
+    HitTuning hit{0.06f, 1.8f, 2.0f, 1.5f, 1.5f};
     float aim = -35;
     // The slash: thrown at 50 x its unit aim, it leaves at 25 units/s and flies 7 steps
     // (3.5 units) before it carries the fighter; the torso lands half the slash's lead beyond

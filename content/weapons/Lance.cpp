@@ -16,7 +16,7 @@ using W = game::WeaponManager;
 
 struct LanceTuning {
     BodyTuning body{0.6f, 0.25f, 0.3f, 1.4f};
-    HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    HitTuning hit{0.09f, 2.0f, 1.8f, 1.4f, 1.4f};
     float speed = 450;            // steering: a force of YoyoMoove * speed * step length
     // The thrust: the grip slides 0.1 a step forward (0.067 back), a stroke of 0.75 about
     // every 19 steps, between 3 and 4 strokes in the 70 steps.

@@ -19,7 +19,7 @@ using W = game::WeaponManager;
 struct LightsaberTuning {
     BodyTuning body{0.35f, 0.2f, 0.3f, 1.5f};
     HitTuning hit{0.09f, 2.0f, 2.0f, 1.6f, 1.6f};   // the single form's strengths replace these at start
-    float maniment = 300;
+    float maniment = 125;
     bool startDouble = false;      // the form a fight starts in
     float blade = 2.5f, secondBlade = 1.8f;
     // The forms' colliders are given in the sabre's design units: half a unit of ours each,

@@ -26,7 +26,7 @@ using W = game::WeaponManager;
 
 struct PickaxeTuning {
     BodyTuning body{0.7f, 0.35f, 0.3f, 1.2f};
-    HitTuning hit{0.11f, 2.3f, 2.3f, 1.8f, 1.8f};
+    HitTuning hit{0.075f, 2.3f, 2.3f, 1.8f, 1.8f};
     float maniment = 380;
     float aim = -35;
     // Cool-down at the start: ready when the fight's weapons may arm.

@@ -16,7 +16,7 @@ using W = game::WeaponManager;
 
 struct PistolTuning {
     BodyTuning body{0.45f, 0.3f, 0.3f, 25};   // a heavy angular drag: the barrel settles on the aim
-    HitTuning hit;                   // the pistol itself, when it is swung into someone
+    HitTuning hit{0.03f, 2.0f, 1.8f, 1.4f, 1.4f};   // the pistol itself, swung into someone: a poor club
     float aim = -35;
     // Steering: strong enough that the barrel swings round to the aim within a few steps while
     // the fighter runs (a plain weapon's 260 leaves it trailing behind the hand).

@@ -23,7 +23,7 @@ using W = game::WeaponManager;
 
 struct PortalGunTuning {
     BodyTuning body{0.45f, 0.3f, 0.3f, 1.5f};
-    HitTuning hit;
+    HitTuning hit{0.16f, 2.0f, 1.8f, 1.4f, 1.4f};
     float aim = -35;
     // The steering force acts 5 units ahead of the grip and is not scaled by the step's
     // length: about the push a plain weapon gets (260 x 0.02).

@@ -18,7 +18,7 @@ using W = game::WeaponManager;
 
 struct PunchTuning {
     BodyTuning body{0.55f, 0.3f, 0.4f, 2.0f};
-    HitTuning hit{0.07f, 2.0f, 2.0f, 1.6f, 1.6f};
+    HitTuning hit{0.065f, 2.0f, 2.0f, 1.6f, 1.6f};
     int readyAfter = 100;      // Cooldown at the start: ready when the fight's weapons may arm
     // The rocket: both gloves driven at 30 units/s for 29 steps (the own glove at 25), then the
     // fists thrown at 50 units/s.

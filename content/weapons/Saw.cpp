@@ -17,7 +17,7 @@ using W = game::WeaponManager;
 
 struct SawTuning {
     BodyTuning body;
-    HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    HitTuning hit{0.07f, 2.0f, 1.8f, 1.4f, 1.4f};
     float maniment = 260;        // steers the arm that holds the saw
     float bladeFrom = 0.45f;     // where the blade leaves the housing
     Vec2 symbolAt{0, 0.12f};     // on the housing

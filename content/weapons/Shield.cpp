@@ -17,7 +17,7 @@ using W = game::WeaponManager;
 
 struct ShieldTuning {
     BodyTuning body{0.9f, 0.3f, 0.5f, 5.0f};
-    HitTuning hit{0.05f, 2.4f, 1.6f, 1.6f, 1.6f};
+    HitTuning hit{0.03f, 2.4f, 1.6f, 1.6f, 1.6f};
     // Strong enough to hold the shield's face to the aim while the fighter runs (at the plain
     // weapons' 260 it trails behind the hand and a shock wave would leave backwards).
     float maniment = 1500;

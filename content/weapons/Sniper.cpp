@@ -17,7 +17,7 @@ using W = game::WeaponManager;
 
 struct SniperTuning {
     BodyTuning body{0.7f, 0.3f, 0.3f, 25};   // a heavy angular drag: the barrel settles on the aim
-    HitTuning hit;                 // the rifle itself, swung into someone
+    HitTuning hit{0.04f, 2.0f, 1.8f, 1.4f, 1.4f};   // the rifle itself, swung into someone
     float aim = -35;
     float maniment = 2200;         // swings round to the aim within a few steps
     // Kinematic moves go along the aim times this: negative, a kick back at every shot.

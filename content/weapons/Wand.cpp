@@ -29,7 +29,7 @@ struct WandTuning {
     int bolts = 3;
     int boltLife = 90;
     float boltMass = 0.25f;
-    HitTuning boltHit{0.11f, 1.6f, 2.2f, 1.6f, 1.6f};
+    HitTuning boltHit{0.16f, 1.6f, 2.2f, 1.6f, 1.6f};
     // Crates: heavy boxes that fall, tumble and shove, and stand as cover for 2.4 seconds: long
     // enough to matter, short enough that one thrown down off a floating arena ends before it
     // falls out of the world (60 units below it).
@@ -37,7 +37,7 @@ struct WandTuning {
     int crateLife = 120;
     float crateMass = 1.2f;
     float crateSize = 1.1f;
-    HitTuning crateHit{0.06f, 2.4f, 1.8f, 1.6f, 1.6f};
+    HitTuning crateHit{0.1f, 2.4f, 1.8f, 1.6f, 1.6f};
     // Teleport orbs: float on a light gravity; the fighter is carried 33 steps after the cast
     // and comes out with a small hop, (0, 3.3) / 1.1.
     int orbs = 2;
@@ -51,6 +51,7 @@ struct WandTuning {
 PlainTuning wandPieces() {
     PlainTuning t;
     t.base = "Baguette";
+    t.hit = {0.1f, 2.0f, 1.8f, 1.4f, 1.4f};   // the star swung into someone: it is most of the wand's reach
     t.main = {&W::Baguette1, &W::Baguette2};
     t.second = {&W::Baguette11, &W::Baguette22};
     auto star = [](float cy, float r) {

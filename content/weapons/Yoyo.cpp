@@ -17,7 +17,7 @@ using W = game::WeaponManager;
 
 struct YoyoTuning {
     BodyTuning body{0.4f, 0.5f, 0.4f, 0.5f};
-    HitTuning hit{0.08f, 2.0f, 1.8f, 1.4f, 1.4f};
+    HitTuning hit{0.1f, 2.0f, 1.8f, 1.4f, 1.4f};
     float speed = 1000;          // steering: a force of YoyoMoove * speed * 1.2 * step length
     float string = 1.8f;         // the string's length from the hand (it goes slack when shorter)
     float aim = -35;             // where it starts, from straight up
@@ -29,7 +29,7 @@ struct YoyoTuning {
     // The blast: a flash wider than the knock-back field's reach, sparks, and the disc that hurts
     // for 4 steps (the field with it).
     BlastSpec blast{.name = "Explosion Yoyo", .flashDiameter = 3.2f, .sparks = 30, .lookSteps = 30,
-                    .hitDiameter = 1.5f, .hitSteps = 4, .hit = {0.1f, 2.0f, 2.0f, 1.6f, 1.6f}};
+                    .hitDiameter = 1.5f, .hitSteps = 4, .hit = {0.15f, 2.0f, 2.0f, 1.6f, 1.6f}};
     const char* sound = "yoyo";
 };
 
