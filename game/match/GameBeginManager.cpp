@@ -124,6 +124,7 @@ void GameBeginManager::start() {
     }
     buildArena();
     leftRightjoy(SkinChoose->LeftUser);
+    showSkinOffer();
 }
 
 void GameBeginManager::offerSkin() {
@@ -136,7 +137,24 @@ void GameBeginManager::offerSkin() {
     if (storeOf(*this).getNumbered(keys::SkinLocked, n) == 0) {
         outfitnum = n;
         isStop = true;
+        skinOffered_ = true;
     }
+}
+
+// The layout's step released the fighters; the offer holds them again, with the joysticks
+// put away, until the panel closes (its countdown, its cross or its video's reward).
+void GameBeginManager::showSkinOffer() {
+    if (!skinOffered_ || panelWatchVideo.empty() || !panelWatchVideo[0]) return;
+    isStop = true;
+    setActive(JoystickToErase, false);
+    setActive(JoystickDroiteToErase, false);
+    panelWatchVideo[0]->setActive(true);
+}
+
+bool GameBeginManager::offerShowing() const {
+    for (const eng::SceneObject* p : panelWatchVideo)
+        if (p && p->activeInHierarchy()) return true;
+    return false;
 }
 
 void GameBeginManager::prepareSurvival() {
@@ -271,7 +289,7 @@ void GameBeginManager::showLayoutJoystick() {
 }
 
 void GameBeginManager::fixedUpdate() {
-    if (count <= 0) return;
+    if (count <= 0 || offerShowing()) return;
     --count;
     if (count == 1) {
         if (rbjoueur1) rbjoueur1->setConstraints(eng::ConstraintNone);
