@@ -146,9 +146,27 @@ void GameBeginManager::offerSkin() {
 void GameBeginManager::showSkinOffer() {
     if (!skinOffered_ || panelWatchVideo.empty() || !panelWatchVideo[0]) return;
     isStop = true;
+    holdFighters();
     setActive(JoystickToErase, false);
     setActive(JoystickDroiteToErase, false);
     panelWatchVideo[0]->setActive(true);
+}
+
+// The panel holds the whole of both fighters, weapons and all, not only the torsos of the
+// opening freeze: free limbs would sag through the panel's seconds (and a video's).
+void GameBeginManager::holdFighters() {
+    for (eng::SceneObject* side : {Player1, Player2}) {
+        if (!side) continue;
+        for (eng::RigidBody* rb : side->getComponentsInChildren<eng::RigidBody>(true)) {
+            held_.push_back({rb, rb->constraints()});
+            rb->setConstraints(eng::FreezeAll);
+        }
+    }
+}
+
+void GameBeginManager::releaseFighters() {
+    for (const Held& h : held_) h.body->setConstraints(h.constraints);
+    held_.clear();
 }
 
 bool GameBeginManager::offerShowing() const {
@@ -289,7 +307,9 @@ void GameBeginManager::showLayoutJoystick() {
 }
 
 void GameBeginManager::fixedUpdate() {
-    if (count <= 0 || offerShowing()) return;
+    if (offerShowing()) return;   // the opening waits for the reward panel
+    if (!held_.empty()) releaseFighters();
+    if (count <= 0) return;
     --count;
     if (count == 1) {
         if (rbjoueur1) rbjoueur1->setConstraints(eng::ConstraintNone);

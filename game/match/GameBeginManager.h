@@ -107,8 +107,15 @@ private:
     void applyOutlines(eng::SceneObject* player, bool outline, eng::Color skin);
     void buildArena();
     void showSkinOffer();
+    void holdFighters();
+    void releaseFighters();
 
     bool skinOffered_ = false;
+    struct Held {
+        eng::RigidBody* body;
+        unsigned constraints;
+    };
+    std::vector<Held> held_;   // the fighters' bodies the reward panel froze, as they were
 };
 
 } // namespace game
