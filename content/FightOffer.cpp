@@ -45,16 +45,19 @@ namespace {
 using namespace eng;
 
 struct OfferLook {
-    Vec2 slotSize{640, 330};      // canvas units: the card
+    Vec2 slotSize{640, 320};      // canvas units: the card
+    float slotY = -60;            // below the centre: clear of the match's banner at the top
     float cardRound = 0.12f;      // corner radius, in card heights
     float edge = 0.025f;          // the gold edge around it
     int hudLayer = 5;             // over the fight's HUD pieces (orders up to 63)
     int dimOrder = 64, cardOrder = 66, fighterOrder = 70;
-    float fighterX = -0.62f;      // the small fighter's feet, in card heights from its centre
+    float fighterX = -0.6f;       // the small fighter's feet, in card heights from its centre
     float fighterY = -0.36f;
     float fighterScale = 0.15f;
     float textX = 120;            // the right part of the card, canvas units from its centre
     Color dim{0, 0, 0, 0.55f};
+    Color light{0.30f, 0.34f, 0.48f};   // the disc the small fighter stands in front of
+    float lightSize = 0.72f;
     Color video{0.16f, 0.5f, 0.3f};
 };
 
@@ -125,7 +128,7 @@ void buildFightOffer(Scene& scene, FightRefs& refs) {
     dim->addComponent<SpriteRenderer>(Shape::rect({400, 400}), look.dim, look.dimOrder).sortingLayer = look.hudLayer;
 
     SceneObject* canvas = ui::canvas(scene, "Skin Offer Canvas", 14, root);
-    SceneObject* slot = ui::element(scene, canvas, "Skin Offer Slot", ui::Anchor::centre(), {0, -10}, look.slotSize);
+    SceneObject* slot = ui::element(scene, canvas, "Skin Offer Slot", ui::Anchor::centre(), {0, look.slotY}, look.slotSize);
 
     SceneObject* card = scene.createObject("Skin Offer Card", root);
     auto& pin = card->addComponent<game::HudPin>();
@@ -138,6 +141,10 @@ void buildFightOffer(Scene& scene, FightRefs& refs) {
     SceneObject* face = scene.createObject("Skin Offer Face", card);
     face->addComponent<SpriteRenderer>(Shape::rounded({w, 1}, look.cardRound), palette::Panel.withAlpha(1), look.cardOrder)
         .sortingLayer = look.hudLayer;
+    SceneObject* light = scene.createObject("Skin Offer Light", card);
+    light->transform().setLocalPosition({look.fighterX, 0, 0});
+    light->addComponent<SpriteRenderer>(Shape::circle(look.lightSize), look.light, look.cardOrder + 1).sortingLayer =
+        look.hudLayer;
     offeredSkinFighter(scene, card, look);
 
     auto& offer = root->addComponent<game::OnGameRewardScript>();

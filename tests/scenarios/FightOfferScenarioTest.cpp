@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/SceneNames.h"
@@ -24,6 +28,7 @@
 #include "game/menus/ChangeBodyPart.h"
 #include "game/menus/ManualChangeBodyPart.h"
 #include "game/menus/SelectItemsScript.h"
+#include "support/ScreenSpot.h"
 
 using namespace eng;
 namespace names = game::names;
@@ -247,4 +252,48 @@ TEST_F(FightOfferScenario, EnterWatchesTheVideoAndEscapeClosesThePanel) {
     EXPECT_EQ(rt->clock().timeScale(), 1) << "the back key closed the panel, not asked to quit the game";
     EXPECT_FALSE(store().isUnlocked(keys::SkinLocked, offered));
     expectFightStarted();
+}
+
+// The panel on a 4:3, a 16:9 and a 20:9 screen: its texts and buttons on the screen and on
+// its card, apart from each other. With DUEL_SHOTS=folder the frames are written there as
+// offer-WxH.png to be looked at.
+TEST_F(FightOfferScenario, ThePanelFitsEveryScreenShape) {
+    fight(rewarded(R"(["shown-earned-closed"])"));
+    ASSERT_TRUE(panelUp());
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{800, 600}, Size{1280, 720}, Size{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        rt->setScreenSize(size.w, size.h);
+        std::unique_ptr<Renderer> renderer = Renderer::createOffscreen(size.w, size.h, *rt);
+        ASSERT_TRUE(renderer);
+        rt->setRenderer(renderer.get());
+        frame();
+        frame();
+        const Rect screen{0, 0, float(size.w), float(size.h)};
+        const Rect slot = testsupport::screenRect(scene(), "Skin Offer Slot");
+        std::vector<Rect> pieces;
+        for (const char* n : {"Skin Offer Title", "Skin Offer Text", "Skin Offer Watch Video", "Skin Offer Countdown",
+                              "Skin Offer Close"}) {
+            const Rect r = testsupport::screenRect(scene(), n);
+            EXPECT_GT(r.width, 0) << n;
+            EXPECT_TRUE(r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.width &&
+                        r.y + r.height <= screen.height) << n << " off the screen";
+            pieces.push_back(r);
+        }
+        for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const Rect& r = pieces[i];
+            EXPECT_TRUE(r.x >= slot.x && r.x + r.width <= slot.x + slot.width + 1) << i << " off the card";
+        }
+        if (const char* dir = std::getenv("DUEL_SHOTS")) {
+            renderer->render();
+            std::vector<uint8_t> rgba;
+            ASSERT_TRUE(renderer->readPixels(rgba));
+            EXPECT_TRUE(eng::writePng(std::string(dir) + "/offer-" + std::to_string(size.w) + "x" +
+                                          std::to_string(size.h) + ".png",
+                                      size.w, size.h, 4, rgba.data()));
+        }
+        rt->setRenderer(nullptr);
+    }
 }
