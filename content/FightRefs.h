@@ -31,5 +31,7 @@ struct FightRefs {
 void wireControls(eng::Scene& scene, FightRefs& refs);
 // Weapons, hits, health bars, round end and the fight camera.
 void wireDuel(eng::Scene& scene, FightRefs& refs);
+// The skin offer's panel, on the loads that may offer one (after the camera's follower).
+void buildFightOffer(eng::Scene& scene, FightRefs& refs);
 
 } // namespace content

@@ -333,6 +333,7 @@ void buildFightScene(Scene& scene) {
     menu::matchBanner(scene, canvas);
     pins.apply();
     wireModes(scene, refs);
+    buildFightOffer(scene, refs);
 }
 
 } // namespace content

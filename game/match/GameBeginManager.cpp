@@ -124,6 +124,7 @@ void GameBeginManager::start() {
     }
     buildArena();
     leftRightjoy(SkinChoose->LeftUser);
+    showSkinOffer();
 }
 
 void GameBeginManager::offerSkin() {
@@ -136,7 +137,42 @@ void GameBeginManager::offerSkin() {
     if (storeOf(*this).getNumbered(keys::SkinLocked, n) == 0) {
         outfitnum = n;
         isStop = true;
+        skinOffered_ = true;
     }
+}
+
+// The layout's step released the fighters; the offer holds them again, with the joysticks
+// put away, until the panel closes (its countdown, its cross or its video's reward).
+void GameBeginManager::showSkinOffer() {
+    if (!skinOffered_ || panelWatchVideo.empty() || !panelWatchVideo[0]) return;
+    isStop = true;
+    holdFighters();
+    setActive(JoystickToErase, false);
+    setActive(JoystickDroiteToErase, false);
+    panelWatchVideo[0]->setActive(true);
+}
+
+// The panel holds the whole of both fighters, weapons and all, not only the torsos of the
+// opening freeze: free limbs would sag through the panel's seconds (and a video's).
+void GameBeginManager::holdFighters() {
+    for (eng::SceneObject* side : {Player1, Player2}) {
+        if (!side) continue;
+        for (eng::RigidBody* rb : side->getComponentsInChildren<eng::RigidBody>(true)) {
+            held_.push_back({rb, rb->constraints()});
+            rb->setConstraints(eng::FreezeAll);
+        }
+    }
+}
+
+void GameBeginManager::releaseFighters() {
+    for (const Held& h : held_) h.body->setConstraints(h.constraints);
+    held_.clear();
+}
+
+bool GameBeginManager::offerShowing() const {
+    for (const eng::SceneObject* p : panelWatchVideo)
+        if (p && p->activeInHierarchy()) return true;
+    return false;
 }
 
 void GameBeginManager::prepareSurvival() {
@@ -271,6 +307,8 @@ void GameBeginManager::showLayoutJoystick() {
 }
 
 void GameBeginManager::fixedUpdate() {
+    if (offerShowing()) return;   // the opening waits for the reward panel
+    if (!held_.empty()) releaseFighters();
     if (count <= 0) return;
     --count;
     if (count == 1) {

@@ -56,6 +56,8 @@ public:
     static inline bool isStop = false;
     static inline int Valuebg = 0;
     static inline int outfitnum = 0;
+    // The fight's reward panels: [0] the skin offer, shown over the still fighters when this
+    // load's bootstrap offers a skin (none when the scene has no panel that can pay).
     std::vector<eng::SceneObject*> panelWatchVideo;
     std::vector<eng::SceneObject*> wings;
     eng::SceneObject* leftriteJoyPanel = nullptr;
@@ -70,6 +72,13 @@ public:
     void leftRightjoy(bool isleftrite);
     // Shows the one-player joystick of the last applied layout (the reward panel's close).
     void showLayoutJoystick();
+    // The next load's bootstrap may offer a skin (the third one, counted by countLEvels):
+    // the scene builds its reward panel only then.
+    static bool mayOfferSkin() { return countLEvels + 1 == 3; }
+    // This load's bootstrap drew a locked skin to offer (outfitnum).
+    bool skinOffered() const { return skinOffered_; }
+    // A reward panel is up: the fighters wait and the opening freeze holds.
+    bool offerShowing() const;
 
     // The arena table: template number (0 = none), backdrop colours and extras per index.
     enum class Extra { None, CloudsAndSun, Sky, RaiseWall, CloudsFirst, TallBackdrop, NoWalls };
@@ -97,6 +106,16 @@ private:
     void showMatchDisplay();
     void applyOutlines(eng::SceneObject* player, bool outline, eng::Color skin);
     void buildArena();
+    void showSkinOffer();
+    void holdFighters();
+    void releaseFighters();
+
+    bool skinOffered_ = false;
+    struct Held {
+        eng::RigidBody* body;
+        unsigned constraints;
+    };
+    std::vector<Held> held_;   // the fighters' bodies the reward panel froze, as they were
 };
 
 } // namespace game

@@ -13,17 +13,27 @@ void OnGameRewardScript::start() {
         const int n = GameBeginManager::outfitnum;
         if (n < RewardedVideoAdCaller::kFirstOfferedSkin || n > RewardedVideoAdCaller::kLastOfferedSkin ||
             storeOf(*this).isUnlocked(keys::SkinLocked, n))
-            object().setActive(false);
+            nothingToOffer();
         return;
     }
     for (eng::SceneObject* w : wings) setActive(w, false);
     if (wings.empty()) {
-        object().setActive(false);
+        nothingToOffer();
         return;
     }
     wingsNum = runtime().random().range(0, int(wings.size()));
     setActive(wings[size_t(wingsNum)], true);
-    if (storeOf(*this).isUnlocked(keys::WingsLocked, wingsNum)) object().setActive(false);
+    if (storeOf(*this).isUnlocked(keys::WingsLocked, wingsNum)) nothingToOffer();
+}
+
+// A panel shown over the fight that offers nothing goes at once, and the fighters with it.
+void OnGameRewardScript::nothingToOffer() {
+    if (!GameBeginManager::_inst || !GameBeginManager::_inst->offerShowing()) {
+        object().setActive(false);
+        return;
+    }
+    cross();
+    GameBeginManager::isStop = false;
 }
 
 void OnGameRewardScript::cross() {

@@ -7,7 +7,8 @@
 // still.
 //
 // Only an item that is still locked is offered: a skin panel without a skin of the offered
-// range, or a wings panel whose pick is open, hides itself before its first frame.
+// range, or a wings panel whose pick is open, hides itself before its first frame (and lets
+// the fighters go when it was holding them).
 
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
 protected:
     void start() override;
+
+private:
+    void nothingToOffer();
 };
 
 } // namespace game
