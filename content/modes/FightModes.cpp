@@ -4,6 +4,7 @@
 #include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/ForOnlineMOde.h"
@@ -15,6 +16,12 @@ namespace content {
 void drawModeChoices(eng::Scene& scene) {
     if (game::ForOnlineMOde::ischeckOnlinemode)
         game::ForOnlineMOde::drawOpponent(scene.runtime().random(), game::WeaponManager::kWeaponCount);
+}
+
+void lowerMatchBanner(eng::Scene& scene, float top) {
+    eng::SceneObject* banner = scene.findIncludingInactive("Match Names");
+    if (!banner) return;
+    if (auto* rt = banner->getComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, -top});
 }
 
 void wireModes(eng::Scene& scene, FightRefs& refs) {

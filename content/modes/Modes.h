@@ -27,6 +27,11 @@ void drawModeChoices(eng::Scene& scene);
 // Last thing of a fight scene's build: the parts of the configured mode.
 void wireModes(eng::Scene& scene, FightRefs& refs);
 
+// Moves the round's opening banner ("Match Names") down to `top` canvas units under the
+// screen's top edge, below what the mode shows there (the tournament's round indicator,
+// survival's score lines).
+void lowerMatchBanner(eng::Scene& scene, float top);
+
 // Survival (SurvivalParts.cpp, SurvivalTerrain.cpp, MinionPrefab.cpp).
 eng::Template survivalTerrain();
 void wireSurvival(eng::Scene& scene, FightRefs& refs);
