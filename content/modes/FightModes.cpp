@@ -18,10 +18,13 @@ void drawModeChoices(eng::Scene& scene) {
         game::ForOnlineMOde::drawOpponent(scene.runtime().random(), game::WeaponManager::kWeaponCount);
 }
 
-void lowerMatchBanner(eng::Scene& scene, float top) {
+void placeMatchBanner(eng::Scene& scene, ui::Anchor a, eng::Vec2 pos) {
     eng::SceneObject* banner = scene.findIncludingInactive("Match Names");
-    if (!banner) return;
-    if (auto* rt = banner->getComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, -top});
+    auto* rt = banner ? banner->getComponent<eng::RectTransform>() : nullptr;
+    if (!rt) return;
+    rt->setAnchors(a.min, a.max);
+    rt->setPivot(a.pivot);
+    rt->setAnchoredPosition(pos);
 }
 
 void wireModes(eng::Scene& scene, FightRefs& refs) {

@@ -30,6 +30,7 @@ struct OnlineTuning {
     Vec2 cardSize{420, 150};
     Vec2 portraitSize{190, 190};
     Vec2 flagSize{96, 64};
+    float flagDrop = 318;           // under the portrait, not over its chest
     Vec2 barSize{330, 74};
     float barDrop = 92;             // the identity bars sit under the health bars
     int sideTitle = 32;             // "YOU" and "OPPONENT": inside the screen at 4:3 too
@@ -119,7 +120,7 @@ void matchmaking(Scene& scene, game::ForOnlineMOde& m, const game::PlayerName& n
                                      t.portraitSize, Color(0.36f, 0.38f, 0.48f), unknownOpponent());
     m.questionMark = unknown->getComponent<Image>();
     m.playerImages = pictureFrame(scene, m.riteImage, "Opponent Picture", ui::Anchor::top(), {-inner, -120}, t.portraitSize);
-    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -282}, t.flagSize);
+    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -t.flagDrop}, t.flagSize);
     m.playerImages->setActive(false);
     m.flagImage->setActive(false);
     figure(scene, m.riteImage, "2", -inner, t);

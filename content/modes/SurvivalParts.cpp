@@ -150,7 +150,7 @@ void wireSurvival(Scene& scene, FightRefs& refs) {
     const bool twoPlayers = gm && gm->TwoPlayerSurvival;
     SceneObject* camera = refs.camera ? &refs.camera->object() : nullptr;
 
-    lowerMatchBanner(scene, t.bannerTop);
+    placeMatchBanner(scene, ui::Anchor::top(), {0, -t.bannerTop});
 
     // The terrain stands in for an arena.
     if (refs.boot) {

@@ -15,7 +15,7 @@ using namespace eng;
 struct IndicatorTuning {
     Vec2 panelSize{270, 128};
     float panelDrop = 112;     // under the round scores
-    float bannerGap = 12;      // the opening banner goes under the indicator
+    float bannerRaise = 48;    // the opening banner's bottom over the screen's bottom edge
     float slotGap = 40;
     float slotSize = 26;
     Color slotRing{1, 1, 1, 0.25f};
@@ -63,7 +63,9 @@ void wireTournament(Scene& scene, FightRefs&) {
     markerRow(scene, g.roundScr, "YOU", -4, t.won, t.lost, g._yellowCir, g._redCir2, t);
     markerRow(scene, g.roundScr, "CPU", -38, t.cpuWon, t.lost, g._greenCir2, g._redCir, t);
     g.roundScr->setActive(false);
-    lowerMatchBanner(scene, t.panelDrop + t.panelSize.y + t.bannerGap);
+    // The opening banner goes to the bottom: under the indicator it would cover the fighters'
+    // heads on wide screens.
+    placeMatchBanner(scene, ui::Anchor::bottom(), {0, t.bannerRaise});
 }
 
 } // namespace content
