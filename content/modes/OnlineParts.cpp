@@ -32,8 +32,9 @@ struct OnlineTuning {
     Vec2 flagSize{96, 64};
     float flagDrop = 318;           // under the portrait, not over its chest
     Vec2 barSize{330, 74};
-    float barDrop = 92;             // the identity bars sit under the health bars
+    float barDrop = 104;            // the identity bars sit under the health bars and the scores
     int sideTitle = 32;             // "YOU" and "OPPONENT": inside the screen at 4:3 too
+    Vec2 sideTitleBox{220, 60};
     Color door{0.11f, 0.13f, 0.20f, 1};
     Color doorEdge{0.30f, 0.36f, 0.55f};
     Color backdropTop{0.05f, 0.06f, 0.10f};
@@ -107,14 +108,14 @@ void matchmaking(Scene& scene, game::ForOnlineMOde& m, const game::PlayerName& n
     m.leftImage = door(scene, m.part1, "Panel Left", false, t);
     m.riteImage = door(scene, m.part1, "Panel Right", true, t);
     const float inner = t.figureOffset;
-    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, {300, 60}, t.sideTitle, palette::Blue);
+    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, t.sideTitleBox, t.sideTitle, palette::Blue);
     SceneObject* you = pictureFrame(scene, m.leftImage, "Your Picture", ui::Anchor::top(), {inner, -120}, t.portraitSize);
     game::Picture yours = portraitPicture(2);
     yours.layers[0].color = palette::Blue;
     game::showPicture(you, yours);
     figure(scene, m.leftImage, "1", inner, t);
 
-    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, {300, 60}, t.sideTitle,
+    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, t.sideTitleBox, t.sideTitle,
               palette::Red);
     SceneObject* unknown = ui::panel(scene, m.riteImage, "Unknown Opponent", ui::Anchor::top(), {-inner, -120},
                                      t.portraitSize, Color(0.36f, 0.38f, 0.48f), unknownOpponent());
