@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -331,6 +332,27 @@ TEST_F(Hud, TextsAndIconsReadOnTheirPanelsOverAnySky) {
             EXPECT_GE(contrast(over(p.ink, panel), panel), 4.5f) << p.what;
         }
     }
+}
+
+// Survival has no arena: its run used to show a plain grey (the middle of the backdrop band's
+// grey-to-white, stretched over the run) with nothing on the background root.
+TEST_F(Hud, ASurvivalRunHasASkyAndAFarPictureBehindIt) {
+    content::FightSetup setup;
+    setup.mode = content::FightMode::Survival;
+    content::startFight(rt, setup);
+    frames(10);
+    ASSERT_EQ(scene().buildIndex(), content::kFightScene);
+    auto* far = any("levelbackground")->getComponent<SpriteRenderer>();
+    ASSERT_NE(far, nullptr);
+    EXPECT_NE(far->shape.picture, nullptr) << "the hills behind the run";
+    auto* band = any("SwordCharge")->getComponent<LineRenderer>();
+    ASSERT_NE(band, nullptr);
+    const Color seen = lerp(band->startColor, band->endColor, 0.5f);
+    EXPECT_GT(seen.b - seen.r, 0.2f) << "a sky, not a grey";
+    // The hint reads on its pill over that sky.
+    auto* hint = any("Survival Hint")->getComponent<TextMesh>();
+    auto* pill = any("Survival Hint Backing")->getComponent<SpriteRenderer>();
+    EXPECT_GE(contrast(hint->color, over(pill->color, seen)), 4.5f);
 }
 
 TEST_F(Hud, BarsThatAreOffShowNothingOfThemselves) {
