@@ -41,6 +41,8 @@ struct SolverClock {
     static inline int64_t nanos = 0;
     static inline int64_t calls = 0;
     static inline bool inside = false;   // within b2World::Step now
+    // Called before each step, outside its time (fight_bare steps its mirror world there).
+    static inline void (*beforeStep)(b2World*, float, int, int) = nullptr;
     static void reset() { nanos = calls = 0; }
 };
 
@@ -54,6 +56,8 @@ extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int veloci
 // (each is one source file).
 extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocityIterations,
                                                    int positionIterations) {
+    if (benchtools::SolverClock::beforeStep)
+        benchtools::SolverClock::beforeStep(world, dt, velocityIterations, positionIterations);
     const auto t0 = std::chrono::steady_clock::now();
     benchtools::SolverClock::inside = true;
     __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations);

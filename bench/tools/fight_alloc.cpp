@@ -6,17 +6,24 @@
 //   - then, step by step over the 3N-step run, the steps that allocated at all, with the scene
 //     loads (a round ending reloads the fight scene) told apart from the steps of the fight.
 //
-//   fight_alloc [--replay FILE] [--seed S] [--steps N] [--trace K]
+//   fight_alloc [--replay FILE] [--seed S] [--steps N] [--trace K] [--load-sites K]
 //
 // Without --replay the demo duel is recorded first (as in fight_step). --trace prints the call
 // stack of the first K allocations made in steps of the fight (not in scene loads) to stderr;
-// the names read best through c++filt.
+// the names read best through c++filt. --load-sites lists the K functions of the game that
+// make the most allocations in the scene loads of round ends (each allocation counted once
+// for every function of ours on its call stack).
 
 #include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -35,6 +42,17 @@ namespace {
 std::atomic<long long> gAllocs{0};
 std::atomic<long long> gSolverAllocs{0};   // made inside b2World::Step (Box2D's own pools)
 int gTraceLeft = 0;          // call stacks still to print
+// --load-sites: the call stacks of the allocations of round reloads, kept raw (no allocation)
+// and named after the run.
+constexpr int kSiteDepth = 16;
+constexpr size_t kMaxSites = 1 << 16;
+struct Site {
+    void* frames[kSiteDepth];
+    int depth;
+};
+Site* gSites = nullptr;
+size_t gSiteCount = 0;
+bool gCollectSites = false;
 bool gTracing = false;       // inside a step of the fight
 thread_local bool gInTrace = false;
 
@@ -58,6 +76,12 @@ void traceAllocation(size_t n) {
 extern "C" {
 void* malloc(size_t n) {
     gAllocs.fetch_add(1, std::memory_order_relaxed);
+    if (gCollectSites && !gInTrace && gSiteCount < kMaxSites) {
+        gInTrace = true;
+        Site& s = gSites[gSiteCount++];
+        s.depth = backtrace(s.frames, kSiteDepth);
+        gInTrace = false;
+    }
     if (benchtools::SolverClock::inside) gSolverAllocs.fetch_add(1, std::memory_order_relaxed);
     traceAllocation(n);
     return __libc_malloc(n);
@@ -95,6 +119,62 @@ long long allocationsOver(const Recording& replay, long long steps) {
     return gAllocs.load() - before;
 }
 
+// The run once more, collecting the call stacks of the allocations made in the scene loads
+// after step `from`; then the functions of ours (named benchtools, eng, game, content, app)
+// seen on most of them.
+void printLoadSites(const Recording& replay, long long from, const std::vector<long long>& loadFrames, int top) {
+    static Site sites[kMaxSites];
+    gSites = sites;
+    long long loads = 0;
+    {
+        FightRun run(replay);
+        for (const app::ReplayFrame& f : replay.frames) {
+            const long long step = run.runtime().clock().stepCount();
+            if (step >= 3 * from) break;
+            const bool loading = step >= from && std::find(loadFrames.begin(), loadFrames.end(), step) != loadFrames.end();
+            const int before = run.runtime().scenes().loadCount();
+            gCollectSites = loading;
+            run.play(f);
+            gCollectSites = false;
+            loads += run.runtime().scenes().loadCount() != before && loading;
+        }
+    }
+    std::map<std::string, long long> byFunction, byFirst;
+    for (size_t i = 0; i < gSiteCount; ++i) {
+        char** names = backtrace_symbols(sites[i].frames, sites[i].depth);
+        std::set<std::string> seen;
+        for (int d = 1; d < sites[i].depth; ++d) {
+            std::string name = names[d];
+            const size_t open = name.find('('), plus = name.find('+', open);
+            if (open == std::string::npos || plus == std::string::npos || plus == open + 1) continue;
+            name = name.substr(open + 1, plus - open - 1);
+            int status = 0;
+            char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+            if (status == 0 && plain) name = plain;
+            std::free(plain);
+            const bool ours = name.rfind("eng::", 0) == 0 || name.rfind("game::", 0) == 0 ||
+                              name.rfind("content::", 0) == 0 || name.rfind("app::", 0) == 0;
+            if (ours && seen.empty()) ++byFirst[name];
+            if (ours && seen.insert(name).second) ++byFunction[name];
+        }
+        std::free(names);
+    }
+    std::vector<std::pair<long long, std::string>> rows;
+    for (auto& [name, count] : byFunction) rows.emplace_back(count, name);
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("\n%zu allocations by malloc in %lld scene loads (their frame and the next), %.0f a load; "
+                "the functions of ours on most of their call stacks:\n",
+                gSiteCount, loads, double(gSiteCount) / double(std::max(1LL, loads)));
+    for (int i = 0; i < top && i < int(rows.size()); ++i)
+        std::printf("  %7lld  %.160s\n", rows[size_t(i)].first, rows[size_t(i)].second.c_str());
+    rows.clear();
+    for (auto& [name, count] : byFirst) rows.emplace_back(count, name);
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("the function of ours nearest to the allocation:\n");
+    for (int i = 0; i < top && i < int(rows.size()); ++i)
+        std::printf("  %7lld  %.160s\n", rows[size_t(i)].first, rows[size_t(i)].second.c_str());
+}
+
 } // namespace benchtools
 
 int main(int argc, char** argv) {
@@ -102,14 +182,17 @@ int main(int argc, char** argv) {
     std::string replayPath;
     uint64_t seed = 2024;
     long long n = 500;
+    int loadSites = 0;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (!std::strcmp(argv[i], "--replay")) replayPath = next();
         else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(next(), nullptr, 10);
         else if (!std::strcmp(argv[i], "--steps")) n = std::max(1LL, std::atoll(next()));
         else if (!std::strcmp(argv[i], "--trace")) gTraceLeft = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--load-sites")) loadSites = std::atoi(next());
         else {
-            std::fprintf(stderr, "usage: fight_alloc [--replay FILE] [--seed S] [--steps N] [--trace K]\n");
+            std::fprintf(stderr, "usage: fight_alloc [--replay FILE] [--seed S] [--steps N] [--trace K] "
+                                 "[--load-sites K]\n");
             return 2;
         }
     }
@@ -123,6 +206,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A run first, so that what a run keeps for the process's life (the room of the scene
+    // pieces, pictures made once) is there for both measured runs.
+    allocationsOver(replay, 3 * n);
     const long long a1 = allocationsOver(replay, n), a3 = allocationsOver(replay, 3 * n);
     if (a1 < 0 || a3 < 0) {
         std::fprintf(stderr, "the run left the recording: the game differs from the one that recorded it\n");
@@ -170,6 +256,10 @@ int main(int argc, char** argv) {
         std::printf("  step %lld: %lld\n", fightAllocs[i].first, fightAllocs[i].second);
     std::printf("rounds decided in the run: %d\n", run.rounds());
 
+    if (loadSites > 0) {
+        printLoadSites(replay, n, loadFrames, loadSites);
+        return 0;
+    }
     // The same run once more (it repeats exactly), tracing the allocations of the fight's steps.
     if (gTraceLeft > 0) {
         FightRun again(replay);

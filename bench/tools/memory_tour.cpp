@@ -2,7 +2,7 @@
 // three rounds (the AI on both sides), all drawn every frame at 1280 x 720, in a window when
 // there is a display (run it under Xvfb with SDL_FRAMEBUFFER_ACCELERATION=0, as
 // scripts/perf-figures does) or into an offscreen target otherwise. Prints the process's
-// peak resident memory (VmHWM) after each stage.
+// peak resident memory (VmHWM) after each stage, in decimal megabytes (the goals are).
 //
 //   memory_tour [--seed S] [--rounds N] [--level L] [--weapons B,R] [--max-frames F]
 
@@ -35,12 +35,15 @@ long statusKb(const char* field) {
     return -1;
 }
 
+// The kernel counts in KiB; the goals are in decimal megabytes.
+double megabytes(long kib) { return double(kib) * 1024.0 / 1e6; }
+
 long gPeakKb = 0;   // the kernel's counters lag a little: the highest value seen at any stage
 
 void report(const char* stage, long frames) {
     gPeakKb = std::max(gPeakKb, statusKb("VmHWM"));
-    std::printf("%-28s frame %6ld   VmHWM %7.1f MB   VmRSS %7.1f MB\n", stage, frames, double(statusKb("VmHWM")) / 1024,
-                double(statusKb("VmRSS")) / 1024);
+    std::printf("%-28s frame %6ld   VmHWM %7.1f MB   VmRSS %7.1f MB\n", stage, frames, megabytes(statusKb("VmHWM")),
+                megabytes(statusKb("VmRSS")));
     std::fflush(stdout);
 }
 
@@ -132,6 +135,6 @@ int main(int argc, char** argv) {
     TTF_Quit();
     SDL_Quit();
     report("shut down", 0);
-    std::printf("peak resident memory (VmHWM): %.1f MB\n", double(gPeakKb) / 1024);
+    std::printf("peak resident memory (VmHWM): %.1f MB (%.1f MiB)\n", megabytes(gPeakKb), double(gPeakKb) / 1024);
     return 0;
 }

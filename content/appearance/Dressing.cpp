@@ -1,5 +1,6 @@
 // The skin asset, the pictures by number, and the dressing of a fighter or preview: the face
 // on the head, a ChangeBodyPart on every part, the wings holder and the accessories.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,25 @@ std::shared_ptr<const game::PlaySkin> makePlaySkin(const BodyMeasures& m, float 
     }
     // The arenas draw their backgrounds themselves; the asset carries none.
     return skin;
+}
+
+// The pictures of every wings and accessory for one body shape, made at its first use and
+// kept for the run: every round's fighters show them.
+struct LookPictures {
+    BodyMeasures m;
+    std::vector<std::shared_ptr<const game::Sprite>> wings, accessories;
+};
+
+const LookPictures& lookPictures(const BodyMeasures& m) {
+    static std::vector<std::unique_ptr<LookPictures>> made;
+    for (const auto& e : made)
+        if (sameMeasures(e->m, m)) return *e;
+    auto e = std::make_unique<LookPictures>();
+    e->m = m;
+    for (const WingsRow& row : wingsRows()) e->wings.push_back(std::make_shared<const game::Sprite>(wingsOf(row.look, m)));
+    for (const AccessoryRow& row : accessoryRows()) e->accessories.push_back(std::make_shared<const game::Sprite>(accessoryOf(row.look, m)));
+    made.push_back(std::move(e));
+    return *made.back();
 }
 
 SceneObject* child(eng::Scene& scene, SceneObject* parent, std::string name, int layer) {
@@ -109,7 +129,7 @@ game::Sprite accessoryPicture(int n, const FighterTuning& t) {
 Dressing dress(eng::Scene& scene, const BodyObjects& body, const DressSpec& spec, const FighterTuning& t) {
     Dressing d;
     std::shared_ptr<const game::PlaySkin> skin = playSkin(t);
-    const BodyMeasures m = bodyMeasures(t);
+    const LookPictures& pictures = lookPictures(bodyMeasures(t));
     SceneObject* head = body.parts[kHead];
     SceneObject* torso = body.parts[kTorso];
 
@@ -143,11 +163,12 @@ Dressing dress(eng::Scene& scene, const BodyObjects& body, const DressSpec& spec
         d.wingsHolder = child(scene, torso, spec.red ? game::names::WingsRed : game::names::WingsBlue, spec.layer);
         d.wingsHolder->transform().setLocalScale(facing);
         child(scene, d.wingsHolder, "No Wings", spec.layer);
-        for (const WingsRow& row : wingsRows()) {
+        for (size_t i = 0; i < wingsRows().size(); ++i) {
+            const WingsRow& row = wingsRows()[i];
             SceneObject* w = child(scene, d.wingsHolder, std::string("Wings ") + row.info.name, spec.layer);
             w->addComponent<SpriteRenderer>(eng::Shape::circle(0), eng::Color::clear(), spec.orderBase + kBehind);
             auto& look = w->addComponent<game::SpriteLook>();
-            look.picture = wingsOf(row.look, m);
+            look.sharedPicture = pictures.wings[i];
             look.sideColor = spec.side;
             w->setActive(false);
             d.wings.push_back(w);
@@ -160,7 +181,8 @@ Dressing dress(eng::Scene& scene, const BodyObjects& body, const DressSpec& spec
         torsoHolder = child(scene, torso, "Accessoires", spec.layer);
         torsoHolder->transform().setLocalScale(facing);
     }
-    for (const AccessoryRow& row : accessoryRows()) {
+    for (size_t i = 0; i < accessoryRows().size(); ++i) {
+        const AccessoryRow& row = accessoryRows()[i];
         const bool onHead = row.info.anchor == Anchor::Head;
         SceneObject* parent = onHead ? head : torsoHolder;
         if (!parent) continue;
@@ -170,7 +192,7 @@ Dressing dress(eng::Scene& scene, const BodyObjects& body, const DressSpec& spec
         SceneObject* a = child(scene, parent, row.info.name, spec.layer);
         a->addComponent<SpriteRenderer>(eng::Shape::circle(0), eng::Color::clear(), order);
         auto& look = a->addComponent<game::SpriteLook>();
-        look.picture = accessoryOf(row.look, m);
+        look.sharedPicture = pictures.accessories[i];
         look.sideColor = spec.side;
         a->addComponent<game::skin>();
         if (spec.red) mark<game::SkinRouge>(*a, row.info);

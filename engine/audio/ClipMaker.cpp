@@ -39,7 +39,8 @@ MixerImage toMixerFormat(const std::vector<int16_t>& samples, const MixerFormat&
                                          Uint8(format.channels), format.rate);
     if (needed < 0) return {};
     cvt.len = bytes;
-    auto* buf = static_cast<Uint8*>(SDL_calloc(1, size_t(bytes) * size_t(std::max(cvt.len_mult, 1)) + 1));
+    const size_t allocated = size_t(bytes) * size_t(std::max(cvt.len_mult, 1)) + 1;
+    auto* buf = static_cast<Uint8*>(SDL_calloc(1, allocated));
     if (!buf) {
         SDL_OutOfMemory();
         return {};
@@ -51,6 +52,10 @@ MixerImage toMixerFormat(const std::vector<int16_t>& samples, const MixerFormat&
         SDL_free(buf);
         return {};
     }
+    // The converter works in place through wider formats (floats, then two channels), so the
+    // buffer is up to twice what the clip keeps: give the rest back.
+    if (size_t(cvt.len_cvt) + 1 < allocated)
+        if (auto* kept = static_cast<Uint8*>(SDL_realloc(buf, size_t(cvt.len_cvt) + 1))) buf = kept;
     return MixerImage(buf, uint32_t(cvt.len_cvt));
 }
 

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Collision.h"
 #include "engine/core/Liveness.h"
 
@@ -39,6 +40,8 @@ class Transform;
 
 class Component {
 public:
+    DUEL_POOLED_ALLOCATION   // components live in room kept across scene loads (BlockPool.h)
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

@@ -9,6 +9,12 @@
 
 namespace eng {
 
+namespace {
+// An object's first component or child makes room for a few: most objects have one to four
+// (a list grown one by one would be made again at the second and the third).
+constexpr size_t kFirstRoom = 4;
+} // namespace
+
 // ---------------------------------------------------------------- Transform
 
 namespace {
@@ -140,7 +146,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     }
     self->parent_ = np;
-    if (np) np->children_.push_back(self);
+    if (np) {
+        if (np->children_.capacity() == 0) np->children_.reserve(kFirstRoom);
+        np->children_.push_back(self);
+    }
     if (worldPositionStays) {
         Vec3 ps = np ? np->transform_.lossyScale() : Vec3{1, 1, 1};
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
@@ -229,6 +238,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     DUEL_ASSERT(!destroyed_, "cannot add a component to a destroyed object");
     Component* raw = c.get();
     raw->object_ = this;
+    if (components_.capacity() == 0) components_.reserve(kFirstRoom);
     components_.push_back(std::move(c));
     if (raw->listensToChanges_) ++listeners_;
     scene_->registerComponent(raw);

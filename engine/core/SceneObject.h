@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Assert.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -86,6 +87,10 @@ private:
 
 class SceneObject {
 public:
+    // Objects and their lists live in room kept across scene loads (BlockPool.h).
+    DUEL_POOLED_ALLOCATION
+    template <class T> using List = std::vector<T, blockpool::Allocator<T>>;
+
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -106,7 +111,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const List<SceneObject*>& children() const { return children_; }
 
     Scene& scene() const { return *scene_; }
     bool isDestroyed() const { return destroyed_; }
@@ -165,7 +170,7 @@ public:
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const List<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls fn on this object and every descendant, depth first.
     template <class Fn> void forEachInHierarchy(Fn&& fn) {
@@ -203,8 +208,8 @@ private:
     int listeners_ = 0;         // components that follow pose, scale or layer changes
     Transform transform_;
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    List<SceneObject*> children_;
+    List<std::unique_ptr<Component>> components_;
 };
 
 } // namespace eng

@@ -280,7 +280,7 @@ void Collider::setTrigger(bool t) {
 
 namespace {
 // Contacts keep the friction and bounce mixed at their creation: mix them again.
-void remixContacts(const std::vector<b2Fixture*>& fixtures) {
+void remixContacts(const Collider::FixtureList& fixtures) {
     if (fixtures.empty()) return;
     for (b2ContactEdge* ce = fixtures.front()->GetBody()->GetContactList(); ce; ce = ce->next) {
         b2Contact* c = ce->contact;

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -43,7 +44,8 @@ public:
     // World-space bounds of the shape as it stands now (zero when it has no shape).
     void bounds(Vec2& min, Vec2& max) const;
 
-    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    using FixtureList = std::vector<b2Fixture*, blockpool::Allocator<b2Fixture*>>;   // room kept across loads
+    const FixtureList& fixtures() const { return fixtures_; }
     void onObjectChanged(unsigned flags) override;
     // Rebuilds the shape after a size change.
     void refresh();
@@ -98,7 +100,7 @@ private:
     RigidBody* attached_ = nullptr;
     b2Body* ownStatic_ = nullptr;   // when no rigid body is found
     PhysicsWorld* world_ = nullptr; // the world that owns the shapes
-    std::vector<b2Fixture*> fixtures_;
+    FixtureList fixtures_;
     // Pose and scale of this object relative to the body, as the shapes were built.
     Vec2 relPos_, relScale_{1, 1};
     float relAngle_ = 0;

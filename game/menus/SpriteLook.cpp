@@ -10,7 +10,7 @@ void SpriteLook::onEnable() {
         bound_ = true;
         slot_ = SpriteSlot(getComponent<eng::SpriteRenderer>());
     }
-    slot_.show(picture, sideColor);
+    slot_.show(sharedPicture ? *sharedPicture : picture, sideColor);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ namespace game {
 void SpriteSlot::reserve(int layers) {
     if (!renderer_) return;
     eng::SceneObject& owner = renderer_->object();
+    if (layers > 1) layers_.reserve(size_t(layers - 1));
     while (int(layers_.size()) + 1 < layers) {
         eng::SceneObject* o =
             owner.scene().createObject(owner.name() + " Layer " + std::to_string(layers_.size() + 1), &owner);
