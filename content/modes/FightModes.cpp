@@ -4,6 +4,7 @@
 #include "content/modes/Modes.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
 #include "game/menus/SelectItemsScript.h"
 #include "game/modes/ForOnlineMOde.h"
@@ -15,6 +16,15 @@ namespace content {
 void drawModeChoices(eng::Scene& scene) {
     if (game::ForOnlineMOde::ischeckOnlinemode)
         game::ForOnlineMOde::drawOpponent(scene.runtime().random(), game::WeaponManager::kWeaponCount);
+}
+
+void placeMatchBanner(eng::Scene& scene, ui::Anchor a, eng::Vec2 pos) {
+    eng::SceneObject* banner = scene.findIncludingInactive("Match Names");
+    auto* rt = banner ? banner->getComponent<eng::RectTransform>() : nullptr;
+    if (!rt) return;
+    rt->setAnchors(a.min, a.max);
+    rt->setPivot(a.pivot);
+    rt->setAnchoredPosition(pos);
 }
 
 void wireModes(eng::Scene& scene, FightRefs& refs) {

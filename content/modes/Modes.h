@@ -27,6 +27,11 @@ void drawModeChoices(eng::Scene& scene);
 // Last thing of a fight scene's build: the parts of the configured mode.
 void wireModes(eng::Scene& scene, FightRefs& refs);
 
+// Moves the round's opening banner ("Match Names") to `pos` from the anchor `a`, clear of
+// what the mode shows under the top strip (the tournament's round indicator, survival's
+// score lines).
+void placeMatchBanner(eng::Scene& scene, ui::Anchor a, eng::Vec2 pos);
+
 // Survival (SurvivalParts.cpp, SurvivalTerrain.cpp, MinionPrefab.cpp).
 eng::Template survivalTerrain();
 void wireSurvival(eng::Scene& scene, FightRefs& refs);

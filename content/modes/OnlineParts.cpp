@@ -30,8 +30,11 @@ struct OnlineTuning {
     Vec2 cardSize{420, 150};
     Vec2 portraitSize{190, 190};
     Vec2 flagSize{96, 64};
+    float flagDrop = 318;           // under the portrait, not over its chest
     Vec2 barSize{330, 74};
-    float barDrop = 92;             // the identity bars sit under the health bars
+    float barDrop = 104;            // the identity bars sit under the health bars and the scores
+    int sideTitle = 32;             // "YOU" and "OPPONENT": inside the screen at 4:3 too
+    Vec2 sideTitleBox{220, 60};
     Color door{0.11f, 0.13f, 0.20f, 1};
     Color doorEdge{0.30f, 0.36f, 0.55f};
     Color backdropTop{0.05f, 0.06f, 0.10f};
@@ -105,20 +108,20 @@ void matchmaking(Scene& scene, game::ForOnlineMOde& m, const game::PlayerName& n
     m.leftImage = door(scene, m.part1, "Panel Left", false, t);
     m.riteImage = door(scene, m.part1, "Panel Right", true, t);
     const float inner = t.figureOffset;
-    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, {300, 60}, 40, palette::Blue);
+    ui::label(scene, m.leftImage, "You Label", "YOU", ui::Anchor::top(), {inner, -40}, t.sideTitleBox, t.sideTitle, palette::Blue);
     SceneObject* you = pictureFrame(scene, m.leftImage, "Your Picture", ui::Anchor::top(), {inner, -120}, t.portraitSize);
     game::Picture yours = portraitPicture(2);
     yours.layers[0].color = palette::Blue;
     game::showPicture(you, yours);
     figure(scene, m.leftImage, "1", inner, t);
 
-    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, {300, 60}, 40,
+    ui::label(scene, m.riteImage, "Opponent Label", "OPPONENT", ui::Anchor::top(), {-inner, -40}, t.sideTitleBox, t.sideTitle,
               palette::Red);
     SceneObject* unknown = ui::panel(scene, m.riteImage, "Unknown Opponent", ui::Anchor::top(), {-inner, -120},
                                      t.portraitSize, Color(0.36f, 0.38f, 0.48f), unknownOpponent());
     m.questionMark = unknown->getComponent<Image>();
     m.playerImages = pictureFrame(scene, m.riteImage, "Opponent Picture", ui::Anchor::top(), {-inner, -120}, t.portraitSize);
-    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -282}, t.flagSize);
+    m.flagImage = pictureFrame(scene, m.riteImage, "Opponent Flag", ui::Anchor::top(), {-inner, -t.flagDrop}, t.flagSize);
     m.playerImages->setActive(false);
     m.flagImage->setActive(false);
     figure(scene, m.riteImage, "2", -inner, t);
@@ -146,8 +149,12 @@ void identityBar(Scene& scene, game::ForOnlineMOde& m, const game::PlayerName& n
     bar.flag = pictureFrame(scene, bar.bar2, "Identity Opponent Flag", ui::Anchor::centre(), {118, 0}, {54, 36});
     bar.playrName = &ui::label(scene, bar.bar2, "Identity Opponent Name", "", ui::Anchor::centre(), {-6, 0}, {180, 50},
                                28, palette::Text);
-    eng::Button& home = ui::button(scene, m.part2, "Online Home", "HOME", ui::Anchor::topLeft(), {24, -20}, {150, 60},
-                                   [] {}, palette::Button);
+    // The fight's home button, in its place and size: clear of the blue bar at every width.
+    const ui::HudMetrics& hud = ui::kHud;
+    eng::Button& home = ui::iconButton(scene, m.part2, "Online Home", ui::Anchor::topLeft(), {hud.margin, -hud.margin},
+                                       hud.button, [] {}, palette::Button);
+    ui::iconPart(scene, &home.object(), "Online Home Icon", {0, 2}, {hud.button * 0.56f, hud.button * 0.56f},
+                 palette::Icon, ui::icons::house());
     game::ScriptForBar* barPtr = &bar;
     home.onClick = [barPtr] { barPtr->homeBtn(); };
     bar.homeBtnz = &home.object();

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
 #include "game/modes/PracticeArena.h"
@@ -105,8 +106,12 @@ void chooser(Scene& scene, game::PracticeArena& arena, const PracticeTuning& t) 
         ui::button(scene, panel, "Practice Opponent", "", ui::Anchor::centre(), {place(t.opponentWidth), 0},
                    {t.opponentWidth, h}, [&arena] { arena.nextOpponent(); }, palette::Red);
     arena.opponentLabel = versus.object().getComponentInChildren<Text>(true);
-    ui::label(scene, canvas, "Practice Hint", "PRACTICE  -  ESC: MENU", ui::Anchor::top(),
-              {0, -t.panelDrop - t.panelSize.y - 10}, {400, 26}, 18, palette::TextDim);
+    // What to do here, on a pill of its own: the arenas' skies behind it are often light.
+    SceneObject* hint = ui::panel(scene, canvas, "Practice Hint Backing", ui::Anchor::top(),
+                                  {0, -t.panelDrop - t.panelSize.y - 8}, {720, 32}, palette::Panel);
+    hint->getComponent<Image>()->raycastTarget = false;
+    ui::label(scene, hint, "Practice Hint", "HOLD THE STICK OUT TO CHARGE, LET GO FOR THE POWER MOVE  -  ESC: MENU",
+              ui::Anchor::centre(), {0, 0}, {700, 26}, 15, palette::Text);
 }
 
 // Every weapon the arena offers: the catalogue's rows, then the components no row uses that

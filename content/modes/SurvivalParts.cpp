@@ -38,6 +38,8 @@ struct SurvivalTuning {
     float scoreY = 10.6f, bestY = 9.0f;   // camera-local, under the top edge
     float scoreSize = 2.2f, bestSize = 0.8f, hintSize = 0.75f;
     float hintY = 7.6f;
+    Vec2 hintBacking{22, 1.35f};
+    float bannerTop = 222;         // canvas units: the opening banner under the hint at every size
     int hintSteps = 300;           // the hint goes after 6 s (and at a game over)
     Vec2 replayAt{-5.6f, -3.0f}, replaySize{7.5f, 2.1f};
     Vec2 videoAt{5.6f, -3.0f}, videoSize{11.5f, 2.1f};
@@ -148,6 +150,8 @@ void wireSurvival(Scene& scene, FightRefs& refs) {
     const bool twoPlayers = gm && gm->TwoPlayerSurvival;
     SceneObject* camera = refs.camera ? &refs.camera->object() : nullptr;
 
+    placeMatchBanner(scene, ui::Anchor::top(), {0, -t.bannerTop});
+
     // The terrain stands in for an arena.
     if (refs.boot) {
         refs.boot->MapSelection = 0;
@@ -180,7 +184,13 @@ void wireSurvival(Scene& scene, FightRefs& refs) {
     }
     if (camera) {
         TextMesh& hint = worldText(scene, camera, "Survival Hint", "KNOCK THE MINIONS OUT - DON'T LET THEM TOUCH YOU",
-                                   t.hintY, t.hintSize, palette::TextDim, true);
+                                   t.hintY, t.hintSize, palette::Text, true);
+        // On a dark pill: the sky behind it is light.
+        SceneObject* backing = scene.createObject("Survival Hint Backing", &hint.object());
+        backing->transform().setLocalPosition({0, 0, 0.1f});
+        auto& pill = backing->addComponent<SpriteRenderer>(Shape::rounded(t.hintBacking, t.hintBacking.y * 0.5f),
+                                                           palette::Panel, 59);
+        pill.sortingLayer = kHudLayer;
         hint.object().addComponent<game::DestroyerManager>().timeToDesactive = t.hintSteps;
         resultScreen(scene, camera, t);
     }

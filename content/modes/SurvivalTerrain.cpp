@@ -2,8 +2,10 @@
 // with a wall at each end, the generator of the stair chain, jump pads and platform rows, and
 // the spawner of falling blocks.
 #include "content/Palette.h"
+#include "content/arenas/Backgrounds.h"
 #include "content/modes/Modes.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
@@ -30,8 +32,18 @@ struct TerrainTuning {
     Color stair{0.32f, 0.27f, 0.26f};
     Color stairTop{0.62f, 0.50f, 0.34f};
     Color pad{0.20f, 0.85f, 0.80f};
-    Color platform{0.24f, 0.30f, 0.42f};
-    Color platformTop{0.48f, 0.66f, 0.90f};
+    // Platforms are ledges of the same rock as the stairs, with grass on top: in the blue of
+    // the HUD they read as a stray health bar up in the sky.
+    Color platform{0.32f, 0.27f, 0.26f};
+    Color platformTop{0.52f, 0.58f, 0.44f};
+    float bedrockDepth = 30;                 // drawn under the floor down past the view's bottom
+    Color bedrock{0.20f, 0.18f, 0.23f};
+    // The far picture behind the run (the backdrop alone is a plain grey-to-white band here).
+    // Only the far layer: it drifts a tenth of the camera's moves, 33.5 units over the floor,
+    // inside its picture; the nearer layers would run off their pictures' ends.
+    uint32_t backgroundSeed = 41;
+    Color skyTop{0.36f, 0.58f, 0.86f};
+    Color horizon{0.80f, 0.88f, 0.92f};
     Color block{0.60f, 0.44f, 0.24f};
     // Blocks fall over the stretch of the chain, from above the platforms' first row.
     float blocksFrom = 20, blocksTo = 230, blocksLow = 17, blocksHigh = 24;
@@ -117,6 +129,16 @@ SceneObject* block(Scene& scene, SceneObject* parent) {
     return o;
 }
 
+// Puts the run's far picture on the camera's background root (no root: nothing to dress).
+void showBackground(Scene& scene) {
+    const TerrainTuning& t = tuning();
+    static const arenas::BackgroundLayers layers =
+        arenas::makeBackground(arenas::Scenery::Hills, t.backgroundSeed, t.skyTop, t.horizon);
+    SceneObject* far = scene.findIncludingInactive("levelbackground");
+    if (!far) return;
+    if (auto* sprite = far->getComponent<SpriteRenderer>()) sprite->shape = Shape::fromPicture(layers.far);
+}
+
 SceneObject* buildTerrain(Scene& scene, SceneObject* parent) {
     const TerrainTuning& t = tuning();
     SceneObject* root = scene.createObject("SurvivalMap", parent);
@@ -128,12 +150,17 @@ SceneObject* buildTerrain(Scene& scene, SceneObject* parent) {
     SceneObject* grass = scene.createObject("Survival Floor Edge", floor);
     grass->transform().setLocalPosition({0, t.floorDepth * 0.5f - 0.15f, 0});
     grass->addComponent<SpriteRenderer>(Shape::rect({width, 0.3f}), t.stoneTop, 2);
+    SceneObject* bedrock = scene.createObject("Survival Floor Bedrock", floor);
+    bedrock->transform().setLocalPosition({0, -(t.floorDepth + t.bedrockDepth) * 0.5f, 0});
+    bedrock->addComponent<SpriteRenderer>(Shape::rect({width, t.bedrockDepth}), t.bedrock, 1);
     for (float x : {t.floorFrom, t.floorTo}) {
         SceneObject* wall = solid(scene, root, x < 0 ? "Survival Wall Left" : "Survival Wall Right", game::tags::Wall);
         wall->transform().setPosition({x + (x < 0 ? -1.0f : 1.0f), t.wallHeight * 0.5f - t.floorDepth, 0});
         wall->addComponent<BoxCollider>(Vec2{2, t.wallHeight});
         wall->addComponent<SpriteRenderer>(outlined(Shape::rect({2, t.wallHeight})), t.stone, 1);
     }
+
+    showBackground(scene);
 
     SceneObject* generator = scene.createObject("Terrain", root);
     auto& g = generator->addComponent<game::SurvivorMapGeneration>();

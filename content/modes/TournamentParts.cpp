@@ -13,8 +13,9 @@ namespace {
 using namespace eng;
 
 struct IndicatorTuning {
-    Vec2 panelSize{270, 128};
+    Vec2 panelSize{270, 104};
     float panelDrop = 112;     // under the round scores
+    float bannerGap = 8;       // the opening banner goes under the indicator, over the fighters
     float slotGap = 40;
     float slotSize = 26;
     Color slotRing{1, 1, 1, 0.25f};
@@ -59,9 +60,10 @@ void wireTournament(Scene& scene, FightRefs&) {
     for (int r = 1; r <= 3; ++r) g.roundSpr.push_back(roundPicture(r));
     game::showPicture(g.roundText, g.roundSpr[0]);
     // The player's row: gold for a won round, red for a lost one; the AI's row the other way.
-    markerRow(scene, g.roundScr, "YOU", -4, t.won, t.lost, g._yellowCir, g._redCir2, t);
-    markerRow(scene, g.roundScr, "CPU", -38, t.cpuWon, t.lost, g._greenCir2, g._redCir, t);
+    markerRow(scene, g.roundScr, "YOU", -6, t.won, t.lost, g._yellowCir, g._redCir2, t);
+    markerRow(scene, g.roundScr, "CPU", -36, t.cpuWon, t.lost, g._greenCir2, g._redCir, t);
     g.roundScr->setActive(false);
+    placeMatchBanner(scene, ui::Anchor::top(), {0, -(t.panelDrop + t.panelSize.y + t.bannerGap)});
 }
 
 } // namespace content

@@ -219,8 +219,11 @@ void GameBeginManager::chooseArena() {
 void GameBeginManager::showMatchDisplay() {
     if (RandomMap == kSurvivalTerrain) {
         if (SwordCharge) {
-            SwordCharge->startColor = {0.33333334f, 0.33333334f, 0.33333334f, 1};
-            SwordCharge->endColor = {1, 1, 1, 1};
+            // The band is stretched over the whole run (its scale is the design's): what shows
+            // is the middle of its gradient, the sky behind the terrain's far picture. From
+            // grey to white that middle was a plain grey.
+            SwordCharge->startColor = {0.36f, 0.58f, 0.86f, 1};
+            SwordCharge->endColor = {0.80f, 0.88f, 0.92f, 1};
             SwordCharge->transform().setLocalScale({5, 420, 1});
         }
         for (auto* wall : LimiteDeLaMap) setActive(wall, false);

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -260,6 +261,47 @@ TEST_P(HudOnScreen, TheMenuKeepsApart) {
     expectApartAndOnScreen(story, s.w, s.h);
 }
 
+// Each mode's own parts of the fight screen keep inside it and apart from the HUD and from the
+// round's opening banner: survival's hint (the banner used to sit over it and the best score),
+// the tournament's round indicator (the banner used to cover it), the practice chooser and
+// its hint, the online-style match's home button (it used to cover the blue bar), its
+// identities, and its matchmaking screen (the opponent's title ran off a 4:3 screen, its
+// flag over the portrait).
+TEST_P(HudOnScreen, EachModesPartsKeepApartFromTheHudAndTheOpeningBanner) {
+    const Screen& s = GetParam();
+    struct Case {
+        const char* what;
+        content::FightMode mode;
+        int frames;
+        std::vector<const char*> elements, sprites;
+        bool hud;   // the fight's buttons, scores, bars and sticks are on screen too
+    };
+    const Case cases[] = {
+        {"survival's opening", content::FightMode::Survival, 10, {"Match Names"}, {"Survival Hint Backing"}, true},
+        {"the tournament's opening", content::FightMode::Tournament, 10, {"Match Names", "Round Indicator"}, {}, true},
+        {"the story's fight", content::FightMode::Story, 200, {"Round Indicator"}, {}, true},
+        {"the practice arena", content::FightMode::Practice, 60, {"Practice Panel", "Practice Hint Backing"}, {}, true},
+        {"the online matchmaking", content::FightMode::Online, 215,
+         {"You Label", "Your Picture", "Opponent Label", "Opponent Picture", "Opponent Flag", "Opponent Found"}, {},
+         false},
+        {"the online fight", content::FightMode::Online, 320, {"Online Home", "Identity You", "Identity Opponent"}, {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content::FightSetup setup;
+        setup.mode = c.mode;
+        content::startFight(rt, setup);
+        frames(c.frames);
+        ASSERT_EQ(scene().buildIndex(), content::kFightScene);
+        std::vector<Box> boxes = c.hud ? fightHud() : std::vector<Box>{};
+        for (const char* n : c.elements) addElement(boxes, n);
+        for (const char* n : c.sprites) addSprite(boxes, n);
+        ASSERT_GE(boxes.size(), c.elements.size() + c.sprites.size()) << "every part of the mode is shown";
+        expectApartAndOnScreen(boxes, s.w, s.h);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudOnScreen, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
 
@@ -290,6 +332,27 @@ TEST_F(Hud, TextsAndIconsReadOnTheirPanelsOverAnySky) {
             EXPECT_GE(contrast(over(p.ink, panel), panel), 4.5f) << p.what;
         }
     }
+}
+
+// Survival has no arena: its run used to show a plain grey (the middle of the backdrop band's
+// grey-to-white, stretched over the run) with nothing on the background root.
+TEST_F(Hud, ASurvivalRunHasASkyAndAFarPictureBehindIt) {
+    content::FightSetup setup;
+    setup.mode = content::FightMode::Survival;
+    content::startFight(rt, setup);
+    frames(10);
+    ASSERT_EQ(scene().buildIndex(), content::kFightScene);
+    auto* far = any("levelbackground")->getComponent<SpriteRenderer>();
+    ASSERT_NE(far, nullptr);
+    EXPECT_NE(far->shape.picture, nullptr) << "the hills behind the run";
+    auto* band = any("SwordCharge")->getComponent<LineRenderer>();
+    ASSERT_NE(band, nullptr);
+    const Color seen = lerp(band->startColor, band->endColor, 0.5f);
+    EXPECT_GT(seen.b - seen.r, 0.2f) << "a sky, not a grey";
+    // The hint reads on its pill over that sky.
+    auto* hint = any("Survival Hint")->getComponent<TextMesh>();
+    auto* pill = any("Survival Hint Backing")->getComponent<SpriteRenderer>();
+    EXPECT_GE(contrast(hint->color, over(pill->color, seen)), 4.5f);
 }
 
 TEST_F(Hud, BarsThatAreOffShowNothingOfThemselves) {
