@@ -19,7 +19,7 @@ using W = game::WeaponManager;
 
 struct ScytheTuning {
     BodyTuning body{0.6f, 0.3f, 0.3f, 1.3f};
-    HitTuning hit{0.08f, 2.2f, 2.3f, 1.7f, 1.7f};
+    HitTuning hit{0.07f, 2.2f, 2.3f, 1.7f, 1.7f};
     float maniment = 340;
     Vec2 symbolAt{0, 1.05f};
     // The wave: the design's radius 15 is in the wave's own units; at this scale it reaches 3
