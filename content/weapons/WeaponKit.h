@@ -189,7 +189,7 @@ struct PieceSpec {
 
 // A weapon piece: a dynamic body at its holder, hinged to it at the grip, tagged "arme" on the
 // side's weapon layer, with its looks, colliders and hit component (the hinge and the hits as
-// the spec asks); switched off.
+// its PieceSpec asks); switched off.
 Piece buildPiece(const WeaponBuild& b, const PieceSpec& spec);
 // The body a piece of `mount` hangs from (index 1: the second object's holder), and the point
 // where it holds it, in the world.
