@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "KillChild.h"
 #include "content/Scenes.h"
 #include "content/menu/Prices.h"
 #include "engine/Runtime.h"
@@ -37,6 +38,9 @@
 
 namespace {
 
+using killtest::killChild;
+using killtest::report;
+
 using game::SelectItemsScript;
 using storetest::TempFolder;
 namespace keys = game::keys;
@@ -48,11 +52,6 @@ int kills() { return std::getenv("DUEL_SOAK") ? 300 : 30; }
 
 std::string storeFile(const std::string& folder, int i) { return folder + "/first-" + std::to_string(i) + ".db"; }
 
-// Reports one int32 a step through the pipe; the parent reads them as they come.
-void report(int fd, int32_t v) {
-    if (write(fd, &v, sizeof v) != sizeof v) _exit(3);
-}
-
 [[noreturn]] void grantUntilKilled(const std::string& folder, int fd) {
     for (int i = 0; i < 100000; ++i) {
         auto prefs = eng::Prefs::open(storeFile(folder, i), "settings");
@@ -60,31 +59,6 @@ void report(int fd, int32_t v) {
         SelectItemsScript::grantFirstRun(*prefs);
     }
     _exit(2);
-}
-
-// Kills a child `start`ed on a fresh pipe at a random moment: after `afterReports` reports
-// and a few microseconds more. Returns what it reported.
-std::vector<int32_t> killChild(const std::function<void(int fd)>& start, int afterReports, int extraMicros) {
-    std::vector<int32_t> got;
-    int fds[2];
-    if (pipe(fds) != 0) return got;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        start(fds[1]);
-        _exit(2);
-    }
-    close(fds[1]);
-    int32_t v = 0;
-    while (int(got.size()) < afterReports && read(fds[0], &v, sizeof v) == sizeof v) got.push_back(v);
-    std::this_thread::sleep_for(std::chrono::microseconds(extraMicros));
-    kill(pid, SIGKILL);
-    while (read(fds[0], &v, sizeof v) == sizeof v) got.push_back(v);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
-    return got;
 }
 
 TEST(MenuUnderKills, TheFirstRunsGrantsAreAllThereWithTheirFlagOrNotAtAll) {

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "KillChild.h"
 #include "content/Scenes.h"
 #include "content/menu/Prices.h"
 #include "engine/Runtime.h"
@@ -42,6 +43,9 @@
 
 namespace {
 
+using killtest::killChild;
+using killtest::report;
+
 using game::SelectItemsScript;
 using storetest::TempFolder;
 namespace keys = game::keys;
@@ -53,10 +57,6 @@ constexpr int64_t kStart = 1'766'570'400;
 constexpr int kWheelCoins = 100;                     // the slot the child's spins land on
 
 int kills() { return std::getenv("DUEL_SOAK") ? 200 : 30; }
-
-void report(int fd, int32_t v) {
-    if (write(fd, &v, sizeof v) != sizeof v) _exit(3);
-}
 
 struct Item {
     int tab, number, price;
@@ -168,29 +168,6 @@ void choose(SelectItemsScript& menu, const Item& item) {
         rt.frame(0.02f);
     }
     _exit(2);
-}
-
-std::vector<int32_t> killChild(const std::function<void(int fd)>& start, int afterReports, int extraMicros) {
-    std::vector<int32_t> got;
-    int fds[2];
-    if (pipe(fds) != 0) return got;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        start(fds[1]);
-        _exit(2);
-    }
-    close(fds[1]);
-    int32_t v = 0;
-    while (int(got.size()) < afterReports && read(fds[0], &v, sizeof v) == sizeof v) got.push_back(v);
-    std::this_thread::sleep_for(std::chrono::microseconds(extraMicros));
-    kill(pid, SIGKILL);
-    while (read(fds[0], &v, sizeof v) == sizeof v) got.push_back(v);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
-    return got;
 }
 
 TEST(RewardsUnderKills, CoinsUnlocksBoxesAndSpinsAlwaysAgree) {
